@@ -1,0 +1,48 @@
+#pragma once
+// Composing program lines from the command table and the parameter fields, inserting them
+// at the selection, deleting the selected line, and starting a new program.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "editor/program_list.h"
+
+namespace editor {
+
+using LabelTable = std::array<std::uint8_t, 256>;
+
+// Raised for a label number outside the 256 entries of the label table.
+class LabelRangeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct EditorState {
+    LabelTable labelTable{};
+    int codeCounter = 0;  // CodeCounter
+    int nextLabel = 0;    // NextLabel
+    std::string currentLine;  // CurrentLine
+};
+
+// The texts of the parameter fields Edit1 to Edit7 (index 0 is Edit1).
+using ParameterFields = std::array<std::string, 7>;
+
+// Start-up: entries 240 to 255 address the firmware's built-in subroutines.
+void SeedLabelTable(LabelTable& table);
+
+// Button1Click: composes the line of command row `tag` and inserts it. A label definition
+// writes the new label number into fields[4] and fields[5] (Edit5, Edit6).
+void CommandClicked(int tag, ParameterFields& fields, ProgramList& list, EditorState& state);
+
+// ZeileEinfuegen: inserts in front of the selected line, then resolves labels.
+void ZeileEinfuegen(ProgramList& list, const std::string& line, EditorState& state);
+
+// ListBox1KeyDown: the Delete key (46) removes the selected program line. True if deleted.
+bool DeleteKeyPressed(ProgramList& list, EditorState& state, int keyCode);
+
+// Button61Click: an empty program; Edit5 becomes "0", Edit6 "1".
+void NewProgram(ProgramList& list, EditorState& state, ParameterFields& fields);
+
+}  // namespace editor

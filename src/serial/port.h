@@ -1,0 +1,25 @@
+#pragma once
+// The one serial port of the process. Nothing here raises: failures show as 0, -1, false
+// or nothing, and the callers decide what to tell the user.
+
+#include <string>
+#include <string_view>
+
+namespace serial {
+
+// Closes the held port, opens the one named before the last colon of `settings`
+// ("COM4:1000000,N,8,1", "/dev/ttyACM0:1000000,N,8,1", "SIM:1000000,N,8,1") raw 8N1 at
+// 1,000,000 baud with DTR and RTS off, then sets the timeouts with c = 300.
+// 1 when the line settings were applied, else 0.
+int PortOpen(std::string_view settings);
+bool PortSetTimeouts(int c);  // one-byte read: at once or after 1 + c ms; write of n: 10 n + c ms
+bool PortSetQueueSizes(int n);
+bool PortWriteByte(int b);  // the low 8 bits of b
+int PortReadByte();         // 0 to 255, or -1
+bool PortWriteText(std::string_view text);
+void PortPurge();
+unsigned PortBytesWaiting();
+bool PortSetDtr(bool on);
+bool PortSetRts(bool on);
+
+}  // namespace serial
