@@ -1,0 +1,24 @@
+#pragma once
+// The output line Edit8 as device control sees it: a byte text that is set, appended to
+// and read back. The application's widget implements it; tests use a plain one.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace device {
+
+class OutputLine {
+public:
+    virtual ~OutputLine() = default;
+    virtual std::string text() const = 0;
+    virtual void setText(std::string_view bytes) = 0;
+    // Appends at the end and moves the caret there.
+    virtual void append(std::string_view bytes) = 0;
+};
+
+// The newest bytes of what the board printed: a program that prints for hours must not
+// make the window crawl, so only the last kOutputKeepBytes bytes are kept.
+inline constexpr std::size_t kOutputKeepBytes = 10000;
+
+}  // namespace device
