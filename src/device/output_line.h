@@ -9,7 +9,7 @@
 namespace device {
 
 class OutputLine {
-public:
+  public:
     virtual ~OutputLine() = default;
     virtual std::string text() const = 0;
     virtual void setText(std::string_view bytes) = 0;

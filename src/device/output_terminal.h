@@ -1,0 +1,30 @@
+#pragma once
+// The output terminal: Timer1 moves what the board prints into the output line; the input
+// field Edit9 sends a number to a program on the board that waits for input.
+
+#include <string_view>
+
+#include "device/link_state.h"
+#include "device/output_line.h"
+
+namespace device {
+
+inline constexpr int kBytesPerTick = 4;
+inline constexpr double kFreshRunPauseMillis = 1000;
+inline constexpr int kEnterKey = 13;
+
+// Timer1Timer. After a download (state.freshRun): purge the port, wait a second, clear the
+// line, clear freshRun. Then up to four received bytes, each stored in state.currentValue;
+// a CR shows as a blank and the CR. The new bytes reach the line in one append call.
+void OutputTick(LinkState& state, OutputLine& line);
+
+// Edit9KeyDown: on key 13 sends ParseNumber of text and CR; an invalid "0x" number sends
+// nothing and is not reported. Other keys do nothing.
+void InputKeyDown(int key, std::string_view text);
+// Sends ParseNumber of text and CR; an invalid "0x" number sends nothing.
+void SendInputText(std::string_view text);
+
+// Edit9Change: when text ends with CR, the output line is set to the whole text.
+void InputChanged(std::string_view text, OutputLine& line);
+
+}  // namespace device

@@ -1,0 +1,79 @@
+#pragma once
+// The bytes of every command spoken with the board, in one place. Each function writes
+// through the serial port service exactly as the board expects it: a request is its letter
+// alone, a setting is "letter + number" in one write and CR in a separate write, a download
+// word or an input number is "number + CR" in one write. Nothing here raises or reads back,
+// except Request(), which reads the board's answer with ReadNumber.
+
+#include <cstdint>
+#include <string>
+
+namespace device {
+
+inline constexpr char kCarriageReturn = '\r';
+
+// Requests: the board answers each with digits and CR.
+inline constexpr char kRequestRegisterA = 'A';
+inline constexpr char kRequestRegisterB = 'B';
+inline constexpr char kRequestRegisterC = 'C';
+inline constexpr char kRequestRegisterD = 'D';
+inline constexpr char kRequestAnalog0 = 'E';
+inline constexpr char kRequestAnalog1 = 'F';
+inline constexpr char kRequestAnalog2 = 'G';
+inline constexpr char kRequestPins = 'H';
+
+// Run control: the letter alone, no answer.
+inline constexpr char kStopLetter = 'I';
+inline constexpr char kGoLetter = 'J';
+
+// Settings: the letter, the number, then CR; no answer.
+inline constexpr char kSetPortDirection = 'K';
+inline constexpr char kSetPortOutput = 'L';
+inline constexpr char kSetPullups = 'M';
+inline constexpr char kSetPulldowns = 'N';
+inline constexpr char kSetPwm1 = 'O';
+inline constexpr char kSetPwm2 = 'P';
+inline constexpr char kSetRegisterA = 'R';
+inline constexpr char kSetRegisterB = 'S';
+inline constexpr char kSetRegisterC = 'T';
+inline constexpr char kSetRegisterD = 'U';
+inline constexpr char kSetPwmFrequency = 'V';
+inline constexpr char kSetAdcReference = 'W';
+
+// Waveform of the signal generator: the letter alone, then kWaveformValueCount values.
+inline constexpr char kWaveformLetter = 'Q';
+inline constexpr int kWaveformValueCount = 257;
+
+// Program download headers.
+inline constexpr char kRunDownloadLetter = 'p';
+inline constexpr char kEepromDownloadLetter = 'e';
+
+// Closing: "H" this many times, 1 ms apart, answers not read.
+inline constexpr int kClosingBurstCount = 1000;
+
+// The decimal text of value, independent of the locale: "-" for negatives, no leading
+// zeros, "0" for zero, no blanks and no plus sign.
+std::string DecimalText(std::int64_t value);
+
+// "letter" alone in one write, then the board's answer (0 to 255; 0 when none comes).
+int Request(char letter);
+// "letter" alone in one write (requests whose answer is not read, Stop, Go, waveform header).
+void SendLetter(char letter);
+// "letter" + decimal value in one write, then CR in a separate one-byte write.
+void SendSetting(char letter, std::int64_t value);
+void SendStop();  // "I"
+void SendGo();    // "J"
+// "p" or "e", the decimal count and CR, all in one write.
+void SendDownloadHeader(char letter, int count);
+// The decimal word and CR in one write.
+void SendProgramWord(std::int32_t word);
+void SendWaveformHeader();  // "Q"
+// The decimal value in one write, CR in a one-byte write, then a 1 ms wait.
+void SendWaveformValue(std::int64_t value);
+// A number for a program on the board that waits for input: decimal value and CR in one write.
+void SendInputNumber(std::int32_t value);
+// The closing burst: timeouts with c = 1, then "H" kClosingBurstCount times, each followed
+// by a 1 ms wait; the answers are not read.
+void SendClosingBurst();
+
+}  // namespace device
