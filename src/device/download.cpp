@@ -1,0 +1,109 @@
+#include "device/download.h"
+
+#include <string>
+
+#include "device/protocol.h"
+#include "editor/number_notation.h"
+#include "serial/clock.h"
+#include "serial/port.h"
+
+namespace device {
+
+namespace {
+
+constexpr std::string_view kTwoBlanks = "  ";
+constexpr std::string_view kSixBlanks = "      ";
+
+// Byte-wise unsigned comparison of the line's first bytes with as many blanks: true when
+// the first byte among them that is not a blank lies above 32.
+bool PrefixAboveBlanks(std::string_view line, std::string_view blanks) {
+    return line.substr(0, blanks.size()) > blanks;
+}
+
+void SetControlLines(const std::string& boardName) {
+    serial::PortSetDtr(boardName == kDtrBoardName);
+    serial::PortSetRts(false);
+    serial::WaitMillis(kControlLinePauseMillis);
+}
+
+void WaitIfAny(double millis) {
+    if (millis > 0) serial::WaitMillis(millis);
+}
+
+void SendProgram(DownloadKind kind, const editor::ProgramList& list, LinkState& state,
+                 OutputLine& line) {
+    const DownloadPauses pauses = PausesFor(kind);
+    const char letter = HeaderLetterFor(kind);
+    state.codeLineCount = CountCodeLines(list);
+    line.setText(letter + DecimalText(state.codeLineCount) + std::string(kTwoBlanks));
+    SendDownloadHeader(letter, state.codeLineCount);
+    WaitIfAny(pauses.afterHeader);
+    const int last = list.count() - 2;
+    for (int index = 1; index <= last; ++index) {
+        state.currentLine = list.line(index);
+        const std::optional<std::int32_t> word = InstructionWord(state.currentLine);
+        if (!word) continue;
+        state.currentValue = *word;
+        line.append(DecimalText(*word) + ' ');
+        WaitIfAny(pauses.beforeWord);
+        SendProgramWord(*word);
+        WaitIfAny(pauses.afterWord);
+    }
+}
+
+}  // namespace
+
+DownloadPauses PausesFor(DownloadKind kind) {
+    if (kind == DownloadKind::Run) return {1, 1, 1};
+    return {20, 0, 10};
+}
+
+char HeaderLetterFor(DownloadKind kind) {
+    return kind == DownloadKind::Run ? kRunDownloadLetter : kEepromDownloadLetter;
+}
+
+bool IsCodeLine(std::string_view line) {
+    return PrefixAboveBlanks(line, kTwoBlanks);
+}
+
+int CountCodeLines(const editor::ProgramList& list) {
+    int count = 0;
+    const int last = list.count() - 2;
+    for (int index = 1; index <= last; ++index) {
+        if (IsCodeLine(list.line(index))) ++count;
+    }
+    return count;
+}
+
+std::optional<std::int32_t> InstructionWord(std::string_view line) {
+    const std::string_view key = line.substr(0, kSixBlanks.size());
+    if (!PrefixAboveBlanks(key, kSixBlanks)) return std::nullopt;
+    return editor::ParseNumber(key);
+}
+
+bool RunDownload(DownloadKind kind, const editor::ProgramList& list, LinkState& state,
+                 OutputLine& line) {
+    const bool opened = serial::PortOpen(state.portSettings) != 0;
+    // Run forgets the earlier open at once; EEPROM keeps it when this open fails.
+    if (kind == DownloadKind::Run) state.portReady = false;
+    if (opened) {
+        state.portReady = true;
+        SetControlLines(state.boardName);
+        SendProgram(kind, list, state, line);
+    } else {
+        line.setText(kComErrorText);
+    }
+    state.freshRun = true;
+    return true;
+}
+
+void StopProgram() {
+    SendStop();
+}
+
+bool GoProgram() {
+    SendGo();
+    return true;
+}
+
+}  // namespace device
