@@ -1,0 +1,51 @@
+#pragma once
+// A board that lives in software. It serves a pseudo-terminal: whoever opens the slave path
+// (raw, exclusively, like any serial device) talks to an interpreter of the board's opcodes
+// with the board's own command protocol. The board runs on a thread of its own from
+// start() until stop() or destruction.
+//
+// Use: keep one VirtualBoard for the life of the application (its stored "EEPROM" program
+// lasts as long as the object unless eepromFile names a file), call start() once, and open
+// the returned path as the port.
+
+#include <memory>
+#include <string>
+
+namespace board {
+
+struct BoardOptions {
+    // File that keeps the program stored with "e"; loaded and started at start().
+    // Empty: the stored program lives in memory only.
+    std::string eepromFile;
+    bool silent = false;            // sends nothing at all (no answers, no program output)
+    unsigned garbagePerSecond = 0;  // random bytes a second mixed into the output
+    double hangupAfterSeconds = 0;  // > 0: closes the line after this many seconds
+    unsigned latencyMillis = 0;     // delay of each answer to a request
+    unsigned garbageSeed = 0;       // 0: a random seed
+};
+
+class BoardServer;
+
+class VirtualBoard {
+  public:
+    explicit VirtualBoard(BoardOptions options = {});
+    ~VirtualBoard();  // stops the board and closes its pseudo-terminal
+    VirtualBoard(const VirtualBoard&) = delete;
+    VirtualBoard& operator=(const VirtualBoard&) = delete;
+
+    // Opens the pseudo-terminal and starts the board's thread. Gives the slave path
+    // ("/dev/pts/7"), or an empty text when no pseudo-terminal could be made. Calling it
+    // again while the board runs gives the same path.
+    std::string start();
+    // Stops the thread and closes the pseudo-terminal; safe to call more than once.
+    void stop();
+
+    bool running() const;           // false before start(), after stop() or a hang-up
+    std::string slavePath() const;  // empty before start()
+
+  private:
+    BoardOptions options_;
+    std::unique_ptr<BoardServer> server_;
+};
+
+}  // namespace board
