@@ -1,0 +1,75 @@
+#include "app/ui/output_line_edit.h"
+
+#include <QMetaObject>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr char16_t kReturnMark = u'\u21B5';
+
+std::string_view Newest(std::string_view bytes, std::size_t count) {
+    return bytes.substr(bytes.size() - std::min(bytes.size(), count));
+}
+
+}  // namespace
+
+QString OutputBytesToDisplay(std::string_view bytes) {
+    QString shown;
+    shown.reserve(static_cast<qsizetype>(bytes.size()));
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown.append(byte == 13 ? QChar(kReturnMark) : QChar(static_cast<char16_t>(byte)));
+    }
+    return shown;
+}
+
+OutputLineEdit::OutputLineEdit(QWidget* parent) : QLineEdit(parent) {
+    // An output line: the user reads, selects and copies it, but does not type into it.
+    setReadOnly(true);
+}
+
+std::string OutputLineEdit::text() const {
+    return std::string(Newest(bytes_, device::kOutputKeepBytes));
+}
+
+void OutputLineEdit::setText(std::string_view bytes) {
+    bytes_.assign(Newest(bytes, device::kOutputKeepBytes));
+    showPendingOutput();
+}
+
+void OutputLineEdit::append(std::string_view bytes) {
+    bytes_.append(bytes);
+    keepNewestBytes();
+    scheduleRedisplay();
+}
+
+void OutputLineEdit::showPendingOutput() {
+    redisplayPending_ = false;
+    QLineEdit::setText(OutputBytesToDisplay(Newest(bytes_, kShownBytes)));
+    end(false);
+}
+
+// Old bytes are dropped in blocks, so that a long output costs no more per byte than a
+// short one.
+void OutputLineEdit::keepNewestBytes() {
+    if (bytes_.size() > 2 * device::kOutputKeepBytes) {
+        bytes_.erase(0, bytes_.size() - device::kOutputKeepBytes);
+    }
+}
+
+// A tick appends a few bytes at a time; the widget is redrawn once per turn of the event
+// loop, however many appends came before it.
+void OutputLineEdit::scheduleRedisplay() {
+    if (redisplayPending_) return;
+    redisplayPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (redisplayPending_) showPendingOutput();
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace ui

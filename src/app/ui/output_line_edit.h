@@ -1,0 +1,42 @@
+#pragma once
+// Edit8, the output line: what the board prints, kept byte for byte. The widget shows the
+// newest part of it; a CR shows as a return mark and every byte above 127 as one Latin-1
+// character, so nothing the board sends can garble the line.
+
+#include <QLineEdit>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "device/output_line.h"
+
+namespace ui {
+
+class OutputLineEdit : public QLineEdit, public device::OutputLine {
+  public:
+    // The widget shows at most this many of the newest bytes: far more than fit on the
+    // line, and few enough that redrawing after each tick costs the same whatever came
+    // before.
+    static constexpr std::size_t kShownBytes = 256;
+
+    explicit OutputLineEdit(QWidget* parent = nullptr);
+
+    std::string text() const override;
+    void setText(std::string_view bytes) override;
+    void append(std::string_view bytes) override;
+
+    // Brings the widget up to date now instead of at the next turn of the event loop.
+    void showPendingOutput();
+
+  private:
+    void keepNewestBytes();
+    void scheduleRedisplay();
+
+    std::string bytes_;  // the newest kOutputKeepBytes bytes, plus up to as many older ones
+    bool redisplayPending_ = false;
+};
+
+// One shown character per byte: CR as a return mark, bytes above 127 as Latin-1.
+QString OutputBytesToDisplay(std::string_view bytes);
+
+}  // namespace ui

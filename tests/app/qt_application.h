@@ -1,0 +1,3 @@
+#pragma once
+// Widget tests need one QApplication for the whole test program; linking qt_application.cpp
+// creates it before the first test runs.
