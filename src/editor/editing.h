@@ -15,14 +15,14 @@ using LabelTable = std::array<std::uint8_t, 256>;
 
 // Raised for a label number outside the 256 entries of the label table.
 class LabelRangeError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 struct EditorState {
     LabelTable labelTable{};
-    int codeCounter = 0;  // CodeCounter
-    int nextLabel = 0;    // NextLabel
+    int codeCounter = 0;      // CodeCounter
+    int nextLabel = 0;        // NextLabel
     std::string currentLine;  // CurrentLine
 };
 

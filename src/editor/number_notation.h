@@ -11,13 +11,13 @@ namespace editor {
 
 // Raised for a text that is no valid integer; message: "<text>" is an invalid integer.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     explicit ConversionError(std::string_view text);
 };
 
 std::int32_t ParseNumber(std::string_view text);
 std::uint32_t BinaryTextToInt(std::string_view digits);
-std::int32_t IntegerFromText(std::string_view text);           // raises ConversionError
+std::int32_t IntegerFromText(std::string_view text);                  // raises ConversionError
 bool TryIntegerFromText(std::string_view text, std::int32_t& value);  // value 0 when false
 
 // The low 8 bits of value as two upper-case hexadecimal digits ("FF" for -1).

@@ -12,7 +12,7 @@ inline constexpr std::string_view kStartMarker = "        <<<";
 inline constexpr std::string_view kEndMarker = "        >>>";
 
 class ProgramList {
-public:
+  public:
     virtual ~ProgramList() = default;
     virtual int count() const = 0;
     virtual std::string line(int index) const = 0;
@@ -27,7 +27,7 @@ public:
 };
 
 class VectorProgramList : public ProgramList {
-public:
+  public:
     VectorProgramList() = default;
     explicit VectorProgramList(std::vector<std::string> lines, int selected = -1)
         : lines_(std::move(lines)), selected_(selected) {}
@@ -47,7 +47,7 @@ public:
     void select(int index) override { selected_ = index; }
     const std::vector<std::string>& lines() const { return lines_; }
 
-private:
+  private:
     std::vector<std::string> lines_;
     int selected_ = -1;
 };
