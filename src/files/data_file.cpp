@@ -1,0 +1,45 @@
+#include "files/data_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "editor/number_notation.h"
+#include "files/read_file.h"
+#include "files/safe_write.h"
+#include "files/text_lines.h"
+
+namespace files {
+
+std::string DataFileText(const DataTable& table) {
+    std::string text;
+    text.reserve(table.size() * 5);
+    for (const std::uint8_t value : table) {
+        char digits[4];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        text.append(digits, end);
+        text += kLineEnd;
+    }
+    return text;
+}
+
+void WriteDataFile(const std::string& path, const DataTable& table) {
+    WriteFileSafely(path, DataFileText(table));
+}
+
+void LoadDataText(std::string_view bytes, DataTable& table) {
+    const std::vector<std::string> lines = SplitTextLines(bytes);
+    const std::size_t used = std::min(lines.size(), table.size());
+    for (std::size_t i = 0; i < used; ++i) {
+        table[i] = static_cast<std::uint8_t>(editor::ParseNumber(lines[i]) & 0xFF);
+    }
+}
+
+bool LoadDataFile(const std::string& path, DataTable& table) {
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) return false;
+    LoadDataText(*bytes, table);
+    return true;
+}
+
+}  // namespace files

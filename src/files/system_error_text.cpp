@@ -1,0 +1,11 @@
+#include "files/system_error_text.h"
+
+#include <cstring>
+
+namespace files {
+
+std::string FileErrorMessage(std::string_view what, const std::string& name, int error) {
+    return std::string(what) + " \"" + name + "\": " + std::strerror(error);
+}
+
+}  // namespace files

@@ -1,0 +1,11 @@
+#pragma once
+// Messages for failed file operations: <what> "<name>": <the system's reason>.
+
+#include <string>
+#include <string_view>
+
+namespace files {
+
+std::string FileErrorMessage(std::string_view what, const std::string& name, int error);
+
+}  // namespace files
