@@ -25,6 +25,7 @@ struct BoardOptions {
 };
 
 class BoardServer;
+class ProgramStore;
 
 class VirtualBoard {
   public:
@@ -45,6 +46,7 @@ class VirtualBoard {
 
   private:
     BoardOptions options_;
+    std::unique_ptr<ProgramStore> store_;
     std::unique_ptr<BoardServer> server_;
 };
 

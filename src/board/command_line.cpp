@@ -1,0 +1,89 @@
+#include "board/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace board {
+
+namespace {
+
+template <typename T>
+bool ParseValue(std::string_view text, T& value) {
+    T parsed{};
+    auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return false;
+    value = parsed;
+    return true;
+}
+
+bool ParseSeconds(std::string_view text, double& seconds) {
+    double parsed = 0;
+    if (!ParseValue(text, parsed) || !std::isfinite(parsed) || parsed <= 0 || parsed > 1e7) {
+        return false;
+    }
+    seconds = parsed;
+    return true;
+}
+
+// Applies an option that takes a value; false when the value is not understood.
+bool ApplyValue(std::string_view option, std::string_view value, CommandLine& line) {
+    BoardOptions& b = line.board;
+    if (option == "--eeprom") {
+        b.eepromFile = value;
+        return !value.empty();
+    }
+    if (option == "--link") {
+        line.linkPath = value;
+        return !value.empty();
+    }
+    if (option == "--garbage") return ParseValue(value, b.garbagePerSecond);
+    if (option == "--latency") return ParseValue(value, b.latencyMillis);
+    if (option == "--seed") return ParseValue(value, b.garbageSeed);
+    if (option == "--hangup-after") return ParseSeconds(value, b.hangupAfterSeconds);
+    return false;
+}
+
+bool TakesValue(std::string_view option) {
+    return option == "--eeprom" || option == "--link" || option == "--garbage" ||
+           option == "--latency" || option == "--seed" || option == "--hangup-after";
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> args) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size() && line.error.empty(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--silent") {
+            line.board.silent = true;
+        } else if (!TakesValue(arg)) {
+            line.error = "unknown option: " + std::string(arg);
+        } else if (i + 1 == args.size()) {
+            line.error = std::string(arg) + " needs a value";
+        } else if (!ApplyValue(arg, args[++i], line)) {
+            line.error = "bad value for " + std::string(arg) + ": " + std::string(args[i]);
+        }
+    }
+    return line;
+}
+
+std::string UsageText() {
+    return "Usage: kestrum-board [options]\n"
+           "A virtual board on a pseudo-terminal. Prints the terminal's path on its first\n"
+           "line; open that path as the serial port. Runs until interrupted.\n"
+           "\n"
+           "  --eeprom FILE       keep the program stored with \"e\" in FILE; a program stored\n"
+           "                      there is started at once\n"
+           "  --link PATH         also make PATH a symbolic link to the terminal (an existing\n"
+           "                      symbolic link there is replaced, any other file is not)\n"
+           "  --silent            send nothing: no answers, no program output\n"
+           "  --garbage N         mix N random bytes a second into the output\n"
+           "  --seed N            seed of those random bytes (default: random)\n"
+           "  --hangup-after S    close the line after S seconds and exit\n"
+           "  --latency MS        answer each request MS milliseconds late\n"
+           "  --help              show this text\n";
+}
+
+}  // namespace board

@@ -1,0 +1,22 @@
+#pragma once
+// The options of the standalone kestrum-board.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "board/virtual_board.h"
+
+namespace board {
+
+struct CommandLine {
+    BoardOptions board;
+    std::string linkPath;  // --link: a symbolic link to the slave path
+    bool help = false;
+    std::string error;  // not empty: the arguments were not understood
+};
+
+CommandLine ParseCommandLine(std::span<const std::string_view> args);  // without argv[0]
+std::string UsageText();
+
+}  // namespace board

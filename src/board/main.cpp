@@ -1,0 +1,70 @@
+// kestrum-board: a virtual board on a pseudo-terminal, for trying the tool without hardware
+// and for testing it against a peer that speaks the board's protocol.
+
+#include <signal.h>
+#include <time.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "board/command_line.h"
+#include "board/symbolic_link.h"
+#include "board/virtual_board.h"
+
+namespace {
+
+sigset_t StopSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+// Runs until a stop signal arrives or the board hangs up by itself.
+void WaitForEnd(const board::VirtualBoard& virtualBoard, const sigset_t& signals) {
+    const timespec tick{0, 100'000'000};
+    while (virtualBoard.running()) {
+        if (::sigtimedwait(&signals, nullptr, &tick) > 0) return;
+    }
+}
+
+int Serve(const board::CommandLine& line) {
+    // The signals are taken synchronously; the board's thread inherits the mask.
+    sigset_t signals = StopSignals();
+    ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    board::VirtualBoard virtualBoard(line.board);
+    std::string path = virtualBoard.start();
+    if (path.empty()) {
+        std::cerr << "kestrum-board: no pseudo-terminal could be opened\n";
+        return 1;
+    }
+    if (!line.linkPath.empty() && !board::PlaceLink(path, line.linkPath)) {
+        std::cerr << "kestrum-board: cannot make the link " << line.linkPath << '\n';
+        return 1;
+    }
+    std::cout << path << std::endl;
+    WaitForEnd(virtualBoard, signals);
+    virtualBoard.stop();
+    if (!line.linkPath.empty()) board::RemoveLink(path, line.linkPath);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    board::CommandLine line = board::ParseCommandLine(args);
+    if (!line.error.empty()) {
+        std::cerr << "kestrum-board: " << line.error << "\n\n" << board::UsageText();
+        return 2;
+    }
+    if (line.help) {
+        std::cout << board::UsageText();
+        return 0;
+    }
+    return Serve(line);
+}

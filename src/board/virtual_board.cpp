@@ -1,0 +1,45 @@
+#include "board/virtual_board.h"
+
+#include "board/board_server.h"
+#include "board/program_store.h"
+
+namespace board {
+
+namespace {
+
+std::unique_ptr<ProgramStore> StoreFor(const BoardOptions& options) {
+    if (options.eepromFile.empty()) return std::make_unique<MemoryProgramStore>();
+    return std::make_unique<FileProgramStore>(options.eepromFile);
+}
+
+}  // namespace
+
+VirtualBoard::VirtualBoard(BoardOptions options)
+    : options_(std::move(options)), store_(StoreFor(options_)) {}
+
+VirtualBoard::~VirtualBoard() {
+    stop();
+}
+
+std::string VirtualBoard::start() {
+    if (server_ && server_->running()) return server_->slavePath();
+    server_.reset();
+    auto server = std::make_unique<BoardServer>(options_, *store_);
+    std::string path = server->start();
+    if (!path.empty()) server_ = std::move(server);
+    return path;
+}
+
+void VirtualBoard::stop() {
+    if (server_) server_->stop();
+}
+
+bool VirtualBoard::running() const {
+    return server_ && server_->running();
+}
+
+std::string VirtualBoard::slavePath() const {
+    return server_ ? server_->slavePath() : std::string{};
+}
+
+}  // namespace board
