@@ -4,7 +4,7 @@
 namespace serial {
 
 void ClockReset();
-double ClockMillis();         // milliseconds since ClockReset, with fractions
-void WaitMillis(double ms);   // busy wait; lets no events through
+double ClockMillis();        // milliseconds since ClockReset, with fractions
+void WaitMillis(double ms);  // busy wait; lets no events through
 
 }  // namespace serial

@@ -22,4 +22,11 @@ unsigned PortBytesWaiting();
 bool PortSetDtr(bool on);
 bool PortSetRts(bool on);
 
+// Where the service stands: nothing opened yet, a device held, or the last open failed.
+enum class PortState { NoPort, Open, Failed };
+PortState CurrentPortState();
+// Closes the held port and returns to "no port"; the application never needs it (the
+// process exit releases the port), tests and tools do.
+void PortClose();
+
 }  // namespace serial

@@ -1,0 +1,53 @@
+#pragma once
+// The serial line on a POSIX terminal device (a USB or on-board UART, or a pseudo-terminal):
+// raw 8N1 at 1,000,000 baud through termios, opened exclusively, read with poll() against
+// the read timeout. It reads whatever has arrived in one read() and serves bytes from its
+// own buffer. When the device vanishes (unplugged, or the far end of a pseudo-terminal
+// closed), every later call fails at once until the object is replaced.
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "serial/serial_device.h"
+
+namespace serial {
+
+class PosixSerialDevice final : public SerialDevice {
+  public:
+    // nullptr when the path is missing, no terminal, or held by another opener.
+    static std::unique_ptr<PosixSerialDevice> open(const std::string& path);
+    ~PosixSerialDevice() override;
+    PosixSerialDevice(const PosixSerialDevice&) = delete;
+    PosixSerialDevice& operator=(const PosixSerialDevice&) = delete;
+
+    bool configure() override;
+    bool setTimeouts(const Timeouts& timeouts) override;
+    bool setQueueSizes(int bytes) override;
+    bool write(std::string_view bytes) override;
+    int readByte() override;
+    void purge() override;
+    unsigned bytesWaiting() override;
+    bool setDtr(bool on) override;
+    bool setRts(bool on) override;
+
+    bool vanished() const { return vanished_; }
+
+  private:
+    explicit PosixSerialDevice(int fd) : fd_(fd) {}
+    bool fillBuffer();
+    bool setModemLine(int line, bool on);
+    void noteFailure(int error);
+    void markVanished();
+    std::size_t buffered() const { return end_ - begin_; }
+
+    int fd_;
+    Timeouts timeouts_;
+    bool vanished_ = false;
+    std::array<unsigned char, 4096> buffer_{};
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+};
+
+}  // namespace serial

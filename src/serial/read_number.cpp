@@ -1,0 +1,34 @@
+#include "serial/read_number.h"
+
+#include "serial/pending_events.h"
+#include "serial/port.h"
+
+namespace serial {
+namespace {
+
+constexpr int kCarriageReturn = 13;
+constexpr int kNoByte = -1;
+// The board never sends more than five bytes before CR; the sixth ends the number.
+constexpr int kMaxBytesPerNumber = 5;
+
+bool IsDigit(int byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+}  // namespace
+
+int ReadNumber() {
+    int value = 0;  // at most five digits: no overflow
+    int count = 0;
+    int byte = 0;
+    do {
+        byte = PortReadByte();
+        ProcessPendingEvents();
+        ++count;
+        if (count > kMaxBytesPerNumber) byte = kCarriageReturn;
+        if (IsDigit(byte)) value = value * 10 + (byte - '0');
+    } while (byte != kCarriageReturn && byte != kNoByte);
+    return value % 256;
+}
+
+}  // namespace serial

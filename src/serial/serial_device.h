@@ -1,0 +1,60 @@
+#pragma once
+// The device behind the one held port: a serial line that the port service configures,
+// writes, reads byte by byte and drives DTR/RTS on. The real one is PosixSerialDevice; tests
+// substitute their own through SetDeviceOpener. Nothing here raises.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace serial {
+
+// The five timeouts of the line, in milliseconds. A read of n bytes gives up after
+// n * readTotalMultiplierMs + readTotalConstantMs; a write of n bytes after
+// n * writeTotalMultiplierMs + writeTotalConstantMs.
+struct Timeouts {
+    int readIntervalMs = 1;
+    int readTotalMultiplierMs = 1;
+    int readTotalConstantMs = 300;
+    int writeTotalMultiplierMs = 10;
+    int writeTotalConstantMs = 300;
+};
+
+// The timeouts the port service sets from its one constant c.
+Timeouts TimeoutsFromConstant(int c);
+// Milliseconds a read of `bytes` bytes or a write of `bytes` bytes may take at most.
+long long ReadLimitMillis(const Timeouts& timeouts, long long bytes);
+long long WriteLimitMillis(const Timeouts& timeouts, long long bytes);
+
+class SerialDevice {
+  public:
+    virtual ~SerialDevice() = default;
+    // 1,000,000 baud, 8 data bits, no parity, 1 stop bit, raw bytes, no flow control, the
+    // lines left alone on close. True when the line took these settings.
+    virtual bool configure() = 0;
+    virtual bool setTimeouts(const Timeouts& timeouts) = 0;
+    virtual bool setQueueSizes(int bytes) = 0;  // for the input and the output queue each
+    // Writes all of `bytes` within the write timeout; false when not all went out.
+    virtual bool write(std::string_view bytes) = 0;
+    // One byte 0 to 255 as soon as one is there, else -1 after the read timeout.
+    virtual int readByte() = 0;
+    // Drops what waits to be sent, then what was received and not yet read.
+    virtual void purge() = 0;
+    // Received bytes not yet read; 0 when the count cannot be had.
+    virtual unsigned bytesWaiting() = 0;
+    virtual bool setDtr(bool on) = 0;
+    virtual bool setRts(bool on) = 0;
+};
+
+// Opens the device called `name` (the part of the settings text before its last colon),
+// or gives nullptr when it cannot be opened.
+using DeviceOpener = std::function<std::unique_ptr<SerialDevice>(const std::string& name)>;
+
+// Replaces the opener used by PortOpen; an empty opener restores the system's one.
+void SetDeviceOpener(DeviceOpener opener);
+std::unique_ptr<SerialDevice> OpenDevice(const std::string& name);
+// The system's opener: the name mapped to a device path (port_names.h), opened exclusively.
+std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name);
+
+}  // namespace serial
