@@ -1,0 +1,298 @@
+// The port service over a real pseudo-terminal: the bytes on the wire, the timeouts, the
+// waiting count, exclusive opening and a device that vanishes mid-session.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "serial/port.h"
+#include "serial/port_names.h"
+#include "serial/posix_serial_device.h"
+#include "serial/pseudo_terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using serial_testing::Eventually;
+using serial_testing::MillisOf;
+using serial_testing::PseudoTerminal;
+
+class PortOnPseudoTerminal : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(serial::PortOpen(board.settings()), 1); }
+    void TearDown() override { serial::PortClose(); }
+
+    PseudoTerminal board;
+};
+
+std::string AllByteValues() {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += static_cast<char>(b);
+    return bytes;
+}
+
+TEST_F(PortOnPseudoTerminal, WritesExactlyTheBytesOfEachCall) {
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        std::string wire;
+    };
+    const Case cases[] = {
+        {"letter I", [] { serial::PortWriteText("I"); }, "I"},
+        {"269 is the byte 13", [] { serial::PortWriteByte(269); }, "\r"},
+        {"-1 is the byte 255", [] { serial::PortWriteByte(-1); }, "\xFF"},
+        {"number and CR in one text", [] { serial::PortWriteText("p12\r"); }, "p12\r"},
+        {"a text ends at its NUL", [] { serial::PortWriteText(std::string_view("A\0B", 3)); }, "A"},
+        {"LF goes out as it is", [] { serial::PortWriteText("\n"); }, "\n"},
+    };
+    for (const auto& c : cases) {
+        c.write();
+        EXPECT_EQ(board.receiveUntilQuiet(50ms), c.wire) << c.what;
+    }
+}
+
+TEST_F(PortOnPseudoTerminal, EmptyTextWritesNothing) {
+    EXPECT_TRUE(serial::PortWriteText(""));
+    EXPECT_EQ(board.receiveUntilQuiet(100ms), "");
+}
+
+TEST_F(PortOnPseudoTerminal, EveryByteValuePassesUnchangedBothWays) {
+    const std::string all = AllByteValues();
+    for (int b = 0; b < 256; ++b)
+        serial::PortWriteByte(b);
+    EXPECT_EQ(board.receive(all.size(), 2000ms), all);
+
+    board.send(all);
+    std::string read;
+    for (int i = 0; i < 256; ++i)
+        read += static_cast<char>(serial::PortReadByte());
+    EXPECT_EQ(read, all);
+    EXPECT_EQ(board.receiveUntilQuiet(50ms), "") << "the port echoed what it received";
+}
+
+TEST_F(PortOnPseudoTerminal, LineIsRawEightNOneAtOneMegabaud) {
+    termios line{};
+    ASSERT_EQ(tcgetattr(board.masterFd(), &line), 0);  // the slave side's settings
+    EXPECT_EQ(cfgetospeed(&line), static_cast<speed_t>(B1000000));
+    EXPECT_EQ(cfgetispeed(&line), static_cast<speed_t>(B1000000));
+    EXPECT_EQ(line.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(line.c_cflag & (PARENB | CSTOPB | CRTSCTS | HUPCL), 0U);
+    EXPECT_NE(line.c_cflag & CLOCAL, 0U);
+    EXPECT_EQ(line.c_iflag & (IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP), 0U);
+    EXPECT_EQ(line.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0U);
+    EXPECT_EQ(line.c_oflag & OPOST, 0U);
+}
+
+TEST_F(PortOnPseudoTerminal, ByteThatIsThereIsReadAtOnce) {
+    board.send("A");
+    ASSERT_TRUE(Eventually([] { return serial::PortBytesWaiting() == 1; }));
+    int byte = -2;
+    EXPECT_LT(MillisOf([&] { byte = serial::PortReadByte(); }), 20.0);
+    EXPECT_EQ(byte, 'A');
+}
+
+TEST_F(PortOnPseudoTerminal, ByteArrivingDuringTheWaitEndsItAtOnce) {
+    std::thread peer([this] {
+        std::this_thread::sleep_for(50ms);
+        board.send("\r");
+    });
+    int byte = -2;
+    const double millis = MillisOf([&] { byte = serial::PortReadByte(); });
+    peer.join();
+    EXPECT_EQ(byte, 13);
+    EXPECT_GE(millis, 45.0);
+    EXPECT_LT(millis, 150.0);
+}
+
+TEST_F(PortOnPseudoTerminal, SilenceGivesMinusOneAfterOnePlusCMillis) {
+    struct Case {
+        int c;
+        double atLeast;
+        double below;
+    };
+    for (const Case& t : {Case{300, 301.0, 400.0}, Case{20, 21.0, 100.0}}) {
+        serial::PortSetTimeouts(t.c);
+        int byte = -2;
+        const double millis = MillisOf([&] { byte = serial::PortReadByte(); });
+        EXPECT_EQ(byte, -1) << "c = " << t.c;
+        EXPECT_GE(millis, t.atLeast) << "c = " << t.c;
+        EXPECT_LT(millis, t.below) << "c = " << t.c;
+    }
+}
+
+TEST_F(PortOnPseudoTerminal, WaitingCountFollowsArrivalsAndReads) {
+    EXPECT_EQ(serial::PortBytesWaiting(), 0U);
+    board.send("12345");
+    ASSERT_TRUE(Eventually([] { return serial::PortBytesWaiting() == 5; }));
+    EXPECT_EQ(serial::PortReadByte(), '1');
+    EXPECT_EQ(serial::PortReadByte(), '2');
+    EXPECT_EQ(serial::PortBytesWaiting(), 3U);
+    board.send("67");
+    ASSERT_TRUE(Eventually([] { return serial::PortBytesWaiting() == 5; }));
+}
+
+TEST_F(PortOnPseudoTerminal, PurgeDropsEverythingReceivedAndUnread) {
+    serial::PortSetTimeouts(20);
+    board.send("abcdef");
+    ASSERT_TRUE(Eventually([] { return serial::PortBytesWaiting() == 6; }));
+    EXPECT_EQ(serial::PortReadByte(), 'a');  // the rest may now sit in the port's own buffer
+    serial::PortPurge();
+    EXPECT_EQ(serial::PortBytesWaiting(), 0U);
+    EXPECT_EQ(serial::PortReadByte(), -1);
+    board.send("g");
+    EXPECT_EQ(serial::PortReadByte(), 'g');
+}
+
+TEST_F(PortOnPseudoTerminal, WriteGivesUpAfterTenPerBytePlusCMillis) {
+    // Nobody reads the board's side: fill the line until a byte no longer fits.
+    serial::PortSetTimeouts(0);
+    int written = 0;
+    while (serial::PortWriteByte('x') && written < 10'000'000)
+        ++written;
+    ASSERT_GT(written, 0);
+    serial::PortSetTimeouts(100);
+    bool sent = true;
+    const double millis = MillisOf([&] { sent = serial::PortWriteByte('y'); });
+    EXPECT_FALSE(sent);
+    EXPECT_GE(millis, 110.0);
+    EXPECT_LT(millis, 220.0);
+
+    board.receive(static_cast<std::size_t>(written), 5000ms);  // the board catches up
+    EXPECT_TRUE(serial::PortWriteByte('z'));
+}
+
+TEST_F(PortOnPseudoTerminal, SamePortOpensTwiceInARow) {
+    EXPECT_EQ(serial::PortOpen(board.settings()), 1);
+    EXPECT_EQ(serial::PortOpen(board.settings()), 1);
+    EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Open);
+    serial::PortWriteText("I");
+    EXPECT_EQ(board.receive(1, 1000ms), "I");
+}
+
+TEST_F(PortOnPseudoTerminal, SecondOpenerInThisProcessIsRefused) {
+    EXPECT_EQ(serial::PosixSerialDevice::open(board.path()), nullptr);
+}
+
+TEST_F(PortOnPseudoTerminal, SecondOpenerInAnotherProcessGetsZero) {
+    const std::string settings = board.settings();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int result = serial::PortOpen(settings);
+        const bool failed = serial::CurrentPortState() == serial::PortState::Failed;
+        _exit(result == 0 && failed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "another process opened the held port";
+}
+
+TEST_F(PortOnPseudoTerminal, ReleasedPortOpensInAnotherProcess) {
+    serial::PortClose();
+    const std::string settings = board.settings();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(serial::PortOpen(settings) == 1 ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// After a failed open or a vanished device every call returns at once and does nothing.
+void ExpectEveryCallFailsAtOnce(PseudoTerminal* board) {
+    int byte = -2;
+    EXPECT_LT(MillisOf([&] {
+                  for (int i = 0; i < 20; ++i)
+                      byte = serial::PortReadByte();
+              }),
+              20.0);
+    EXPECT_EQ(byte, -1);
+    EXPECT_EQ(serial::PortBytesWaiting(), 0U);
+    EXPECT_FALSE(serial::PortWriteText("I"));
+    EXPECT_FALSE(serial::PortWriteByte(13));
+    EXPECT_FALSE(serial::PortSetTimeouts(300));
+    EXPECT_FALSE(serial::PortSetDtr(true));
+    if (board != nullptr) {
+        EXPECT_EQ(board->receiveUntilQuiet(50ms), "");
+    }
+}
+
+TEST_F(PortOnPseudoTerminal, FailedOpenLeavesEveryCallHarmless) {
+    struct Case {
+        const char* what;
+        std::string settings;
+    };
+    const Case cases[] = {
+        {"missing device", "/dev/kestrum-no-such-port:1000000,N,8,1"},
+        {"no colon", board.path()},
+        {"not a terminal", "/dev/null:1000000,N,8,1"},
+        {"a regular file", "/etc/hostname:1000000,N,8,1"},
+        {"a name walking out of /dev", "../etc/passwd:1000000,N,8,1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(serial::PortOpen(c.settings), 0);
+        EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Failed);
+        ExpectEveryCallFailsAtOnce(&board);
+    }
+}
+
+TEST_F(PortOnPseudoTerminal, BoardGoneMidSessionMakesEveryCallFailAtOnce) {
+    board.send("7");
+    EXPECT_EQ(serial::PortReadByte(), '7');
+    board.close();
+    ExpectEveryCallFailsAtOnce(nullptr);
+    EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Open);
+}
+
+TEST(PortOpenSim, OpensThePseudoTerminalOfTheVirtualBoard) {
+    PseudoTerminal virtualBoard;
+    serial::SetVirtualBoardProvider([&] { return virtualBoard.path(); });
+    EXPECT_EQ(serial::PortOpen("SIM:1000000,N,8,1"), 1);
+    serial::SetVirtualBoardProvider(nullptr);
+    serial::PortWriteText("H");
+    EXPECT_EQ(virtualBoard.receive(1, 1000ms), "H");
+    serial::PortClose();
+}
+
+TEST(PortReopen, SameNameWorksAgainOnceTheDeviceIsBack) {
+    // A link that is re-pointed stands for a board that is unplugged and plugged in again.
+    std::string folderTemplate = std::filesystem::temp_directory_path() / "kestrum-serial-XXXXXX";
+    ASSERT_NE(mkdtemp(folderTemplate.data()), nullptr);
+    const std::filesystem::path folder = folderTemplate;
+    const std::filesystem::path link = folder / "board";
+    const std::string settings = link.string() + ":1000000,N,8,1";
+
+    auto first = std::make_unique<PseudoTerminal>();
+    std::filesystem::create_symlink(first->path(), link);
+    ASSERT_EQ(serial::PortOpen(settings), 1);
+    first->send("1");
+    EXPECT_EQ(serial::PortReadByte(), '1');
+
+    first->close();
+    ExpectEveryCallFailsAtOnce(nullptr);
+
+    PseudoTerminal second;
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(second.path(), link);
+    ASSERT_EQ(serial::PortOpen(settings), 1);
+    second.send("2");
+    EXPECT_EQ(serial::PortReadByte(), '2');
+    serial::PortWriteText("E");
+    EXPECT_EQ(second.receive(1, 1000ms), "E");
+
+    serial::PortClose();
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace

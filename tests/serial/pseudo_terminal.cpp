@@ -1,0 +1,81 @@
+#include "serial/pseudo_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <stdexcept>
+
+namespace serial_testing {
+namespace {
+
+int MillisLeft(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+}  // namespace
+
+PseudoTerminal::PseudoTerminal() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
+        throw std::runtime_error("no pseudo-terminal");
+    }
+    std::array<char, 128> name{};
+    if (ptsname_r(master_, name.data(), name.size()) != 0) {
+        throw std::runtime_error("no pseudo-terminal name");
+    }
+    path_ = name.data();
+}
+
+PseudoTerminal::~PseudoTerminal() {
+    close();
+}
+
+void PseudoTerminal::send(std::string_view bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::write(master_, bytes.data() + sent, bytes.size() - sent);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error("pseudo-terminal write failed");
+        sent += static_cast<std::size_t>(n);
+    }
+}
+
+std::string PseudoTerminal::receive(std::size_t count, std::chrono::milliseconds within) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    std::string bytes;
+    while (bytes.size() < count) {
+        pollfd ready{master_, POLLIN, 0};
+        if (::poll(&ready, 1, MillisLeft(deadline)) <= 0) break;
+        std::array<char, 4096> chunk{};
+        const ssize_t n = ::read(master_, chunk.data(), chunk.size());
+        if (n <= 0) break;  // EIO: nobody holds the slave side
+        bytes.append(chunk.data(), static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+std::string PseudoTerminal::receiveUntilQuiet(std::chrono::milliseconds quiet) {
+    std::string bytes;
+    for (;;) {
+        pollfd ready{master_, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(quiet.count())) <= 0) break;
+        std::array<char, 4096> chunk{};
+        const ssize_t n = ::read(master_, chunk.data(), chunk.size());
+        if (n <= 0) break;
+        bytes.append(chunk.data(), static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+void PseudoTerminal::close() {
+    if (master_ >= 0) ::close(master_);
+    master_ = -1;
+}
+
+}  // namespace serial_testing

@@ -1,0 +1,65 @@
+#pragma once
+// A pseudo-terminal for the serial tests: the test holds the master side and plays the
+// board; the port service opens the slave path. The slave starts in the kernel's default
+// (cooked) mode, so a port that forgets raw mode mangles CR, LF and echo.
+
+#include <time.h>
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace serial_testing {
+
+class PseudoTerminal {
+  public:
+    PseudoTerminal();
+    ~PseudoTerminal();
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    const std::string& path() const { return path_; }
+    // The settings text the application would open this port with.
+    std::string settings() const { return path_ + ":1000000,N,8,1"; }
+    int masterFd() const { return master_; }
+
+    // Bytes the board sends to the port.
+    void send(std::string_view bytes);
+    // Bytes the port sent: reads until `count` bytes came or `within` passed.
+    std::string receive(std::size_t count, std::chrono::milliseconds within);
+    // Every byte the port sent until the line stays quiet for `quiet`.
+    std::string receiveUntilQuiet(std::chrono::milliseconds quiet);
+    // Closes the master side: to the port the device has vanished.
+    void close();
+
+  private:
+    int master_ = -1;
+    std::string path_;
+};
+
+// Milliseconds a call takes.
+template <typename Call>
+double MillisOf(Call&& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Polls `condition` for up to `within`; true as soon as it holds.
+template <typename Condition>
+bool Eventually(Condition&& condition,
+                std::chrono::milliseconds within = std::chrono::milliseconds(1000)) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        struct timespec pause {
+            0, 1'000'000
+        };
+        nanosleep(&pause, nullptr);
+    }
+    return condition();
+}
+
+}  // namespace serial_testing

@@ -1,0 +1,56 @@
+// The application's event hook: Qt's pending events run through it, at most once per gap,
+// and the busy wait lets none through.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "serial/clock.h"
+#include "serial/pending_events.h"
+#include "serial/qt_event_hook.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class QtEventHook : public ::testing::Test {
+  protected:
+    void SetUp() override { serial::InstallQtEventHook(20ms); }
+    void TearDown() override { serial::SetProcessPendingEvents(nullptr); }
+
+    int argc_ = 1;
+    char name_[8] = "test";
+    char* argv_[2] = {name_, nullptr};
+    QCoreApplication app_{argc_, argv_};
+};
+
+TEST_F(QtEventHook, RunsPendingEventsAtMostOncePerGap) {
+    int fired = 0;
+    QTimer::singleShot(0, [&] { ++fired; });
+    serial::ProcessPendingEvents();
+    EXPECT_EQ(fired, 1);
+
+    QTimer::singleShot(0, [&] { ++fired; });
+    serial::ProcessPendingEvents();
+    EXPECT_EQ(fired, 1) << "second call within the gap";
+
+    std::this_thread::sleep_for(25ms);
+    serial::ProcessPendingEvents();
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(QtEventHook, BusyWaitLetsNoTimerFire) {
+    serial::ClockReset();
+    bool fired = false;
+    QTimer::singleShot(10, [&] { fired = true; });
+    serial::WaitMillis(60);
+    EXPECT_FALSE(fired);
+    serial::ProcessPendingEvents();
+    EXPECT_TRUE(fired);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// ReadNumber over a real pseudo-terminal: what the board sends, what comes back, how long it
+// takes, and that pending events get their turn after every byte.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+#include <string>
+
+#include "serial/pending_events.h"
+#include "serial/port.h"
+#include "serial/pseudo_terminal.h"
+#include "serial/read_number.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using serial_testing::MillisOf;
+using serial_testing::PseudoTerminal;
+
+constexpr double kTimeoutMillis = 301.0;  // 1 + c with the c that PortOpen sets
+
+struct Reading {
+    int value = -1;
+    int hookCalls = 0;
+    double millis = 0;
+};
+
+class ReadNumberOnPseudoTerminal : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(serial::PortOpen(board.settings()), 1);
+        serial::SetProcessPendingEvents([this] { ++hookCalls_; });
+    }
+    void TearDown() override {
+        serial::SetProcessPendingEvents(nullptr);
+        serial::PortClose();
+    }
+
+    Reading read() {
+        hookCalls_ = 0;
+        Reading reading;
+        reading.millis = MillisOf([&] { reading.value = serial::ReadNumber(); });
+        reading.hookCalls = hookCalls_;
+        return reading;
+    }
+
+    PseudoTerminal board;
+
+  private:
+    int hookCalls_ = 0;
+};
+
+struct Case {
+    const char* what;
+    std::string sent;
+    int value;
+    int bytesRead;  // including the read that found nothing
+    bool waitsOneTimeout;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class ReadNumberCases : public ReadNumberOnPseudoTerminal,
+                        public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ReadNumberCases, GivesTheNumberModulo256) {
+    const Case& c = GetParam();
+    board.send(c.sent);
+    const Reading reading = read();
+    EXPECT_EQ(reading.value, c.value);
+    EXPECT_EQ(reading.hookCalls, c.bytesRead) << "pending events run once after every byte";
+    if (c.waitsOneTimeout) {
+        EXPECT_GE(reading.millis, kTimeoutMillis);
+        EXPECT_LT(reading.millis, kTimeoutMillis + 100.0);
+    } else {
+        EXPECT_LT(reading.millis, 50.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardAnswers, ReadNumberCases,
+                         ::testing::Values(Case{"123 CR", "123\r", 123, 4, false},
+                                           Case{"255 CR", "255\r", 255, 4, false},
+                                           Case{"LF skipped", "\n42\r", 42, 4, false},
+                                           Case{"1234 is 210", "1234\r", 210, 5, false},
+                                           Case{"minus ignored", "-5\r", 5, 3, false},
+                                           Case{"blank and letter skipped", " x7\r", 7, 4, false},
+                                           Case{"five digits, CR sixth", "99999\r", 99999 % 256, 6,
+                                                false},
+                                           Case{"CR alone", "\r", 0, 1, false},
+                                           Case{"digits then silence", "12", 12, 3, true},
+                                           Case{"silence", "", 0, 1, true}),
+                         [](const ::testing::TestParamInfo<Case>& param) {
+                             std::string name;
+                             for (const char ch : std::string(param.param.what)) {
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             }
+                             return name;
+                         });
+
+TEST_F(ReadNumberOnPseudoTerminal, SixthByteEndsTheNumberAndIsLost) {
+    board.send("123456\r");
+    const Reading first = read();
+    EXPECT_EQ(first.value, 12345 % 256);
+    EXPECT_EQ(first.hookCalls, 6);
+    // The CR after the lost 6 still waits and ends the next number at once.
+    const Reading second = read();
+    EXPECT_EQ(second.value, 0);
+    EXPECT_EQ(second.hookCalls, 1);
+    EXPECT_LT(second.millis, 50.0);
+}
+
+TEST_F(ReadNumberOnPseudoTerminal, StreamOfNumbersIsReadOneByOne) {
+    board.send("1\r22\r\n333\r");
+    EXPECT_EQ(read().value, 1);
+    EXPECT_EQ(read().value, 22);
+    EXPECT_EQ(read().value, 333 % 256);  // the LF counts toward the five bytes
+}
+
+TEST_F(ReadNumberOnPseudoTerminal, HookMayTalkToThePortBetweenBytes) {
+    // An event handler running inside ReadNumber can take bytes of the number being read.
+    board.send("12\r");
+    bool tookOne = false;
+    serial::SetProcessPendingEvents([&] {
+        if (!tookOne) {
+            tookOne = true;
+            serial::PortReadByte();
+        }
+    });
+    EXPECT_EQ(serial::ReadNumber(), 1);
+}
+
+}  // namespace
