@@ -24,6 +24,8 @@ class OutputText {
     std::string_view text() const;
     std::size_t size() const { return buffer_.size() - start_; }
     std::size_t keepBytes() const { return keepBytes_; }
+    // Bytes held in memory, dropped ones not yet compacted away included.
+    std::size_t heldBytes() const { return buffer_.size(); }
 
   private:
     void dropFront(std::size_t count);

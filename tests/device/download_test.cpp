@@ -1,0 +1,215 @@
+// Run, EEPROM, Stop and Go, watched from the board's end of a pseudo-terminal.
+
+#include "device/download.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "device/output_terminal.h"
+#include "device/output_text.h"
+#include "device/pty_peer.h"
+#include "editor/number_notation.h"
+#include "editor/program_list.h"
+#include "serial/clock.h"
+#include "serial/port.h"
+
+namespace {
+
+using device::DownloadKind;
+using device_test::Clock;
+using device_test::CrPieces;
+using device_test::MillisBetween;
+using device_test::PtyPeer;
+
+constexpr const char* kMissingPort = "/nonexistent/kestrum-tty:1000000,N,8,1";
+
+editor::VectorProgramList Program(std::vector<std::string> body) {
+    body.insert(body.begin(), std::string(editor::kStartMarker));
+    body.emplace_back(editor::kEndMarker);
+    return editor::VectorProgramList(std::move(body));
+}
+
+// 0x0101 and 0x4A00 with a label line between them.
+editor::VectorProgramList TwoWordProgram() {
+    return Program({"0x0101  A = 1", "              L1:", "0x4A00  Nop"});
+}
+
+class DownloadTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        serial::ClockReset();
+        state.portSettings = peer.portSettings();
+        state.boardName = "Nano";
+    }
+
+    // Runs a download and returns how long it took, in milliseconds.
+    double Download(DownloadKind kind, const editor::ProgramList& list) {
+        started = Clock::now();
+        EXPECT_TRUE(device::RunDownload(kind, list, state, line));
+        return MillisBetween(started, Clock::now());
+    }
+
+    PtyPeer peer;
+    device::LinkState state;
+    device::PlainOutputLine line;
+    Clock::time_point started;
+};
+
+struct WireCase {
+    const char* name;
+    DownloadKind kind;
+    std::vector<std::string> body;
+    std::string wire;
+    std::string echo;
+    int count;
+};
+
+TEST_F(DownloadTest, SendsHeaderAndWordsAndEchoesThem) {
+    const std::vector<WireCase> cases = {
+        {"empty run", DownloadKind::Run, {}, "p0\r", "p0  ", 0},
+        {"empty eeprom", DownloadKind::Eeprom, {}, "e0\r", "e0  ", 0},
+        {"labels and remarks only",
+         DownloadKind::Run,
+         {"              L1:", "              Rem hello"},
+         "p0\r",
+         "p0  ",
+         0},
+        {"two words around a label",
+         DownloadKind::Run,
+         {"0x0101  A = 1", "              L1:", "0x4A00  Nop"},
+         "p2\r257\r18944\r",
+         "p2  257 18944 ",
+         2},
+        {"eeprom",
+         DownloadKind::Eeprom,
+         {"0x0101  A = 1", "0xFFFF"},
+         "e2\r257\r65535\r",
+         "e2  257 65535 ",
+         2},
+        // Counted by the first two bytes, sent by the first six: a line indented by four
+        // blanks is not counted but sends ParseNumber("    0x"), which is 0.
+        {"count and words differ",
+         DownloadKind::Run,
+         {"0x0101  A = 1", "    0x0200"},
+         "p1\r257\r0\r",
+         "p1  257 0 ",
+         1},
+        {"short code line", DownloadKind::Run, {"0x01"}, "p1\r1\r", "p1  1 ", 1},
+    };
+    for (const WireCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.forget();
+        state.freshRun = false;
+        Download(c.kind, Program(c.body));
+        ASSERT_TRUE(peer.waitForBytes(c.wire.size()));
+        EXPECT_EQ(peer.received(), c.wire);
+        EXPECT_EQ(line.text(), c.echo);
+        EXPECT_EQ(state.codeLineCount, c.count);
+        EXPECT_TRUE(state.portReady);
+        EXPECT_TRUE(state.freshRun);
+    }
+}
+
+TEST_F(DownloadTest, RunPacesWordsAfterTheControlLines) {
+    const auto list = Program({"0x0101", "0x0202", "0x0303", "0x0404"});
+    const double took = Download(DownloadKind::Run, list);
+    ASSERT_TRUE(peer.waitForBytes(std::string("p4\r257\r514\r771\r1028\r").size()));
+    const auto pieces = CrPieces(peer.arrivals());
+    ASSERT_EQ(pieces.size(), 5u);
+    EXPECT_EQ(pieces[0].text, "p4\r");
+    EXPECT_GE(MillisBetween(started, pieces[0].at), 200.0);
+    // 1 ms after the header, 1 before and 1 after each word: 2 ms from one send to the next.
+    // The peer's time stamps may come late by a fraction of a millisecond.
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        EXPECT_GE(MillisBetween(pieces[i - 1].at, pieces[i].at), 1.5) << "before word " << i;
+    }
+    EXPECT_GE(MillisBetween(pieces[0].at, pieces.back().at), 4 * 2.0 - 0.5);
+    EXPECT_GE(took, 200.0 + 1 + 4 * 2.0);
+    EXPECT_LT(took, 1500.0);
+}
+
+TEST_F(DownloadTest, EepromPacesWordsTenMillisecondsApart) {
+    const auto list = Program({"0x0101", "0x0202", "0x0303"});
+    const double took = Download(DownloadKind::Eeprom, list);
+    ASSERT_TRUE(peer.waitForBytes(std::string("e3\r257\r514\r771\r").size()));
+    const auto pieces = CrPieces(peer.arrivals());
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_GE(MillisBetween(started, pieces[0].at), 200.0);
+    EXPECT_GE(MillisBetween(pieces[0].at, pieces[1].at), 19.5) << "after the header";
+    for (std::size_t i = 2; i < pieces.size(); ++i) {
+        EXPECT_GE(MillisBetween(pieces[i - 1].at, pieces[i].at), 9.5) << "before word " << i;
+    }
+    EXPECT_GE(took, 200.0 + 20 + 3 * 10.0);
+    EXPECT_LT(took, 1500.0);
+}
+
+TEST_F(DownloadTest, BadHexKeyStopsTheDownloadWhereItStands) {
+    const auto list = Program({"0x0101  A = 1", "0xZZ00  broken", "0x4A00  Nop"});
+    state.freshRun = false;
+    EXPECT_THROW(device::RunDownload(DownloadKind::Run, list, state, line),
+                 editor::ConversionError);
+    ASSERT_TRUE(peer.waitForBytes(std::string("p3\r257\r").size()));
+    serial::WaitMillis(20);
+    EXPECT_EQ(peer.received(), "p3\r257\r");
+    EXPECT_EQ(line.text(), "p3  257 ");
+    EXPECT_FALSE(state.freshRun);
+    EXPECT_EQ(state.currentLine, "0xZZ00  broken");
+    EXPECT_EQ(state.currentValue, 257);
+}
+
+TEST_F(DownloadTest, RunThatCannotOpenShowsComErrorUntilTheFreshTick) {
+    state.portSettings = kMissingPort;
+    state.portReady = true;
+    line.setText("old text");
+    EXPECT_TRUE(device::RunDownload(DownloadKind::Run, TwoWordProgram(), state, line));
+    EXPECT_EQ(line.text(), "COM error");
+    EXPECT_FALSE(state.portReady);
+    EXPECT_TRUE(state.freshRun);
+
+    const Clock::time_point tick = Clock::now();
+    device::OutputTick(state, line);
+    EXPECT_GE(MillisBetween(tick, Clock::now()), 1000.0);
+    EXPECT_EQ(line.text(), "");
+    EXPECT_FALSE(state.freshRun);
+    EXPECT_EQ(peer.received(), "");
+}
+
+TEST_F(DownloadTest, EepromThatCannotOpenKeepsTheEarlierPortReady) {
+    Download(DownloadKind::Run, Program({}));
+    ASSERT_TRUE(state.portReady);
+    state.portSettings = kMissingPort;
+    state.freshRun = false;
+    Download(DownloadKind::Eeprom, TwoWordProgram());
+    EXPECT_TRUE(state.portReady);
+    EXPECT_TRUE(state.freshRun);
+    EXPECT_EQ(line.text(), "COM error");
+
+    state.portReady = false;
+    Download(DownloadKind::Eeprom, TwoWordProgram());
+    EXPECT_FALSE(state.portReady) << "a failed open does not make the port ready either";
+}
+
+TEST_F(DownloadTest, StopAndGoSendOneLetterEach) {
+    ASSERT_EQ(serial::PortOpen(peer.portSettings()), 1);
+    state.freshRun = false;
+    line.setText("kept");
+    device::StopProgram();
+    ASSERT_TRUE(peer.waitForBytes(1));
+    EXPECT_TRUE(device::GoProgram());
+    ASSERT_TRUE(peer.waitForBytes(2));
+    serial::WaitMillis(20);
+    EXPECT_EQ(peer.received(), "IJ");
+    EXPECT_FALSE(state.freshRun);
+
+    // Go's terminal starts without clearing: the board's output follows what was there.
+    peer.send("ok");
+    for (int tick = 0; tick < 100 && line.text() != "keptok"; ++tick) {
+        device::OutputTick(state, line);
+        serial::WaitMillis(10);
+    }
+    EXPECT_EQ(line.text(), "keptok");
+}
+
+}  // namespace

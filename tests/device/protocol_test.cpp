@@ -1,0 +1,99 @@
+// The bytes of each command as the board receives them.
+
+#include "device/protocol.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "device/pty_peer.h"
+#include "serial/clock.h"
+#include "serial/port.h"
+
+namespace {
+
+using device_test::Clock;
+using device_test::CrPieces;
+using device_test::MillisBetween;
+using device_test::PtyPeer;
+
+TEST(DecimalText, SignDigitsNoPadding) {
+    struct Case {
+        std::int64_t value;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {0, "0"},
+        {7, "7"},
+        {-5, "-5"},
+        {300, "300"},
+        {65535, "65535"},
+        {1000000, "1000000"},
+        {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
+        {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(device::DecimalText(c.value), c.text);
+}
+
+class ProtocolWireTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        serial::ClockReset();
+        ASSERT_EQ(serial::PortOpen(peer.portSettings()), 1);
+    }
+
+    std::string Settle(std::size_t count) {
+        EXPECT_TRUE(peer.waitForBytes(count));
+        serial::WaitMillis(10);
+        return peer.received();
+    }
+
+    PtyPeer peer;
+};
+
+TEST_F(ProtocolWireTest, SettingsCarryLetterNumberAndReturn) {
+    device::SendSetting(device::kSetRegisterA, 300);
+    device::SendSetting(device::kSetPortOutput, -5);
+    device::SendSetting(device::kSetPwmFrequency, 0);
+    EXPECT_EQ(Settle(11), "R300\rL-5\rV0\r");
+}
+
+TEST_F(ProtocolWireTest, SingleLettersAndDownloadPieces) {
+    device::SendStop();
+    device::SendGo();
+    device::SendWaveformHeader();
+    device::SendDownloadHeader(device::kEepromDownloadLetter, 12);
+    device::SendProgramWord(18944);
+    device::SendInputNumber(-1);
+    EXPECT_EQ(Settle(16), "IJQe12\r18944\r-1\r");
+}
+
+TEST_F(ProtocolWireTest, WaveformValuesArePacedOneMillisecondApart) {
+    const std::vector<std::int64_t> values = {0, 128, 255, 300};
+    for (std::int64_t value : values)
+        device::SendWaveformValue(value);
+    EXPECT_EQ(Settle(14), "0\r128\r255\r300\r");
+    const auto pieces = CrPieces(peer.arrivals());
+    ASSERT_EQ(pieces.size(), values.size());
+    EXPECT_GE(MillisBetween(pieces.front().at, pieces.back().at), 3 * 1.0 - 0.5);
+}
+
+TEST_F(ProtocolWireTest, RequestReadsTheAnswerModulo256) {
+    peer.send("300\r");
+    serial::WaitMillis(20);
+    EXPECT_EQ(device::Request(device::kRequestRegisterA), 44);
+    EXPECT_EQ(Settle(1), "A");
+}
+
+TEST_F(ProtocolWireTest, ClosingBurstSendsAThousandPinRequestsOverASecond) {
+    const Clock::time_point started = Clock::now();
+    device::SendClosingBurst();
+    EXPECT_GE(MillisBetween(started, Clock::now()), 1000.0);
+    EXPECT_EQ(Settle(1000), std::string(1000, 'H'));
+}
+
+}  // namespace
