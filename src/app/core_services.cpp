@@ -1,0 +1,26 @@
+#include "app/core_services.h"
+
+#include <QCoreApplication>
+
+#include "board/virtual_board.h"
+#include "serial/pending_events.h"
+#include "serial/port_names.h"
+
+namespace app {
+
+CoreServices::CoreServices() {
+    serial::SetProcessPendingEvents([] { QCoreApplication::processEvents(); });
+    serial::SetVirtualBoardProvider([this] { return virtualBoardPath(); });
+}
+
+CoreServices::~CoreServices() {
+    serial::SetVirtualBoardProvider(nullptr);
+    serial::SetProcessPendingEvents(nullptr);
+}
+
+std::string CoreServices::virtualBoardPath() {
+    if (!board_) board_ = std::make_unique<board::VirtualBoard>();
+    return board_->start();
+}
+
+}  // namespace app

@@ -1,0 +1,182 @@
+// Builds the controls of TForm1 from the tables of form_layout.h, each at its design
+// position scaled to the screen.
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <string>
+
+#include "app/form_layout.h"
+#include "app/program_list_box.h"
+#include "app/t_form1.h"
+#include "app/ui/byte_combo_box.h"
+#include "app/ui/output_line_edit.h"
+
+namespace app {
+
+namespace {
+
+QString Text(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString NumberedName(const char* prefix, int number) {
+    return QString::fromLatin1(prefix) + QString::number(number);
+}
+
+// The window's design position, kept on the screen it opens on.
+QPoint OnScreen(QPoint position, QSize size) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return position;
+    const QRect available = screen->availableGeometry();
+    const int x =
+        std::max(available.left(), std::min(position.x(), available.right() - size.width()));
+    const int y =
+        std::max(available.top(), std::min(position.y(), available.bottom() - size.height()));
+    return {x, y};
+}
+
+}  // namespace
+
+QWidget* TForm1::client() const {
+    return centralWidget();
+}
+
+void TForm1::createWindowFrame() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Text(layout::kForm1InitialCaption));
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(area);
+}
+
+void TForm1::createMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    std::array<QAction**, 3> items = {&MenuItem1, &MenuItem2, &MenuItem3};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        *items[i] = MainMenu1->addAction(Text(layout::kMenuCaptions[i]));
+        (*items[i])->setObjectName(NumberedName("MenuItem", static_cast<int>(i) + 1));
+    }
+    const QSize clientSize =
+        ui::ScaledSize(layout::kForm1ClientWidth, layout::kForm1ClientHeight, scale_);
+    resize(clientSize.width(), clientSize.height() + MainMenu1->sizeHint().height());
+    move(OnScreen(ui::ScaledRect(layout::kForm1, scale_).topLeft(), size()));
+}
+
+void TForm1::createProgramList() {
+    ListBox1 = new ProgramListBox(client());
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ui::PlaceAt(*ListBox1, layout::kListBox1, scale_);
+}
+
+void TForm1::createCommandButtons() {
+    for (std::size_t i = 0; i < layout::kCommandButtons.size(); ++i) {
+        const layout::CommandButtonPlace& place = layout::kCommandButtons[i];
+        auto* button = new QPushButton(Text(place.caption), client());
+        button->setObjectName(NumberedName("Button", static_cast<int>(i) + 1));
+        button->setProperty("Tag", place.tag);
+        ui::PlaceAt(
+            *button,
+            {place.left, place.top, layout::kCommandButtonWidth, layout::kCommandButtonHeight},
+            scale_);
+        CommandButtons[i] = button;
+    }
+}
+
+void TForm1::createParameterFields() {
+    std::array<QLineEdit**, 7> fields = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const layout::FieldPlace& place = layout::kParameterFields[i];
+        auto* field = new QLineEdit(Text(place.startText), client());
+        field->setObjectName(NumberedName("Edit", static_cast<int>(i) + 1));
+        ui::PlaceAt(*field, {place.left, place.top, layout::kFieldWidth, layout::kFieldHeight},
+                    scale_);
+        *fields[i] = field;
+    }
+}
+
+void TForm1::createActionButtons() {
+    std::array<QPushButton**, 7> buttons = {&Button59, &Button60, &Button61, &Button62,
+                                            &Button63, &Button64, &Button65};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const layout::ActionButtonPlace& place = layout::kActionButtons[i];
+        auto* button = new QPushButton(Text(place.caption), client());
+        button->setObjectName(NumberedName("Button", static_cast<int>(i) + 59));
+        ui::PlaceAt(
+            *button,
+            {place.left, layout::kActionButtonTop, place.width, layout::kActionButtonHeight},
+            scale_);
+        *buttons[i] = button;
+    }
+}
+
+void TForm1::createTerminalAndBoxes() {
+    Edit8 = new ui::OutputLineEdit(client());
+    Edit8->setObjectName(QStringLiteral("Edit8"));
+    ui::PlaceAt(*Edit8, layout::kEdit8, scale_);
+
+    ComboBox1 = new ui::ByteComboBox(client());
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    for (std::string_view board : layout::kBoardNames)
+        ComboBox1->addItem(Text(board));
+    ComboBox1->setCurrentIndex(layout::kBoardNameAtStart);
+    ui::PlaceAt(*ComboBox1, layout::kComboBox1, scale_);
+
+    ComboBox2 = new ui::ByteComboBox(client());
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    for (int port = 1; port <= layout::kComPortCount; ++port) {
+        ComboBox2->addItem(NumberedName("COM", port) + u':');
+    }
+    ComboBox2->addItem(Text(layout::kVirtualBoardPortName));
+    ComboBox2->setCurrentIndex(layout::kPortNameAtStart);
+    ui::PlaceAt(*ComboBox2, layout::kComboBox2, scale_);
+
+    Edit9 = new QLineEdit(Text(layout::kEdit9StartText), client());
+    Edit9->setObjectName(QStringLiteral("Edit9"));
+    ui::PlaceAt(*Edit9, layout::kEdit9, scale_);
+}
+
+void TForm1::createPanel1() {
+    Panel1 = new QWidget(client());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAccessibleName(QStringLiteral("Panel1"));
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(white);
+    Panel1->setAutoFillBackground(true);
+    ui::PlaceAt(*Panel1, layout::kPanel1, scale_);
+    Panel1->raise();
+    Panel1->hide();
+}
+
+void TForm1::createTimers() {
+    std::array<std::pair<QTimer**, layout::TimerSetting>, 3> timers = {
+        {{&Timer1, layout::kTimer1}, {&Timer2, layout::kTimer2}, {&Timer3, layout::kTimer3}}};
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(NumberedName("Timer", static_cast<int>(i) + 1));
+        timer->setInterval(timers[i].second.intervalMillis);
+        if (timers[i].second.runningAtStart) timer->start();
+        *timers[i].first = timer;
+    }
+}
+
+void TForm1::setTabOrder() {
+    std::vector<QWidget*> order = {ListBox1};
+    order.insert(order.end(), CommandButtons.begin(), CommandButtons.end());
+    const auto fields = parameterFields();
+    order.insert(order.end(), fields.begin(), fields.end());
+    order.insert(order.end(), {Button59, Button60, Button61, Button62, Button63, Button64, Button65,
+                               Edit8, ComboBox1, ComboBox2, Edit9, Panel1});
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+// The program editor's handlers: command buttons, the Delete key in the program list, New.
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/program_list_box.h"
+#include "app/t_form1.h"
+#include "editor/editing.h"
+
+namespace app {
+
+namespace {
+
+QString Text(const std::string& bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+editor::ParameterFields ReadFields(const std::array<QLineEdit*, 7>& edits) {
+    editor::ParameterFields fields;
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        fields[i] = edits[i]->text().toStdString();
+    return fields;
+}
+
+// Only the label fields Edit5 and Edit6 are ever written by the editor.
+void WriteLabelFields(const editor::ParameterFields& fields,
+                      const std::array<QLineEdit*, 7>& edits) {
+    for (std::size_t i : {4u, 5u}) {
+        if (edits[i]->text().toStdString() != fields[i]) edits[i]->setText(Text(fields[i]));
+    }
+}
+
+}  // namespace
+
+std::array<QLineEdit*, 7> TForm1::parameterFields() const {
+    return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
+}
+
+void TForm1::Button1Click(QObject* sender) {
+    const int tag = sender->property("Tag").toInt();
+    editor::ParameterFields fields = ReadFields(parameterFields());
+    editor::CommandClicked(tag, fields, *ListBox1, state_.editor);
+    WriteLabelFields(fields, parameterFields());
+}
+
+void TForm1::ListBox1KeyDown(int key) {
+    editor::DeleteKeyPressed(*ListBox1, state_.editor, key);
+}
+
+void TForm1::Button61Click() {
+    editor::ParameterFields fields = ReadFields(parameterFields());
+    editor::NewProgram(*ListBox1, state_.editor, fields);
+    WriteLabelFields(fields, parameterFields());
+}
+
+}  // namespace app

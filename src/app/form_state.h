@@ -1,0 +1,29 @@
+#pragma once
+// What the main window shares between its handlers, for as long as it lives. The program
+// itself lives in ListBox1.
+
+#include <string>
+
+#include "device/link_state.h"
+#include "editor/editing.h"
+#include "files/data_file.h"
+#include "files/file_choice.h"
+
+namespace app {
+
+struct FormState {
+    editor::EditorState editor;  // LabelTable, CodeCounter, NextLabel, CurrentLine
+    // PortSettings, BoardName, PortReady, FreshRun, CodeLineCount, CurrentLine, CurrentValue
+    device::LinkState link;
+    files::DataTable dataTable{};
+    bool stopRequested = false;
+    std::string portName;
+    files::RememberedFileNames fileNames;  // ProgramFileName, DataFileName
+};
+
+// PortSettings: the port name followed directly by the fixed line settings.
+inline constexpr std::string_view kLineSettings = "1000000,N,8,1";
+// The caption is this text followed by the board name.
+inline constexpr std::string_view kCaptionPrefix = "Quillet 3.1  ";
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#include "app/program_list_box.h"
+
+#include <QByteArray>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+constexpr int kBytesRole = Qt::UserRole;
+
+void SetLine(QListWidgetItem& item, const std::string& text) {
+    item.setData(kBytesRole, QByteArray::fromStdString(text));
+    item.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace
+
+ProgramListBox::ProgramListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+int ProgramListBox::count() const {
+    return QListWidget::count();
+}
+
+QListWidgetItem& ProgramListBox::itemAt(int index) const {
+    QListWidgetItem* found = (index >= 0 && index < count()) ? item(index) : nullptr;
+    if (found == nullptr) throw std::out_of_range("List index out of bounds");
+    return *found;
+}
+
+std::string ProgramListBox::line(int index) const {
+    return itemAt(index).data(kBytesRole).toByteArray().toStdString();
+}
+
+void ProgramListBox::insert(int index, const std::string& text) {
+    if (index < 0 || index > count()) throw std::out_of_range("List index out of bounds");
+    auto* item = new QListWidgetItem;
+    SetLine(*item, text);
+    insertItem(index, item);
+}
+
+void ProgramListBox::remove(int index) {
+    delete takeItem(row(&itemAt(index)));
+}
+
+void ProgramListBox::replace(int index, const std::string& text) {
+    SetLine(itemAt(index), text);
+}
+
+void ProgramListBox::clear() {
+    QListWidget::clear();
+}
+
+int ProgramListBox::selected() const {
+    const QList<QListWidgetItem*> chosen = selectedItems();
+    return chosen.isEmpty() ? -1 : row(chosen.constFirst());
+}
+
+void ProgramListBox::select(int index) {
+    if (index < 0 || index >= count()) {
+        setCurrentRow(-1);
+        clearSelection();
+        return;
+    }
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void ProgramListBox::scrollToEnd() {
+    scrollToBottom();
+}
+
+std::vector<std::string> ProgramListBox::lines() const {
+    std::vector<std::string> all;
+    all.reserve(static_cast<std::size_t>(count()));
+    for (int i = 0; i < count(); ++i)
+        all.push_back(line(i));
+    return all;
+}
+
+}  // namespace app

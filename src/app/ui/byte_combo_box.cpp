@@ -1,0 +1,21 @@
+#include "app/ui/byte_combo_box.h"
+
+namespace ui {
+
+ByteComboBox::ByteComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+}
+
+void ByteComboBox::setBytes(const std::string& bytes) {
+    bytes_ = bytes;
+    shownForBytes_ = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    setEditText(shownForBytes_);
+}
+
+std::string ByteComboBox::bytes() const {
+    const QString shown = currentText();
+    if (shown == shownForBytes_) return bytes_;
+    return shown.toStdString();
+}
+
+}  // namespace ui

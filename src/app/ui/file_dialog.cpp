@@ -1,0 +1,60 @@
+#include "app/ui/file_dialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QStringList>
+
+#include "app/ui/name_filters.h"
+
+namespace ui {
+
+namespace {
+
+QString LocalName(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+std::string LocalBytes(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
+}  // namespace
+
+FileDialogAnswer QtFileDialogRunner::run(const FileDialogRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow());
+    const bool saving = request.mode == FileDialogMode::Save;
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = QtNameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
+        dialog.selectNameFilter(filters.at(request.filterIndex - 1));
+    }
+    if (!request.fileName.empty()) dialog.selectFile(LocalName(request.fileName));
+
+    FileDialogAnswer answer;
+    answer.filterIndex = request.filterIndex;
+    answer.fileName = request.fileName;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return answer;
+    answer.accepted = true;
+    answer.fileName = LocalBytes(dialog.selectedFiles().constFirst());
+    answer.filterIndex = FilterIndexOf(filters, dialog.selectedNameFilter());
+    return answer;
+}
+
+FileDialog::FileDialog(FileDialogMode mode) : mode_(mode), runner_(&qtRunner_) {}
+
+bool FileDialog::Execute() {
+    const FileDialogAnswer answer = runner_->run({mode_, filter, filterIndex, fileName});
+    if (!answer.accepted) return false;
+    fileName = answer.fileName;
+    filterIndex = answer.filterIndex;
+    return true;
+}
+
+void FileDialog::setRunner(FileDialogRunner* runner) {
+    runner_ = runner ? runner : &qtRunner_;
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#pragma once
+// Every position and size of the window is given in design pixels at 120 pixels per inch.
+// The helpers here turn them into pixels of the screen the window is on, so the window
+// looks the same on every screen.
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace ui {
+
+inline constexpr double kDesignDotsPerInch = 120.0;
+
+struct DesignRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Logical dots per inch of the widget's screen divided by 120 (0.8 on a 96 dpi screen).
+double DesignScale(const QWidget& widget);
+
+int ScaledPixels(int designPixels, double scale);
+QRect ScaledRect(const DesignRect& rect, double scale);
+QSize ScaledSize(int designWidth, int designHeight, double scale);
+
+// Places a control at its design position and size.
+void PlaceAt(QWidget& control, const DesignRect& rect, double scale);
+
+}  // namespace ui

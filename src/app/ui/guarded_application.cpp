@@ -1,0 +1,15 @@
+#include "app/ui/guarded_application.h"
+
+#include "app/ui/handler_guard.h"
+
+namespace ui {
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    RunGuarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#include "app/ui/handler_guard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <cstdio>
+
+namespace ui {
+
+namespace {
+
+ErrorReporter& CurrentReporter() {
+    static ErrorReporter reporter;
+    return reporter;
+}
+
+void ShowMessageBox(const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kestrum"), QString::fromUtf8(message),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+}  // namespace
+
+void SetErrorReporter(ErrorReporter reporter) {
+    CurrentReporter() = std::move(reporter);
+}
+
+void ReportError(const std::string& message) noexcept {
+    try {
+        if (CurrentReporter()) {
+            CurrentReporter()(message);
+        } else {
+            ShowMessageBox(message);
+        }
+    } catch (...) {
+        // The report itself failed (out of memory, or a reporter that throws): the message
+        // still reaches the terminal.
+        std::fprintf(stderr, "Kestrum: %s\n", message.c_str());
+    }
+}
+
+}  // namespace ui

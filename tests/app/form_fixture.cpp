@@ -1,0 +1,59 @@
+#include "app/form_fixture.h"
+
+#include <QTest>
+#include <fstream>
+
+#include "app/program_list_box.h"
+#include "app/ui/handler_guard.h"
+
+namespace testing_app {
+
+void FormTest::SetUp() {
+    ASSERT_TRUE(workDir_.isValid());
+    previousDir_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workDir_.path()));
+    ui::SetErrorReporter([this](const std::string& message) { errors.push_back(message); });
+}
+
+void FormTest::TearDown() {
+    form_.reset();
+    ui::SetErrorReporter(nullptr);
+    QDir::setCurrent(previousDir_);
+}
+
+void FormTest::writeSettings(const std::string& bytes) {
+    std::ofstream file("Kestrum.ini", std::ios::binary);
+    file << bytes;
+}
+
+app::TForm1& FormTest::createForm() {
+    form_ = std::make_unique<app::TForm1>();
+    form_->show();
+    return *form_;
+}
+
+QPushButton& FormTest::button(int number) {
+    auto* found = form_->findChild<QPushButton*>(QStringLiteral("Button%1").arg(number));
+    if (found == nullptr) throw std::runtime_error("no Button" + std::to_string(number));
+    return *found;
+}
+
+QLineEdit& FormTest::edit(int number) {
+    auto* found = form_->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number));
+    if (found == nullptr) throw std::runtime_error("no Edit" + std::to_string(number));
+    return *found;
+}
+
+void FormTest::click(int buttonNumber) {
+    QTest::mouseClick(&button(buttonNumber), Qt::LeftButton);
+}
+
+std::vector<std::string> FormTest::lines() const {
+    return form_->ListBox1->lines();
+}
+
+int FormTest::selected() const {
+    return form_->ListBox1->selected();
+}
+
+}  // namespace testing_app
