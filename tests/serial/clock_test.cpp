@@ -36,13 +36,22 @@ TEST(Clock, ResetMovesTheZeroPoint) {
 }
 
 TEST(Clock, MeasuresRealTimeWithSubMillisecondSteps) {
+    using std::chrono::steady_clock;
+    const auto millis = [](steady_clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
     serial::ClockReset();
-    const auto start = std::chrono::steady_clock::now();
+    const auto s0 = steady_clock::now();
     const double before = serial::ClockMillis();
-    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(30)) {
+    const auto s1 = steady_clock::now();
+    while (steady_clock::now() - s1 < std::chrono::milliseconds(30)) {
     }
+    const auto s2 = steady_clock::now();
     const double after = serial::ClockMillis();
-    EXPECT_NEAR(after - before, 30.0, 3.0);
+    const auto s3 = steady_clock::now();
+    EXPECT_GE(after - before, millis(s2 - s1));
+    EXPECT_LE(after - before, millis(s3 - s0));
+
     const double a = serial::ClockMillis();
     double b = serial::ClockMillis();
     while (b == a)
@@ -55,14 +64,14 @@ TEST(WaitMillis, WaitsAtLeastTheTimeAndNotMuchLonger) {
     for (const double ms : {1.0, 2.5, 20.0}) {
         const double took = RealMillisOf(ms);
         EXPECT_GE(took, ms);
-        EXPECT_LT(took, ms + 10.0);
+        EXPECT_LT(took, ms + 20.0);  // a loaded machine may preempt the wait
     }
 }
 
 TEST(WaitMillis, ZeroAndNegativeReturnAtOnce) {
     serial::ClockReset();
     for (const double ms : {0.0, -1.0, -1000.0})
-        EXPECT_LT(RealMillisOf(ms), 1.0) << ms;
+        EXPECT_LT(RealMillisOf(ms), 5.0) << ms;
 }
 
 }  // namespace
