@@ -1,0 +1,105 @@
+#include "board_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <thread>
+#include <utility>
+
+extern char** environ;
+
+namespace board_test {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int MillisLeft(Clock::time_point end) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+    return static_cast<int>(std::max<long long>(left, 0));
+}
+
+}  // namespace
+
+BoardProcess::BoardProcess(const std::vector<std::string>& args) {
+    std::array<int, 2> pipe{-1, -1};
+    if (::pipe2(pipe.data(), O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) pid_ = pid;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    output_ = pipe[0];
+}
+
+BoardProcess::~BoardProcess() {
+    if (pid_ > 0) {
+        terminate();
+        if (waitForExit(std::chrono::seconds(5)) < 0 && pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    if (output_ >= 0) ::close(output_);
+}
+
+std::string BoardProcess::firstLine(std::chrono::milliseconds timeout) {
+    auto end = Clock::now() + timeout;
+    std::array<char, 256> chunk{};
+    while (buffered_.find('\n') == std::string::npos) {
+        pollfd p{output_, POLLIN, 0};
+        if (::poll(&p, 1, MillisLeft(end)) <= 0) return {};
+        ssize_t n = ::read(output_, chunk.data(), chunk.size());
+        if (n <= 0) return {};
+        buffered_.append(chunk.data(), static_cast<std::size_t>(n));
+    }
+    std::size_t eol = buffered_.find('\n');
+    std::string line = buffered_.substr(0, eol);
+    buffered_.erase(0, eol + 1);
+    return line;
+}
+
+std::string BoardProcess::restOfOutput(std::chrono::milliseconds timeout) {
+    auto end = Clock::now() + timeout;
+    std::array<char, 1024> chunk{};
+    for (;;) {
+        pollfd p{output_, POLLIN, 0};
+        if (::poll(&p, 1, MillisLeft(end)) <= 0) break;
+        ssize_t n = ::read(output_, chunk.data(), chunk.size());
+        if (n <= 0) break;
+        buffered_.append(chunk.data(), static_cast<std::size_t>(n));
+    }
+    return std::exchange(buffered_, {});
+}
+
+void BoardProcess::terminate() {
+    if (pid_ > 0) ::kill(pid_, SIGTERM);
+}
+
+int BoardProcess::waitForExit(std::chrono::milliseconds timeout) {
+    if (pid_ <= 0) return -1;
+    auto end = Clock::now() + timeout;
+    for (;;) {
+        int status = 0;
+        pid_t done = ::waitpid(pid_, &status, WNOHANG);
+        if (done == pid_) {
+            pid_ = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        if (done < 0 || Clock::now() >= end) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+}  // namespace board_test

@@ -1,0 +1,32 @@
+#pragma once
+// The built kestrum-board, run as a child process with its standard output on a pipe.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace board_test {
+
+class BoardProcess {
+  public:
+    explicit BoardProcess(const std::vector<std::string>& args);
+    ~BoardProcess();  // terminates it if it still runs
+    BoardProcess(const BoardProcess&) = delete;
+    BoardProcess& operator=(const BoardProcess&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    // The first line it prints (without the line end), or empty after `timeout`.
+    std::string firstLine(std::chrono::milliseconds timeout);
+    // Everything it prints until it closes its output.
+    std::string restOfOutput(std::chrono::milliseconds timeout);
+    void terminate();
+    // The exit code, or -1 when it did not exit within `timeout` or died of a signal.
+    int waitForExit(std::chrono::milliseconds timeout);
+
+  private:
+    int pid_ = -1;
+    int output_ = -1;
+    std::string buffered_;
+};
+
+}  // namespace board_test

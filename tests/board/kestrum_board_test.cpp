@@ -1,0 +1,174 @@
+// The standalone kestrum-board as a user starts it, with its fault options.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "board/opcodes.h"
+#include "board_process.h"
+#include "program_text.h"
+#include "serial_host.h"
+
+namespace board_test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+std::vector<std::string> Command(std::vector<std::string> options) {
+    options.insert(options.begin(), KESTRUM_BOARD_PATH);
+    return options;
+}
+
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern = testing::TempDir() + "kestrum-board-XXXXXX";
+        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string{};
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+std::string LinkTarget(const std::string& link) {
+    std::array<char, 256> buffer{};
+    ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size());
+    return n > 0 ? std::string(buffer.data(), static_cast<std::size_t>(n)) : std::string{};
+}
+
+TEST(KestrumBoard, HelpDescribesEveryOption) {
+    BoardProcess board(Command({"--help"}));
+    std::string text = board.restOfOutput(5s);
+    EXPECT_EQ(board.waitForExit(5s), 0);
+    for (const char* option :
+         {"--eeprom", "--link", "--silent", "--garbage", "--hangup-after", "--latency"}) {
+        EXPECT_NE(text.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(KestrumBoard, RefusesOptionsItDoesNotKnow) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--fast"},
+                                          {"--garbage"},
+                                          {"--garbage", "lots"},
+                                          {"--hangup-after", "-1"},
+                                          {"--latency", "1.5"}}) {
+        BoardProcess board(Command(args));
+        EXPECT_EQ(board.restOfOutput(5s), "") << args[0];
+        EXPECT_EQ(board.waitForExit(5s), 2) << args[0];
+    }
+}
+
+TEST(KestrumBoard, FirstLineIsTheTerminalAndTheLinkPointsToIt) {
+    TempDir dir;
+    std::string link = dir.path() + "/board";
+    BoardProcess board(Command({"--link", link}));
+    std::string path = board.firstLine(5s);
+    ASSERT_EQ(path.rfind("/dev/pts/", 0), 0u) << path;
+    EXPECT_EQ(LinkTarget(link), path);
+
+    SerialHost host(link);
+    host.send("R3\rA");
+    EXPECT_EQ(host.readLines(1, 2s), "3\r\n");
+
+    board.terminate();
+    EXPECT_EQ(board.waitForExit(5s), 0);
+    EXPECT_EQ(LinkTarget(link), "");  // removed with the board
+}
+
+TEST(KestrumBoard, LinkNeverReplacesAFileThatIsNoLink) {
+    TempDir dir;
+    std::string file = dir.path() + "/notes";
+    std::ofstream(file) << "keep me\n";
+    BoardProcess board(Command({"--link", file}));
+    EXPECT_EQ(board.firstLine(5s), "");
+    EXPECT_EQ(board.waitForExit(5s), 1);
+    std::string kept;
+    std::getline(std::ifstream(file), kept);
+    EXPECT_EQ(kept, "keep me");
+}
+
+TEST(KestrumBoard, SilentBoardAnswersNothingAndPrintsNothing) {
+    BoardProcess board(Command({"--silent"}));
+    SerialHost host(board.firstLine(5s));
+    ASSERT_TRUE(host.isOpen());
+    host.send("ABCDEFGH");
+    host.send(DownloadBytes('p', PrintEvery(5, 0)));
+    EXPECT_EQ(host.readFor(400ms), "");
+}
+
+TEST(KestrumBoard, GarbageArrivesAtItsRate) {
+    BoardProcess board(Command({"--garbage", "5000", "--seed", "11"}));
+    SerialHost host(board.firstLine(5s));
+    ASSERT_TRUE(host.isOpen());
+    host.readFor(100ms);
+    auto start = Clock::now();
+    std::string noise = host.readFor(1000ms);
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_GT(static_cast<double>(noise.size()), 2500 * seconds);
+    EXPECT_LT(static_cast<double>(noise.size()), 5000 * seconds + 200);
+}
+
+TEST(KestrumBoard, GarbageIsMixedIntoAnswers) {
+    BoardProcess board(Command({"--garbage", "20000", "--seed", "5"}));
+    SerialHost host(board.firstLine(5s));
+    host.readFor(50ms);
+    host.send("R123\rA");
+    // The answer is there, with noise around it.
+    std::string got = host.readFor(300ms);
+    EXPECT_NE(got.find("123\r\n"), std::string::npos);
+    EXPECT_GT(got.size(), 1000u);
+}
+
+TEST(KestrumBoard, HangsUpAfterTheGivenTimeAndExits) {
+    BoardProcess board(Command({"--hangup-after", "0.6"}));
+    std::string path = board.firstLine(5s);
+    SerialHost host(path);
+    ASSERT_TRUE(host.isOpen());
+    host.send("R1\rA");
+    EXPECT_EQ(host.readLines(1, 2s), "1\r\n");
+    auto start = Clock::now();
+    EXPECT_TRUE(host.seesHangup(5s));
+    EXPECT_GT(Clock::now() - start, 300ms);
+    EXPECT_EQ(board.waitForExit(5s), 0);
+}
+
+TEST(KestrumBoard, LatencyDelaysEachAnswer) {
+    BoardProcess board(Command({"--latency", "300"}));
+    SerialHost host(board.firstLine(5s));
+    auto start = Clock::now();
+    host.send("R42\rA");
+    EXPECT_EQ(host.readLines(1, 3s), "42\r\n");
+    EXPECT_GE(Clock::now() - start, 290ms);
+}
+
+TEST(KestrumBoard, EepromFileKeepsTheProgramForTheNextStart) {
+    TempDir dir;
+    std::string eeprom = dir.path() + "/eeprom.txt";
+    {
+        BoardProcess board(Command({"--eeprom", eeprom}));
+        SerialHost host(board.firstLine(5s));
+        host.send(DownloadBytes('e', PrintEvery(66, 20)));
+        EXPECT_EQ(host.readLines(1, 2s), "66\r\n");
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(eeprom.c_str(), &info), 0);
+
+    BoardProcess board(Command({"--eeprom", eeprom}));
+    SerialHost host(board.firstLine(5s));
+    EXPECT_EQ(host.readLines(2, 2s), "66\r\n66\r\n");  // running without a download
+}
+
+}  // namespace
+}  // namespace board_test
