@@ -9,13 +9,13 @@ namespace files {
 namespace {
 
 // Blank lines and lines of a single byte are no program lines.
-bool IsProgramLine(const std::string& line) {
+bool IsProgramLine(std::string_view line) {
     return line.size() > 1;
 }
 
-void AppendAtSelection(editor::ProgramList& list, const std::string& line) {
+void AppendAtSelection(editor::ProgramList& list, std::string_view line) {
     const int at = list.selected();
-    list.insert(at, line);
+    list.insert(at, std::string(line));
     list.select(at + 1);  // the end marker stays selected
 }
 
@@ -35,13 +35,12 @@ void WriteProgramFile(const std::string& path, const editor::ProgramList& list) 
 
 void LoadProgramText(std::string_view bytes, editor::ProgramList& list,
                      editor::EditorState& state) {
-    const std::vector<std::string> lines = SplitTextLines(bytes);
     editor::ResetProgramList(list);
     state.codeCounter = 0;
     state.nextLabel = 0;
-    for (const auto& line : lines) {
+    ForEachTextLine(bytes, [&list](std::string_view line) {
         if (IsProgramLine(line)) AppendAtSelection(list, line);
-    }
+    });
     editor::LabelKorrektur(list, state.labelTable);
 }
 

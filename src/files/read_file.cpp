@@ -26,9 +26,11 @@ class FileDescriptor {
     int fd_;
 };
 
-bool IsRegularFile(int fd) {
+// The file's size when it is a regular file.
+std::optional<std::size_t> RegularFileSize(int fd) {
     struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return static_cast<std::size_t>(info.st_size);
 }
 
 }  // namespace
@@ -36,8 +38,11 @@ bool IsRegularFile(int fd) {
 std::optional<std::string> ReadFileBytes(const std::string& path) {
     // Non-blocking, so that a named pipe without a writer cannot hang the window.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0 || !IsRegularFile(file.get())) return std::nullopt;
+    if (file.get() < 0) return std::nullopt;
+    const auto size = RegularFileSize(file.get());
+    if (!size) return std::nullopt;
     std::string bytes;
+    bytes.reserve(*size);
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(file.get(), buffer, sizeof buffer);

@@ -2,20 +2,27 @@
 
 namespace files {
 
-std::vector<std::string> SplitTextLines(std::string_view bytes) {
-    std::vector<std::string> lines;
+void ForEachTextLine(std::string_view bytes, const std::function<void(std::string_view)>& take) {
+    if (bytes.empty()) {
+        take({});  // an empty file still reads one (empty) line
+        return;
+    }
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
-            lines.emplace_back(bytes.substr(start));
-            break;
+            take(bytes.substr(start));
+            return;
         }
-        lines.emplace_back(bytes.substr(start, end - start));
+        take(bytes.substr(start, end - start));
         const bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
         start = end + (crlf ? 2 : 1);
     }
-    if (lines.empty()) lines.emplace_back();
+}
+
+std::vector<std::string> SplitTextLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    ForEachTextLine(bytes, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
