@@ -1,15 +1,14 @@
 #include "app/core_services.h"
 
-#include <QCoreApplication>
-
 #include "board/virtual_board.h"
 #include "serial/pending_events.h"
 #include "serial/port_names.h"
+#include "serial/qt_event_hook.h"
 
 namespace app {
 
 CoreServices::CoreServices() {
-    serial::SetProcessPendingEvents([] { QCoreApplication::processEvents(); });
+    serial::InstallQtEventHook();
     serial::SetVirtualBoardProvider([this] { return virtualBoardPath(); });
 }
 

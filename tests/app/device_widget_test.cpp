@@ -1,0 +1,143 @@
+// Run, EEPROM, Stop, Go, the output line and the input field against a board at the far end
+// of a pseudo-terminal, and against the built-in virtual board behind "SIM:".
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/core_services.h"
+#include "app/form_fixture.h"
+#include "app/program_list_box.h"
+#include "app/pseudo_terminal.h"
+#include "app/ui/output_line_edit.h"
+
+namespace testing_app {
+namespace {
+
+class DeviceWidgetTest : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        ASSERT_TRUE(board.isOpen());
+        writeSettings(board.slavePath() + ":\r\nNano\r\n");
+        createForm();
+    }
+    // A program with two code lines and a label line between them.
+    void composeTwoWordProgram() {
+        edit(1).setText("1");
+        click(1);   // 0x0101  A = 1
+        click(17);  // L1
+        click(57);  // 0x4A00  Nop
+    }
+    bool waitForOutput(const std::string& text, int timeoutMillis = 5000) {
+        return QTest::qWaitFor([&] { return form().Edit8->text() == text; }, timeoutMillis);
+    }
+
+    PseudoTerminal board;
+};
+
+TEST_F(DeviceWidgetTest, RunSendsHeaderAndWordsAndEchoesThem) {
+    composeTwoWordProgram();
+    click(62);
+    EXPECT_EQ(board.read(14, 2000), "p2\r257\r18944\r");
+    EXPECT_EQ(form().Edit8->text(), "p2  257 18944 ");
+    EXPECT_TRUE(form().state().link.portReady);
+    EXPECT_TRUE(form().Timer1->isActive());
+    EXPECT_TRUE(errors.empty());
+
+    // The first tick after the download clears the line; then the board's output shows.
+    ASSERT_TRUE(waitForOutput(""));
+    board.write("12\r34\r");
+    EXPECT_TRUE(waitForOutput("12 \r34 \r"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form().Edit8->displayText(), QString::fromUtf8("12 \u21B534 \u21B5"));
+}
+
+TEST_F(DeviceWidgetTest, EepromSendsTheSameWordsWithItsOwnHeader) {
+    composeTwoWordProgram();
+    click(63);
+    EXPECT_EQ(board.read(14, 2000), "e2\r257\r18944\r");
+    EXPECT_EQ(form().Edit8->text(), "e2  257 18944 ");
+}
+
+TEST_F(DeviceWidgetTest, StopAndGoSendTheirLetters) {
+    click(62);
+    EXPECT_EQ(board.read(3, 2000), "p0\r");
+    ASSERT_TRUE(waitForOutput(""));  // the first tick after the download
+    form().Timer1->stop();
+    click(64);
+    EXPECT_EQ(board.read(1, 1000), "I");
+    EXPECT_FALSE(form().Timer1->isActive());
+    form().Edit8->setText("kept");
+    click(65);
+    EXPECT_EQ(board.read(1, 1000), "J");
+    EXPECT_TRUE(form().Timer1->isActive());
+    board.write("5\r");
+    EXPECT_TRUE(waitForOutput("kept5 \r"));
+}
+
+TEST_F(DeviceWidgetTest, EnterInTheInputFieldSendsTheNumber) {
+    click(62);
+    board.read(3, 2000);
+    const std::vector<std::pair<QString, std::string>> cases = {
+        {"42", "42\r"}, {"0x2A", "42\r"}, {"abc", "0\r"}, {"0b101", "5\r"}, {"0xZZ", ""}};
+    for (const auto& [typed, sent] : cases) {
+        edit(9).setText(typed);
+        QTest::keyClick(&edit(9), Qt::Key_Return);
+        EXPECT_EQ(board.read(sent.size() + 1, 300), sent) << typed.toStdString();
+        EXPECT_EQ(edit(9).text(), typed);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DeviceWidgetTest, InputFieldTextEndingInCrIsCopiedToTheOutputLine) {
+    edit(9).setText("7\r");
+    EXPECT_EQ(form().Edit8->text(), "7\r");
+    edit(9).setText("8");
+    EXPECT_EQ(form().Edit8->text(), "7\r");
+}
+
+TEST_F(DeviceWidgetTest, BadHexWordInALoadedLineIsReportedAndStopsTheDownload) {
+    form().ListBox1->insert(1, "0x0101  A = 1");
+    form().ListBox1->insert(2, "0xZZ00  broken");
+    click(62);
+    EXPECT_EQ(board.read(10, 1000), "p2\r257\r");
+    EXPECT_EQ(errors, (std::vector<std::string>{"\"$ZZ00\" is an invalid integer"}));
+    EXPECT_FALSE(form().Timer1->isActive());
+}
+
+using NoBoardTest = FormTest;
+
+TEST_F(NoBoardTest, RunWithoutAPortShowsComErrorThenClearsIt) {
+    writeSettings("/nonexistent/ttyKestrum:\r\nPico\r\n");
+    app::TForm1& f = createForm();
+    click(62);
+    EXPECT_EQ(f.Edit8->text(), "COM error");
+    EXPECT_FALSE(f.state().link.portReady);
+    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Edit8->text().empty(); }, 3000));
+}
+
+using VirtualBoardTest = FormTest;
+
+TEST_F(VirtualBoardTest, ProgramRunsOnTheBuiltInBoard) {
+    app::CoreServices services;
+    writeSettings("SIM:\r\nPico\r\n");
+    app::TForm1& f = createForm();
+    edit(1).setText("42");
+    click(1);  // A = 42
+    // The first tick after a download discards what came so far: print after it.
+    edit(4).setText("2");
+    click(15);  // Delay s = 2
+    click(51);  // Print A
+    click(56);  // End
+    click(62);
+    EXPECT_EQ(f.Edit8->text(), "p4  298 6658 16896 18688 ");
+    EXPECT_TRUE(f.state().link.portReady);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Edit8->text().starts_with("42 \r"); }, 8000))
+        << f.Edit8->text();
+}
+
+}  // namespace
+}  // namespace testing_app
