@@ -27,8 +27,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kRoundLength = std::chrono::milliseconds(700);
-constexpr int kRounds = 5;
+constexpr auto kSliceLength = std::chrono::milliseconds(100);
+constexpr int kSlices = 31;
 constexpr int kAnswer = 123;
 
 // The board: answers every "E" on the master side with "123" CR until the line closes.
@@ -77,11 +77,11 @@ class AnsweringPeer {
     std::thread thread_;
 };
 
-// Runs `exchange` for one round and gives exchanges per second.
+// Runs `exchange` for one slice and gives exchanges per second.
 double ExchangesPerSecond(const std::function<int()>& exchange) {
     long count = 0;
     const auto start = Clock::now();
-    const auto end = start + kRoundLength;
+    const auto end = start + kSliceLength;
     while (Clock::now() < end) {
         for (int i = 0; i < 100; ++i) {
             if (exchange() != kAnswer) {
@@ -95,44 +95,35 @@ double ExchangesPerSecond(const std::function<int()>& exchange) {
     return static_cast<double>(count) / seconds;
 }
 
-double RawTermiosRound() {
-    AnsweringPeer peer;
-    const int fd = ::open(peer.path().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+// A raw termios descriptor on the slave side: the baseline's own line.
+int OpenRawLine(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     termios line{};
     tcgetattr(fd, &line);
     cfmakeraw(&line);
     cfsetspeed(&line, B1000000);
     tcsetattr(fd, TCSANOW, &line);
-    const double rate = ExchangesPerSecond([fd] {
-        if (::write(fd, "E", 1) != 1) return -1;
-        int value = 0;
-        std::array<char, 64> bytes{};
-        for (;;) {
-            const ssize_t n = ::read(fd, bytes.data(), bytes.size());
-            if (n <= 0) return -1;
-            for (ssize_t i = 0; i < n; ++i) {
-                const char c = bytes[static_cast<std::size_t>(i)];
-                if (c == '\r') return value % 256;
-                if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
-            }
-        }
-    });
-    ::close(fd);
-    return rate;
+    return fd;
 }
 
-double PortRound() {
-    AnsweringPeer peer;
-    if (serial::PortOpen(peer.path() + ":1000000,N,8,1") != 1) {
-        std::fprintf(stderr, "cannot open %s\n", peer.path().c_str());
-        std::exit(1);
+int RawExchange(int fd) {
+    if (::write(fd, "E", 1) != 1) return -1;
+    int value = 0;
+    std::array<char, 64> bytes{};
+    for (;;) {
+        const ssize_t n = ::read(fd, bytes.data(), bytes.size());
+        if (n <= 0) return -1;
+        for (ssize_t i = 0; i < n; ++i) {
+            const char c = bytes[static_cast<std::size_t>(i)];
+            if (c == '\r') return value % 256;
+            if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+        }
     }
-    const double rate = ExchangesPerSecond([] {
-        serial::PortWriteText("E");
-        return serial::ReadNumber();
-    });
-    serial::PortClose();
-    return rate;
+}
+
+int PortExchange() {
+    serial::PortWriteText("E");
+    return serial::ReadNumber();
 }
 
 double Median(std::vector<double> values) {
@@ -142,33 +133,70 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
+// Usage: serial_exchange_bench [event gap in microseconds]
 int main(int argc, char** argv) {
+    const std::chrono::microseconds gap =
+        argc > 1 ? std::chrono::microseconds(std::atol(argv[1])) : serial::kDefaultEventGap;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    std::vector<double> raw;
-    std::vector<double> hooked;
-    std::vector<double> naive;
-    for (int round = 0; round < kRounds; ++round) {
-        raw.push_back(RawTermiosRound());
-        serial::InstallQtEventHook();
-        hooked.push_back(PortRound());
+    // Both lines stay open; the loops take turns in short slices, so that the load of
+    // the machine, which drifts, weighs on both alike.
+    AnsweringPeer rawPeer;
+    AnsweringPeer portPeer;
+    const int rawLine = OpenRawLine(rawPeer.path());
+    if (rawLine < 0 || serial::PortOpen(portPeer.path() + ":1000000,N,8,1") != 1) {
+        std::fprintf(stderr, "cannot open the pseudo-terminals\n");
+        return 1;
+    }
+    const auto raw = [rawLine] {
+        return ExchangesPerSecond([rawLine] { return RawExchange(rawLine); });
+    };
+    const auto hooked = [gap] {
+        serial::InstallQtEventHook(gap);
+        return ExchangesPerSecond(PortExchange);
+    };
+    const auto naive = [] {
         serial::SetProcessPendingEvents([] { QCoreApplication::processEvents(); });
-        naive.push_back(PortRound());
+        return ExchangesPerSecond(PortExchange);
+    };
+    std::vector<double> rawRates;
+    std::vector<double> hookedRates;
+    std::vector<double> naiveRates;
+    std::vector<double> hookedRatios;
+    std::vector<double> naiveRatios;
+    for (int slice = 0; slice < kSlices; ++slice) {
+        double r = 0;
+        double h = 0;
+        double n = 0;
+        if (slice % 2 == 0) {
+            r = raw();
+            h = hooked();
+            n = naive();
+        } else {
+            n = naive();
+            h = hooked();
+            r = raw();
+        }
+        rawRates.push_back(r);
+        hookedRates.push_back(h);
+        naiveRates.push_back(n);
+        hookedRatios.push_back(h / r);
+        naiveRatios.push_back(n / r);
     }
     serial::SetProcessPendingEvents(nullptr);
+    serial::PortClose();
+    ::close(rawLine);
 
-    const double rawRate = Median(raw);
-    const double hookedRate = Median(hooked);
-    const double naiveRate = Median(naive);
-    std::printf("exchanges per second, median of %d rounds of %lld ms:\n", kRounds,
-                static_cast<long long>(kRoundLength.count()));
-    std::printf("  raw termios loop                             %8.0f\n", rawRate);
+    std::printf("exchanges per second, median of %d slices of %lld ms each:\n", kSlices,
+                static_cast<long long>(kSliceLength.count()));
+    std::printf("  raw termios loop                             %8.0f\n", Median(rawRates));
     std::printf(
         "  PortWriteText + ReadNumber, Qt event hook    %8.0f  (events at most every %lld us)\n",
-        hookedRate, static_cast<long long>(serial::kDefaultEventGap.count()));
-    std::printf("  PortWriteText + ReadNumber, events per byte  %8.0f  (ratio %.3f)\n", naiveRate,
-                naiveRate / rawRate);
-    std::printf("ratio port with event hook / raw loop: %.3f\n", hookedRate / rawRate);
+        Median(hookedRates), static_cast<long long>(gap.count()));
+    std::printf("  PortWriteText + ReadNumber, events per byte  %8.0f  (ratio %.3f)\n",
+                Median(naiveRates), Median(naiveRatios));
+    std::fflush(stdout);
+    std::printf("ratio port with event hook / raw loop: %.3f\n", Median(hookedRatios));
     return 0;
 }
