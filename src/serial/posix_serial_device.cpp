@@ -54,12 +54,16 @@ void MakeRawLine(termios& line) {
     cfsetospeed(&line, kLineSpeed);
 }
 
+// tcsetattr() succeeds when any part of the change took; raw transfer must have taken all.
+// The speed is not checked: some USB bridges report the rate they could set.
 bool IsRawLine(const termios& line) {
-    return cfgetospeed(&line) == kLineSpeed && cfgetispeed(&line) == kLineSpeed &&
-           (line.c_cflag & CSIZE) == CS8 &&
-           (line.c_cflag & (PARENB | CSTOPB | CRTSCTS | HUPCL)) == 0 &&
-           (line.c_lflag & (ICANON | ECHO | ISIG)) == 0 &&
-           (line.c_iflag & (ICRNL | IXON | IXOFF)) == 0 && (line.c_oflag & OPOST) == 0;
+    const bool eightNOne =
+        (line.c_cflag & CSIZE) == CS8 && (line.c_cflag & (PARENB | CSTOPB | CRTSCTS | HUPCL)) == 0;
+    const bool untranslated =
+        (line.c_lflag & (ICANON | ECHO | ISIG)) == 0 &&
+        (line.c_iflag & (ICRNL | INLCR | IGNCR | ISTRIP | IXON | IXOFF)) == 0 &&
+        (line.c_oflag & OPOST) == 0;
+    return eightNOne && untranslated;
 }
 
 }  // namespace
