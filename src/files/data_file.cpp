@@ -1,8 +1,6 @@
 #include "files/data_file.h"
 
-#include <algorithm>
 #include <charconv>
-#include <vector>
 
 #include "editor/number_notation.h"
 #include "files/read_file.h"
@@ -28,11 +26,13 @@ void WriteDataFile(const std::string& path, const DataTable& table) {
 }
 
 void LoadDataText(std::string_view bytes, DataTable& table) {
-    const std::vector<std::string> lines = SplitTextLines(bytes);
-    const std::size_t used = std::min(lines.size(), table.size());
-    for (std::size_t i = 0; i < used; ++i) {
-        table[i] = static_cast<std::uint8_t>(editor::ParseNumber(lines[i]) & 0xFF);
-    }
+    std::size_t index = 0;
+    ForEachTextLine(bytes, [&](std::string_view line) {
+        if (index < table.size()) {
+            table[index] = static_cast<std::uint8_t>(editor::ParseNumber(line) & 0xFF);
+        }
+        ++index;
+    });
 }
 
 bool LoadDataFile(const std::string& path, DataTable& table) {

@@ -46,11 +46,6 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // What a direct overwrite would have been refused for: a folder, or a file we may not write.
 void CheckTargetWritable(const std::string& target, const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
@@ -66,7 +61,8 @@ struct TemporaryFile {
 };
 
 TemporaryFile CreateTemporaryBeside(const std::string& target) {
-    const std::string stem = FolderOf(target) + "/." + NameOf(target) + ".";
+    // A short name of its own, so that a target name near the length limit still works.
+    const std::string stem = FolderOf(target) + "/.kestrum-save-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         TemporaryFile temporary;
         temporary.path = stem + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";

@@ -78,6 +78,15 @@ TEST(WriteFileSafely, ANameWithoutFolderIsWrittenInTheWorkingFolder) {
     EXPECT_EQ(ReadBytes(folder / "plain.dat"), kNew);
 }
 
+TEST(WriteFileSafely, ANameAtTheLengthLimitCanBeSaved) {
+    TempFolder folder;
+    const std::string longest(255, 'n');
+    WriteFileSafely(folder / longest, kOld);
+    WriteFileSafely(folder / longest, kNew);
+    EXPECT_EQ(ReadBytes(folder / longest), kNew);
+    EXPECT_EQ(folder.Names(), (Names{longest}));
+}
+
 TEST(WriteFileSafely, AFolderThatIsAFileRaises) {
     TempFolder folder;
     WriteBytes(folder / "plain", kOld);
