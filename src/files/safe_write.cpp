@@ -52,7 +52,7 @@ void CheckTargetWritable(const std::string& target, const struct stat& info) {
         errno = EISDIR;
         Fail();
     }
-    if (::access(target.c_str(), W_OK) != 0) Fail();
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) Fail();
 }
 
 struct TemporaryFile {
