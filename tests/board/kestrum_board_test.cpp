@@ -167,7 +167,8 @@ TEST(KestrumBoard, EepromFileKeepsTheProgramForTheNextStart) {
 
     BoardProcess board(Command({"--eeprom", eeprom}));
     SerialHost host(board.firstLine(5s));
-    EXPECT_EQ(host.readLines(2, 2s), "66\r\n66\r\n");  // running without a download
+    // Running without a download; the host may come in the middle of a line.
+    EXPECT_NE(host.readLines(3, 2s).find("66\r\n66\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ TEST_F(VirtualBoardLine, EepromProgramStartsAgainWhenTheBoardStarts) {
     board_.stop();
     std::string again = board_.start();
     SerialHost host(again);
-    EXPECT_EQ(host.readLines(2, 2s), "88\r\n88\r\n");
+    // The host may come in the middle of a line.
+    EXPECT_NE(host.readLines(3, 2s).find("88\r\n88\r\n"), std::string::npos);
 }
 
 TEST(VirtualBoard, StartTwiceGivesTheSamePathAndStopTwiceIsHarmless) {
