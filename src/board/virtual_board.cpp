@@ -1,5 +1,7 @@
 #include "board/virtual_board.h"
 
+#include <exception>
+
 #include "board/board_server.h"
 #include "board/program_store.h"
 
@@ -24,10 +26,14 @@ VirtualBoard::~VirtualBoard() {
 std::string VirtualBoard::start() {
     if (server_ && server_->running()) return server_->slavePath();
     server_.reset();
-    auto server = std::make_unique<BoardServer>(options_, *store_);
-    std::string path = server->start();
-    if (!path.empty()) server_ = std::move(server);
-    return path;
+    try {
+        auto server = std::make_unique<BoardServer>(options_, *store_);
+        std::string path = server->start();
+        if (!path.empty()) server_ = std::move(server);
+        return path;
+    } catch (const std::exception&) {
+        return {};  // no thread could be started
+    }
 }
 
 void VirtualBoard::stop() {

@@ -35,8 +35,10 @@ class VirtualBoard {
     VirtualBoard& operator=(const VirtualBoard&) = delete;
 
     // Opens the pseudo-terminal and starts the board's thread. Gives the slave path
-    // ("/dev/pts/7"), or an empty text when no pseudo-terminal could be made. Calling it
-    // again while the board runs gives the same path.
+    // ("/dev/pts/7"), or an empty text when no pseudo-terminal or thread could be made; it
+    // never throws. Calling it again while the board runs gives the same path; after
+    // stop() it starts a fresh board on a new terminal, which keeps the stored program.
+    // Only the thread that owns the object calls its functions.
     std::string start();
     // Stops the thread and closes the pseudo-terminal; safe to call more than once.
     void stop();
