@@ -131,13 +131,13 @@ void BoardServer::drainWakePipe() {
     }
 }
 
+// What a host sent just before it closed the line is still there to be read.
 void BoardServer::readFromHost(Micros now) {
-    if (!connected_) return;
     std::array<char, 4096> buffer{};
     std::size_t total = 0;
     while (total < kMaxReadPerWake) {
         ssize_t n = ::read(pty_->masterFd(), buffer.data(), buffer.size());
-        if (n <= 0) break;  // EAGAIN: all read; EIO: the host just closed
+        if (n <= 0) break;  // EAGAIN: all read; EIO: nobody holds the line
         core_.receive(std::string_view(buffer.data(), static_cast<std::size_t>(n)), now);
         total += static_cast<std::size_t>(n);
     }

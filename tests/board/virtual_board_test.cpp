@@ -129,6 +129,16 @@ TEST_F(VirtualBoardLine, SurvivesTheHostClosingAndReopeningManyTimes) {
     }
 }
 
+TEST_F(VirtualBoardLine, TakesWhatTheHostSentJustBeforeClosing) {
+    for (int round = 0; round < 5; ++round) {
+        std::string value = std::to_string(70 + round);
+        SerialHost(path_).send("R" + value + "\r");
+        SerialHost host(path_);
+        host.send("A");
+        EXPECT_EQ(host.readLines(1, 2s), value + "\r\n");
+    }
+}
+
 TEST_F(VirtualBoardLine, OutputWhileNobodyListensIsLost) {
     {
         SerialHost host(path_);
