@@ -1,6 +1,7 @@
 // Start-up of the main window: settings, program list, label table, counters, clock and
 // caption.
 
+#include <QSignalBlocker>
 #include <QString>
 
 #include "app/program_list_box.h"
@@ -18,8 +19,13 @@ void TForm1::FormCreate() {
         state_.portName = settings->portName;
         state_.link.boardName = settings->boardName;
     }
-    ComboBox2->setBytes(state_.portName);
-    ComboBox1->setBytes(state_.link.boardName);
+    {
+        // Start-up calls neither box's change handler.
+        const QSignalBlocker quietPortBox(ComboBox2);
+        const QSignalBlocker quietBoardBox(ComboBox1);
+        ComboBox2->setBytes(state_.portName);
+        ComboBox1->setBytes(state_.link.boardName);
+    }
 
     editor::ResetProgramList(*ListBox1);
     editor::SeedLabelTable(state_.editor.labelTable);

@@ -54,6 +54,16 @@ TEST_F(DeviceWidgetTest, RunSendsHeaderAndWordsAndEchoesThem) {
     EXPECT_EQ(form().Edit8->displayText(), QString::fromUtf8("12 \u21B534 \u21B5"));
 }
 
+TEST_F(DeviceWidgetTest, EachRunOpensThePortAgain) {
+    click(62);
+    EXPECT_EQ(board.read(3, 2000), "p0\r");
+    click(1);
+    click(62);
+    EXPECT_EQ(board.read(7, 2000), "p1\r257\r");
+    EXPECT_TRUE(form().state().link.portReady);
+    EXPECT_EQ(form().Edit8->text(), "p1  257 ");
+}
+
 TEST_F(DeviceWidgetTest, EepromSendsTheSameWordsWithItsOwnHeader) {
     composeTwoWordProgram();
     click(63);
