@@ -77,9 +77,14 @@ void BoardServer::stop() {
     running_ = false;
 }
 
+// Nothing may leave the thread: a failure (only running out of memory can throw here) ends
+// the board as a hang-up does.
 void BoardServer::run() {
-    while (!stopRequested_ && clock_.now() < hangupAt_)
-        serveOnce();
+    try {
+        while (!stopRequested_ && clock_.now() < hangupAt_)
+            serveOnce();
+    } catch (...) {
+    }
     // A hang-up closes the line at once; stop() does the same later.
     pty_->close();
     running_ = false;
