@@ -27,8 +27,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kSliceLength = std::chrono::milliseconds(100);
-constexpr int kSlices = 31;
+constexpr auto kSliceLength = std::chrono::milliseconds(25);
+constexpr int kSlices = 101;
 constexpr int kAnswer = 123;
 
 // The board: answers every "E" on the master side with "123" CR until the line closes.
@@ -83,13 +83,11 @@ double ExchangesPerSecond(const std::function<int()>& exchange) {
     const auto start = Clock::now();
     const auto end = start + kSliceLength;
     while (Clock::now() < end) {
-        for (int i = 0; i < 100; ++i) {
-            if (exchange() != kAnswer) {
-                std::fprintf(stderr, "wrong answer\n");
-                std::exit(1);
-            }
+        if (exchange() != kAnswer) {
+            std::fprintf(stderr, "wrong answer\n");
+            std::exit(1);
         }
-        count += 100;
+        ++count;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return static_cast<double>(count) / seconds;
@@ -156,6 +154,10 @@ int main(int argc, char** argv) {
         serial::InstallQtEventHook(gap);
         return ExchangesPerSecond(PortExchange);
     };
+    const auto bare = [] {
+        serial::SetProcessPendingEvents(nullptr);
+        return ExchangesPerSecond(PortExchange);
+    };
     const auto naive = [] {
         serial::SetProcessPendingEvents([] { QCoreApplication::processEvents(); });
         return ExchangesPerSecond(PortExchange);
@@ -163,21 +165,26 @@ int main(int argc, char** argv) {
     std::vector<double> rawRates;
     std::vector<double> hookedRates;
     std::vector<double> naiveRates;
+    std::vector<double> bareRatios;
     std::vector<double> hookedRatios;
     std::vector<double> naiveRatios;
     for (int slice = 0; slice < kSlices; ++slice) {
         double r = 0;
         double h = 0;
         double n = 0;
+        double b = 0;
         if (slice % 2 == 0) {
             r = raw();
             h = hooked();
+            b = bare();
             n = naive();
         } else {
             n = naive();
+            b = bare();
             h = hooked();
             r = raw();
         }
+        bareRatios.push_back(b / r);
         rawRates.push_back(r);
         hookedRates.push_back(h);
         naiveRates.push_back(n);
@@ -194,6 +201,8 @@ int main(int argc, char** argv) {
     std::printf(
         "  PortWriteText + ReadNumber, Qt event hook    %8.0f  (events at most every %lld us)\n",
         Median(hookedRates), static_cast<long long>(gap.count()));
+    std::printf("  PortWriteText + ReadNumber, no event hook              (ratio %.3f)\n",
+                Median(bareRatios));
     std::printf("  PortWriteText + ReadNumber, events per byte  %8.0f  (ratio %.3f)\n",
                 Median(naiveRates), Median(naiveRatios));
     std::fflush(stdout);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <optional>
 
 namespace serial {
 namespace {
@@ -115,8 +116,8 @@ bool PosixSerialDevice::setQueueSizes(int bytes) {
 
 bool PosixSerialDevice::write(std::string_view bytes) {
     if (vanished_) return false;
-    const auto deadline =
-        DeadlineAfter(WriteLimitMillis(timeouts_, static_cast<long long>(bytes.size())));
+    // The clock is read only once the line is full: most writes go out at the first try.
+    std::optional<Clock::time_point> deadline;
     std::size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t written = ::write(fd_, bytes.data() + sent, bytes.size() - sent);
@@ -129,8 +130,12 @@ bool PosixSerialDevice::write(std::string_view bytes) {
             noteFailure(errno);
             return false;
         }
+        if (!deadline) {
+            deadline =
+                DeadlineAfter(WriteLimitMillis(timeouts_, static_cast<long long>(bytes.size())));
+        }
         pollfd ready{.fd = fd_, .events = POLLOUT, .revents = 0};
-        const int result = ::poll(&ready, 1, MillisUntil(deadline));
+        const int result = ::poll(&ready, 1, MillisUntil(*deadline));
         if (result < 0 && errno == EINTR) continue;
         if (result <= 0) return false;  // the write timeout ran out
         if ((ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
@@ -150,10 +155,12 @@ int PosixSerialDevice::readByte() {
 // Waits up to the one-byte read timeout for input and takes all that has arrived.
 bool PosixSerialDevice::fillBuffer() {
     begin_ = end_ = 0;
-    const auto deadline = DeadlineAfter(ReadLimitMillis(timeouts_, 1));
-    for (;;) {
+    const long long limit = ReadLimitMillis(timeouts_, 1);
+    const auto deadline = DeadlineAfter(limit);
+    int waitMillis = limit > INT_MAX ? INT_MAX : static_cast<int>(limit);
+    for (;; waitMillis = MillisUntil(deadline)) {
         pollfd ready{.fd = fd_, .events = POLLIN, .revents = 0};
-        const int result = ::poll(&ready, 1, MillisUntil(deadline));
+        const int result = ::poll(&ready, 1, waitMillis);
         if (result < 0 && errno == EINTR) continue;
         if (result <= 0) return false;
         if ((ready.revents & POLLNVAL) != 0) {
