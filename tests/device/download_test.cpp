@@ -112,36 +112,41 @@ TEST_F(DownloadTest, SendsHeaderAndWordsAndEchoesThem) {
     }
 }
 
-TEST_F(DownloadTest, RunPacesWordsAfterTheControlLines) {
-    const auto list = Program({"0x0101", "0x0202", "0x0303", "0x0404"});
-    const double took = Download(DownloadKind::Run, list);
-    ASSERT_TRUE(peer.waitForBytes(std::string("p4\r257\r514\r771\r1028\r").size()));
-    const auto pieces = CrPieces(peer.arrivals());
-    ASSERT_EQ(pieces.size(), 5u);
-    EXPECT_EQ(pieces[0].text, "p4\r");
-    EXPECT_GE(MillisBetween(started, pieces[0].at), 200.0);
-    // 1 ms after the header, 1 before and 1 after each word: 2 ms from one send to the next.
-    // The peer's time stamps may come late by a fraction of a millisecond.
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
-        EXPECT_GE(MillisBetween(pieces[i - 1].at, pieces[i].at), 1.5) << "before word " << i;
+// Numbered code lines 0x0101, 0x0202, ...
+editor::VectorProgramList CountingProgram(int words) {
+    std::vector<std::string> body;
+    for (int word = 1; word <= words; ++word) {
+        body.push_back("0x0" + std::to_string(word) + "0" + std::to_string(word));
     }
-    EXPECT_GE(MillisBetween(pieces[0].at, pieces.back().at), 4 * 2.0 - 0.5);
-    EXPECT_GE(took, 200.0 + 1 + 4 * 2.0);
+    return Program(body);
+}
+
+// On the wire: the bytes, the 200 ms after the control lines, and the whole time taken. The
+// pauses between single writes are measured where they are made (pacing_test.cpp): the
+// peer's time stamps come late whenever its thread is not scheduled at once.
+TEST_F(DownloadTest, RunWaitsAfterTheControlLinesAndPacesTheWords) {
+    constexpr int kWords = 8;
+    const double took = Download(DownloadKind::Run, CountingProgram(kWords));
+    const std::string wire = "p8\r257\r514\r771\r1028\r1285\r1542\r1799\r2056\r";
+    ASSERT_TRUE(peer.waitForBytes(wire.size()));
+    EXPECT_EQ(peer.received(), wire);
+    const auto pieces = CrPieces(peer.arrivals());
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_GE(MillisBetween(started, pieces[0].at), 200.0);
+    EXPECT_GE(took, 200.0 + 1 + 2.0 * kWords);
     EXPECT_LT(took, 1500.0);
 }
 
-TEST_F(DownloadTest, EepromPacesWordsTenMillisecondsApart) {
-    const auto list = Program({"0x0101", "0x0202", "0x0303"});
-    const double took = Download(DownloadKind::Eeprom, list);
-    ASSERT_TRUE(peer.waitForBytes(std::string("e3\r257\r514\r771\r").size()));
+TEST_F(DownloadTest, EepromWaitsAfterTheControlLinesAndPacesTheWords) {
+    constexpr int kWords = 5;
+    const double took = Download(DownloadKind::Eeprom, CountingProgram(kWords));
+    const std::string wire = "e5\r257\r514\r771\r1028\r1285\r";
+    ASSERT_TRUE(peer.waitForBytes(wire.size()));
+    EXPECT_EQ(peer.received(), wire);
     const auto pieces = CrPieces(peer.arrivals());
-    ASSERT_EQ(pieces.size(), 4u);
+    ASSERT_FALSE(pieces.empty());
     EXPECT_GE(MillisBetween(started, pieces[0].at), 200.0);
-    EXPECT_GE(MillisBetween(pieces[0].at, pieces[1].at), 19.5) << "after the header";
-    for (std::size_t i = 2; i < pieces.size(); ++i) {
-        EXPECT_GE(MillisBetween(pieces[i - 1].at, pieces[i].at), 9.5) << "before word " << i;
-    }
-    EXPECT_GE(took, 200.0 + 20 + 3 * 10.0);
+    EXPECT_GE(took, 200.0 + 20 + 10.0 * kWords);
     EXPECT_LT(took, 1500.0);
 }
 

@@ -16,7 +16,6 @@
 namespace {
 
 using device_test::Clock;
-using device_test::CrPieces;
 using device_test::MillisBetween;
 using device_test::PtyPeer;
 
@@ -72,14 +71,13 @@ TEST_F(ProtocolWireTest, SingleLettersAndDownloadPieces) {
     EXPECT_EQ(Settle(16), "IJQe12\r18944\r-1\r");
 }
 
-TEST_F(ProtocolWireTest, WaveformValuesArePacedOneMillisecondApart) {
-    const std::vector<std::int64_t> values = {0, 128, 255, 300};
+TEST_F(ProtocolWireTest, WaveformValuesFollowOneAnother) {
+    const std::vector<std::int64_t> values = {0, 1, 128, 200, 254, 255, 256, 300};
+    const Clock::time_point started = Clock::now();
     for (std::int64_t value : values)
         device::SendWaveformValue(value);
-    EXPECT_EQ(Settle(14), "0\r128\r255\r300\r");
-    const auto pieces = CrPieces(peer.arrivals());
-    ASSERT_EQ(pieces.size(), values.size());
-    EXPECT_GE(MillisBetween(pieces.front().at, pieces.back().at), 3 * 1.0 - 0.5);
+    EXPECT_GE(MillisBetween(started, Clock::now()), static_cast<double>(values.size()));
+    EXPECT_EQ(Settle(27), "0\r1\r128\r200\r254\r255\r256\r300\r");
 }
 
 TEST_F(ProtocolWireTest, RequestReadsTheAnswerModulo256) {
