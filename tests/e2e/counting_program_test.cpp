@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <chrono>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
