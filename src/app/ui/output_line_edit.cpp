@@ -31,32 +31,23 @@ OutputLineEdit::OutputLineEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 std::string OutputLineEdit::text() const {
-    return std::string(Newest(bytes_, device::kOutputKeepBytes));
+    return std::string(bytes_.text());
 }
 
 void OutputLineEdit::setText(std::string_view bytes) {
-    bytes_.assign(Newest(bytes, device::kOutputKeepBytes));
+    bytes_.set(bytes);
     showPendingOutput();
 }
 
 void OutputLineEdit::append(std::string_view bytes) {
     bytes_.append(bytes);
-    keepNewestBytes();
     scheduleRedisplay();
 }
 
 void OutputLineEdit::showPendingOutput() {
     redisplayPending_ = false;
-    QLineEdit::setText(OutputBytesToDisplay(Newest(bytes_, kShownBytes)));
+    QLineEdit::setText(OutputBytesToDisplay(Newest(bytes_.text(), kShownBytes)));
     end(false);
-}
-
-// Old bytes are dropped in blocks, so that a long output costs no more per byte than a
-// short one.
-void OutputLineEdit::keepNewestBytes() {
-    if (bytes_.size() > 2 * device::kOutputKeepBytes) {
-        bytes_.erase(0, bytes_.size() - device::kOutputKeepBytes);
-    }
 }
 
 // A tick appends a few bytes at a time; the widget is redrawn once per turn of the event

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "device/output_line.h"
+#include "device/output_text.h"
 
 namespace ui {
 
@@ -29,10 +30,9 @@ class OutputLineEdit : public QLineEdit, public device::OutputLine {
     void showPendingOutput();
 
   private:
-    void keepNewestBytes();
     void scheduleRedisplay();
 
-    std::string bytes_;  // the newest kOutputKeepBytes bytes, plus up to as many older ones
+    device::OutputText bytes_;  // the newest kOutputKeepBytes bytes
     bool redisplayPending_ = false;
 };
 

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The tests that open ports and write files, once more as an unprivileged user. Root
+# passes through a terminal's exclusive flag and through permission bits, so only this run
+# shows a port that is not released before the next open, or a save that ignores a
+# read-only folder. Each binary runs from a private copy that the user can reach.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build="${KESTRUM_BUILD_DIR:-$root/build}"
+binaries=(
+  tests/serial/serial_pty_test
+  tests/device/device_protocol_test
+  tests/device/device_download_test
+  tests/device/device_output_terminal_test
+  tests/board/board_line_tests
+  tests/app/app_device_widget_test
+  tests/files/files_tests
+)
+if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
+  echo "skipped: needs root (to become another user) and setpriv"
+  exit 0
+fi
+dir=$(mktemp -d /tmp/kestrum-unprivileged-XXXXXX)
+trap 'rm -rf "$dir"' EXIT
+chmod 755 "$dir"
+for binary in "${binaries[@]}"; do
+  name=$(basename "$binary")
+  install -m 755 "$build/$binary" "$dir/$name"
+  echo "-- $name"
+  # The example programs live in the source tree, which this user may not reach.
+  (cd "$dir" && env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen TMPDIR=/tmp HOME=/tmp \
+    setpriv --reuid=65534 --regid=65534 --clear-groups "$dir/$name" --gtest_brief=1 \
+    --gtest_filter='-ExamplePrograms.*')
+done
