@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds every fuzz target with clang and libFuzzer (the plain C++ layers only) and runs
-# each for a bounded time, starting from its seed inputs where it has some.
+# each for a bounded time, starting from its sample inputs where it has some.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build-fuzz"
 seconds="${KESTRUM_FUZZ_SECONDS:-30}"
-# target, folder of its seed inputs (or -), longest input
+# target, folder of its sample inputs (or -), longest input
 targets=(
   "fuzz_parse_number - 4096"
   "fuzz_program_file - 4096"
@@ -19,11 +19,11 @@ names=()
 for t in "${targets[@]}"; do names+=("${t%% *}"); done
 cmake --build "$build" --target "${names[@]}" --parallel "$(nproc)"
 for t in "${targets[@]}"; do
-  read -r name seeds max_len <<<"$t"
+  read -r name samples max_len <<<"$t"
   exe=$(find "$build/fuzz" -type f -name "$name" | head -n1)
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
-  [ "$seeds" = - ] || cp "$root/$seeds"/* "$corpus"/
+  [ "$samples" = - ] || cp "$root/$samples"/* "$corpus"/
   log="$build/$name.log"
   echo "-- $name, $seconds s"
   if ! (cd "$build" && "$exe" -max_total_time="$seconds" -max_len="$max_len" \

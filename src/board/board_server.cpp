@@ -17,12 +17,12 @@ namespace {
 constexpr int kIdlePollMillis = 10;  // how often a line nobody holds is looked at again
 constexpr std::size_t kMaxReadPerWake = 64 * 1024;
 
-unsigned SeedFor(const BoardOptions& options) {
-    return options.garbageSeed != 0 ? options.garbageSeed : std::random_device{}();
+unsigned PatternFor(const BoardOptions& options) {
+    return options.garbagePattern != 0 ? options.garbagePattern : std::random_device{}();
 }
 
 LineFaults FaultsOf(const BoardOptions& options) {
-    return {options.silent, options.garbagePerSecond, SeedFor(options)};
+    return {options.silent, options.garbagePerSecond, PatternFor(options)};
 }
 
 bool HungUp(int fd) {

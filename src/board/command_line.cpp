@@ -38,14 +38,14 @@ bool ApplyValue(std::string_view option, std::string_view value, CommandLine& li
     }
     if (option == "--garbage") return ParseValue(value, b.garbagePerSecond);
     if (option == "--latency") return ParseValue(value, b.latencyMillis);
-    if (option == "--seed") return ParseValue(value, b.garbageSeed);
+    if (option == "--pattern") return ParseValue(value, b.garbagePattern);
     if (option == "--hangup-after") return ParseSeconds(value, b.hangupAfterSeconds);
     return false;
 }
 
 bool TakesValue(std::string_view option) {
     return option == "--eeprom" || option == "--link" || option == "--garbage" ||
-           option == "--latency" || option == "--seed" || option == "--hangup-after";
+           option == "--latency" || option == "--pattern" || option == "--hangup-after";
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ std::string UsageText() {
            "                      symbolic link there is replaced, any other file is not)\n"
            "  --silent            send nothing: no answers, no program output\n"
            "  --garbage N         mix N random bytes a second into the output\n"
-           "  --seed N            seed of those random bytes (default: random)\n"
+           "  --pattern N         which pattern of random bytes (default: a new one each run)\n"
            "  --hangup-after S    close the line after S seconds and exit\n"
            "  --latency MS        answer each request MS milliseconds late\n"
            "  --help              show this text\n";

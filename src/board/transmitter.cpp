@@ -11,7 +11,7 @@ constexpr std::uint64_t kNoiseUnit = 1'000'000;  // one garbage byte, in byte-mi
 }  // namespace
 
 Transmitter::Transmitter(LineFaults faults, Micros now)
-    : faults_(faults), earnedUntil_(now), random_(faults.garbageSeed) {}
+    : faults_(faults), earnedUntil_(now), random_(faults.garbagePattern) {}
 
 void Transmitter::earn(Micros now) {
     if (now <= earnedUntil_) return;

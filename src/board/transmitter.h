@@ -16,7 +16,7 @@ namespace board {
 struct LineFaults {
     bool silent = false;
     unsigned garbagePerSecond = 0;
-    unsigned garbageSeed = 1;
+    unsigned garbagePattern = 1;
 };
 
 class Transmitter {

@@ -21,7 +21,7 @@ struct BoardOptions {
     unsigned garbagePerSecond = 0;  // random bytes a second mixed into the output
     double hangupAfterSeconds = 0;  // > 0: closes the line after this many seconds
     unsigned latencyMillis = 0;     // delay of each answer to a request
-    unsigned garbageSeed = 0;       // 0: a random seed
+    unsigned garbagePattern = 0;    // 0: a new pattern each run
 };
 
 class BoardServer;

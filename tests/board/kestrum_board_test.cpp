@@ -109,7 +109,7 @@ TEST(KestrumBoard, SilentBoardAnswersNothingAndPrintsNothing) {
 }
 
 TEST(KestrumBoard, GarbageArrivesAtItsRate) {
-    BoardProcess board(Command({"--garbage", "5000", "--seed", "11"}));
+    BoardProcess board(Command({"--garbage", "5000", "--pattern", "11"}));
     SerialHost host(board.firstLine(5s));
     ASSERT_TRUE(host.isOpen());
     host.readFor(100ms);
@@ -121,7 +121,7 @@ TEST(KestrumBoard, GarbageArrivesAtItsRate) {
 }
 
 TEST(KestrumBoard, GarbageIsMixedIntoAnswers) {
-    BoardProcess board(Command({"--garbage", "20000", "--seed", "5"}));
+    BoardProcess board(Command({"--garbage", "20000", "--pattern", "5"}));
     SerialHost host(board.firstLine(5s));
     host.readFor(50ms);
     host.send("R123\rA");

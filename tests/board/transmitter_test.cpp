@@ -70,7 +70,7 @@ TEST(Transmitter, SilentLineSendsNothingAtTheSamePace) {
 
 TEST(Transmitter, GarbageComesAtItsRateMixedIntoTheOutput) {
     OutputQueue queue;
-    Transmitter line(LineFaults{.garbagePerSecond = 2000, .garbageSeed = 7});
+    Transmitter line(LineFaults{.garbagePerSecond = 2000, .garbagePattern = 7});
     std::string noise = SendBetween(line, queue, 0, kMicrosPerSecond);
     EXPECT_EQ(noise.size(), 2000u);
     EXPECT_GT(noise.find_first_not_of(noise[0]), 0u);  // not one byte over and over
