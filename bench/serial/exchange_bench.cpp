@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
     std::vector<double> rawRates;
     std::vector<double> hookedRates;
     std::vector<double> naiveRates;
+    std::vector<double> bareRates;
     std::vector<double> bareRatios;
     std::vector<double> hookedRatios;
     std::vector<double> naiveRatios;
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
             h = hooked();
             r = raw();
         }
+        bareRates.push_back(b);
         bareRatios.push_back(b / r);
         rawRates.push_back(r);
         hookedRates.push_back(h);
@@ -201,8 +203,8 @@ int main(int argc, char** argv) {
     std::printf(
         "  PortWriteText + ReadNumber, Qt event hook    %8.0f  (events at most every %lld us)\n",
         Median(hookedRates), static_cast<long long>(gap.count()));
-    std::printf("  PortWriteText + ReadNumber, no event hook              (ratio %.3f)\n",
-                Median(bareRatios));
+    std::printf("  PortWriteText + ReadNumber, no event hook    %8.0f  (ratio %.3f)\n",
+                Median(bareRates), Median(bareRatios));
     std::printf("  PortWriteText + ReadNumber, events per byte  %8.0f  (ratio %.3f)\n",
                 Median(naiveRates), Median(naiveRatios));
     std::fflush(stdout);

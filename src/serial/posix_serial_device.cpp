@@ -20,6 +20,14 @@ using Clock = std::chrono::steady_clock;
 
 constexpr speed_t kLineSpeed = B1000000;
 
+// A read on the reading descriptor waits at most this long for its first byte (VMIN 0,
+// VTIME 1): the line's own timer, a tenth of a second, with a jiffy's accuracy.
+constexpr cc_t kReadTimerTenths = 1;
+constexpr long long kReadTimerMillis = 100 * kReadTimerTenths;
+// The timer is used only while this much more time is left, so that a late or early jiffy
+// never carries the wait past the deadline; poll() waits out the rest to the millisecond.
+constexpr long long kReadTimerMarginMillis = 20;
+
 Clock::time_point DeadlineAfter(long long millis) {
     return Clock::now() + std::chrono::milliseconds(millis);
 }
@@ -43,14 +51,14 @@ bool IsTerminal(int fd) {
 }
 
 // 1,000,000 baud, 8N1, raw bytes both ways, no flow control, lines kept on close, and a
-// read() that never waits (poll() does the waiting).
+// blocking read() that returns as soon as one byte is there or after the line's timer.
 void MakeRawLine(termios& line) {
     cfmakeraw(&line);
     line.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK);
     line.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS | HUPCL);
     line.c_cflag |= CS8 | CREAD | CLOCAL;
-    line.c_cc[VMIN] = 1;
-    line.c_cc[VTIME] = 0;
+    line.c_cc[VMIN] = 0;
+    line.c_cc[VTIME] = kReadTimerTenths;
     cfsetispeed(&line, kLineSpeed);
     cfsetospeed(&line, kLineSpeed);
 }
@@ -67,23 +75,43 @@ bool IsRawLine(const termios& line) {
     return eightNOne && untranslated;
 }
 
+bool HasReadTimer(const termios& line) {
+    return line.c_cc[VMIN] == 0 && line.c_cc[VTIME] == kReadTimerTenths;
+}
+
+bool SameDevice(int fd, int other) {
+    struct stat first {};
+    struct stat second {};
+    return fstat(fd, &first) == 0 && fstat(other, &second) == 0 && first.st_rdev == second.st_rdev;
+}
+
 }  // namespace
 
 std::unique_ptr<PosixSerialDevice> PosixSerialDevice::open(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
     // The lock keeps out a second opener even where TIOCEXCL does not (a privileged one).
-    if (!IsTerminal(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
+    if (!IsTerminal(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return nullptr;
     }
-    return std::unique_ptr<PosixSerialDevice>(new PosixSerialDevice(fd));
+    // Reads get their own open file: it blocks (against the line's timer) once the line is
+    // configured, while writes keep the non-blocking one and their own timeout. It is
+    // opened before TIOCEXCL shuts out every later open.
+    const int readFd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (readFd < 0 || !SameDevice(fd, readFd) || ioctl(fd, TIOCEXCL) != 0) {
+        if (readFd >= 0) ::close(readFd);
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<PosixSerialDevice>(new PosixSerialDevice(fd, readFd));
 }
 
 PosixSerialDevice::~PosixSerialDevice() {
     // The exclusive flag outlives this descriptor on the terminal; cleared, a later
     // unprivileged open of the same device works.
     ioctl(fd_, TIOCNXCL);
+    ::close(readFd_);
     ::close(fd_);
 }
 
@@ -100,7 +128,15 @@ bool PosixSerialDevice::configure() {
         return false;
     }
     termios applied{};
-    return tcgetattr(fd_, &applied) == 0 && IsRawLine(applied);
+    if (tcgetattr(fd_, &applied) != 0 || !IsRawLine(applied)) return false;
+    timedReads_ = HasReadTimer(applied) && clearNonBlocking(readFd_);
+    return true;
+}
+
+bool PosixSerialDevice::clearNonBlocking(int fd) {
+    const int flags = fcntl(fd, F_GETFL);
+    return flags >= 0 &&
+           ((flags & O_NONBLOCK) == 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0);
 }
 
 bool PosixSerialDevice::setTimeouts(const Timeouts& timeouts) {
@@ -152,40 +188,50 @@ int PosixSerialDevice::readByte() {
     return buffer_[begin_++];
 }
 
-// Waits up to the one-byte read timeout for input and takes all that has arrived.
+// Waits up to the one-byte read timeout for input and takes all that has arrived. While
+// much time is left, a blocking read() does the waiting and returns with the first bytes;
+// only the last stretch is waited out by poll(), whose timer costs more on every call.
 bool PosixSerialDevice::fillBuffer() {
     begin_ = end_ = 0;
     const long long limit = ReadLimitMillis(timeouts_, 1);
     const auto deadline = DeadlineAfter(limit);
-    int waitMillis = limit > INT_MAX ? INT_MAX : static_cast<int>(limit);
-    for (;; waitMillis = MillisUntil(deadline)) {
-        pollfd ready{.fd = fd_, .events = POLLIN, .revents = 0};
-        const int result = ::poll(&ready, 1, waitMillis);
-        if (result < 0 && errno == EINTR) continue;
-        if (result <= 0) return false;
-        if ((ready.revents & POLLNVAL) != 0) {
-            markVanished();
-            return false;
+    long long left = limit;
+    for (;; left = MillisUntil(deadline)) {
+        const bool timed = timedReads_ && left >= kReadTimerMillis + kReadTimerMarginMillis;
+        short events = 0;
+        if (!timed) {
+            pollfd ready{.fd = readFd_, .events = POLLIN, .revents = 0};
+            const int result = ::poll(&ready, 1, left > INT_MAX ? INT_MAX : static_cast<int>(left));
+            if (result < 0 && errno == EINTR) continue;
+            if (result <= 0) return false;
+            if ((ready.revents & POLLNVAL) != 0) {
+                markVanished();
+                return false;
+            }
+            events = ready.revents;
         }
-        const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+        const ssize_t got = ::read(readFd_, buffer_.data(), buffer_.size());
         if (got > 0) {
             end_ = static_cast<std::size_t>(got);
             return true;
         }
-        if (got == 0) {  // the end of a terminal's input: it hung up
-            markVanished();
-            return false;
-        }
-        if (errno != EAGAIN && errno != EINTR) {
+        if (got < 0 && errno != EAGAIN && errno != EINTR) {
             noteFailure(errno);
             return false;
         }
-        if ((ready.revents & (POLLHUP | POLLERR)) != 0) {
-            markVanished();
+        // A timed read gives 0 both when its timer ran out and when the terminal hung up.
+        if (got == 0 && timed) events = hangupEvents();
+        if ((got == 0 && !timed) || (events & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            markVanished();  // the end of a terminal's input: it hung up
             return false;
         }
         if (Clock::now() >= deadline) return false;
     }
+}
+
+short PosixSerialDevice::hangupEvents() const {
+    pollfd state{.fd = readFd_, .events = POLLIN, .revents = 0};
+    return ::poll(&state, 1, 0) > 0 ? state.revents : 0;
 }
 
 void PosixSerialDevice::purge() {

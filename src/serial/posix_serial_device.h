@@ -1,9 +1,10 @@
 #pragma once
 // The serial line on a POSIX terminal device (a USB or on-board UART, or a pseudo-terminal):
-// raw 8N1 at 1,000,000 baud through termios, opened exclusively, read with poll() against
-// the read timeout. It reads whatever has arrived in one read() and serves bytes from its
-// own buffer. When the device vanishes (unplugged, or the far end of a pseudo-terminal
-// closed), every later call fails at once until the object is replaced.
+// raw 8N1 at 1,000,000 baud through termios, opened exclusively. Reads block on a second
+// open file of the same device against the line's own timer (VMIN 0, VTIME) and finish the
+// read timeout with poll(); writes stay non-blocking. It reads whatever has arrived in one
+// read() and serves bytes from its own buffer. When the device vanishes (unplugged, or the far end
+// of a pseudo-terminal closed), every later call fails at once until the object is replaced.
 
 #include <array>
 #include <cstddef>
@@ -35,14 +36,18 @@ class PosixSerialDevice final : public SerialDevice {
     bool vanished() const { return vanished_; }
 
   private:
-    explicit PosixSerialDevice(int fd) : fd_(fd) {}
+    PosixSerialDevice(int fd, int readFd) : fd_(fd), readFd_(readFd) {}
+    static bool clearNonBlocking(int fd);
     bool fillBuffer();
+    short hangupEvents() const;
     bool setModemLine(int line, bool on);
     void noteFailure(int error);
     void markVanished();
     std::size_t buffered() const { return end_ - begin_; }
 
-    int fd_;
+    int fd_;      // non-blocking: writes, settings, modem lines, purge, counts
+    int readFd_;  // reads; blocking once the line has its read timer
+    bool timedReads_ = false;
     Timeouts timeouts_;
     bool vanished_ = false;
     std::array<unsigned char, 4096> buffer_{};
