@@ -99,17 +99,21 @@ TEST_F(PortOnPseudoTerminal, ByteThatIsThereIsReadAtOnce) {
     EXPECT_EQ(byte, 'A');
 }
 
+// The wait is made of stretches (blocking reads against the line's timer, then a last
+// poll): a byte ends it at once in each of them.
 TEST_F(PortOnPseudoTerminal, ByteArrivingDuringTheWaitEndsItAtOnce) {
-    std::thread peer([this] {
-        std::this_thread::sleep_for(50ms);
-        board.send("\r");
-    });
-    int byte = -2;
-    const double millis = MillisOf([&] { byte = serial::PortReadByte(); });
-    peer.join();
-    EXPECT_EQ(byte, 13);
-    EXPECT_GE(millis, 45.0);
-    EXPECT_LT(millis, 150.0);
+    for (const int arrival : {50, 150, 250}) {
+        std::thread peer([this, arrival] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(arrival));
+            board.send("\r");
+        });
+        int byte = -2;
+        const double millis = MillisOf([&] { byte = serial::PortReadByte(); });
+        peer.join();
+        EXPECT_EQ(byte, 13) << "byte sent after " << arrival << " ms";
+        EXPECT_GE(millis, arrival - 5.0) << "byte sent after " << arrival << " ms";
+        EXPECT_LT(millis, arrival + 100.0) << "byte sent after " << arrival << " ms";
+    }
 }
 
 TEST_F(PortOnPseudoTerminal, SilenceGivesMinusOneAfterOnePlusCMillis) {
