@@ -9,18 +9,20 @@
 #include "app/core_services.h"
 #include "app/form_fixture.h"
 #include "app/program_list_box.h"
-#include "app/pseudo_terminal.h"
 #include "app/ui/output_line_edit.h"
+#include "support/pseudo_terminal.h"
 
 namespace testing_app {
 namespace {
+
+using kestrum_testing::PseudoTerminal;
 
 class DeviceWidgetTest : public FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        ASSERT_TRUE(board.isOpen());
-        writeSettings(board.slavePath() + ":\r\nNano\r\n");
+        ASSERT_GE(board.masterFd(), 0);
+        writeSettings(board.path() + ":\r\nNano\r\n");
         createForm();
     }
     // A program with two code lines and a label line between them.
@@ -40,7 +42,7 @@ class DeviceWidgetTest : public FormTest {
 TEST_F(DeviceWidgetTest, RunSendsHeaderAndWordsAndEchoesThem) {
     composeTwoWordProgram();
     click(62);
-    EXPECT_EQ(board.read(14, 2000), "p2\r257\r18944\r");
+    EXPECT_EQ(board.receive(14, std::chrono::milliseconds(2000)), "p2\r257\r18944\r");
     EXPECT_EQ(form().Edit8->text(), "p2  257 18944 ");
     EXPECT_TRUE(form().state().link.portReady);
     EXPECT_TRUE(form().Timer1->isActive());
@@ -48,7 +50,7 @@ TEST_F(DeviceWidgetTest, RunSendsHeaderAndWordsAndEchoesThem) {
 
     // The first tick after the download clears the line; then the board's output shows.
     ASSERT_TRUE(waitForOutput(""));
-    board.write("12\r34\r");
+    board.send("12\r34\r");
     EXPECT_TRUE(waitForOutput("12 \r34 \r"));
     QCoreApplication::processEvents();
     EXPECT_EQ(form().Edit8->displayText(), QString::fromUtf8("12 \u21B534 \u21B5"));
@@ -56,10 +58,10 @@ TEST_F(DeviceWidgetTest, RunSendsHeaderAndWordsAndEchoesThem) {
 
 TEST_F(DeviceWidgetTest, EachRunOpensThePortAgain) {
     click(62);
-    EXPECT_EQ(board.read(3, 2000), "p0\r");
+    EXPECT_EQ(board.receive(3, std::chrono::milliseconds(2000)), "p0\r");
     click(1);
     click(62);
-    EXPECT_EQ(board.read(7, 2000), "p1\r257\r");
+    EXPECT_EQ(board.receive(7, std::chrono::milliseconds(2000)), "p1\r257\r");
     EXPECT_TRUE(form().state().link.portReady);
     EXPECT_EQ(form().Edit8->text(), "p1  257 ");
 }
@@ -67,35 +69,36 @@ TEST_F(DeviceWidgetTest, EachRunOpensThePortAgain) {
 TEST_F(DeviceWidgetTest, EepromSendsTheSameWordsWithItsOwnHeader) {
     composeTwoWordProgram();
     click(63);
-    EXPECT_EQ(board.read(14, 2000), "e2\r257\r18944\r");
+    EXPECT_EQ(board.receive(14, std::chrono::milliseconds(2000)), "e2\r257\r18944\r");
     EXPECT_EQ(form().Edit8->text(), "e2  257 18944 ");
 }
 
 TEST_F(DeviceWidgetTest, StopAndGoSendTheirLetters) {
     click(62);
-    EXPECT_EQ(board.read(3, 2000), "p0\r");
+    EXPECT_EQ(board.receive(3, std::chrono::milliseconds(2000)), "p0\r");
     ASSERT_TRUE(waitForOutput(""));  // the first tick after the download
     form().Timer1->stop();
     click(64);
-    EXPECT_EQ(board.read(1, 1000), "I");
+    EXPECT_EQ(board.receive(1, std::chrono::milliseconds(1000)), "I");
     EXPECT_FALSE(form().Timer1->isActive());
     form().Edit8->setText("kept");
     click(65);
-    EXPECT_EQ(board.read(1, 1000), "J");
+    EXPECT_EQ(board.receive(1, std::chrono::milliseconds(1000)), "J");
     EXPECT_TRUE(form().Timer1->isActive());
-    board.write("5\r");
+    board.send("5\r");
     EXPECT_TRUE(waitForOutput("kept5 \r"));
 }
 
 TEST_F(DeviceWidgetTest, EnterInTheInputFieldSendsTheNumber) {
     click(62);
-    board.read(3, 2000);
+    board.receive(3, std::chrono::milliseconds(2000));
     const std::vector<std::pair<QString, std::string>> cases = {
         {"42", "42\r"}, {"0x2A", "42\r"}, {"abc", "0\r"}, {"0b101", "5\r"}, {"0xZZ", ""}};
     for (const auto& [typed, sent] : cases) {
         edit(9).setText(typed);
         QTest::keyClick(&edit(9), Qt::Key_Return);
-        EXPECT_EQ(board.read(sent.size() + 1, 300), sent) << typed.toStdString();
+        EXPECT_EQ(board.receive(sent.size() + 1, std::chrono::milliseconds(300)), sent)
+            << typed.toStdString();
         EXPECT_EQ(edit(9).text(), typed);
     }
     EXPECT_TRUE(errors.empty());
@@ -112,7 +115,7 @@ TEST_F(DeviceWidgetTest, BadHexWordInALoadedLineIsReportedAndStopsTheDownload) {
     form().ListBox1->insert(1, "0x0101  A = 1");
     form().ListBox1->insert(2, "0xZZ00  broken");
     click(62);
-    EXPECT_EQ(board.read(10, 1000), "p2\r257\r");
+    EXPECT_EQ(board.receive(10, std::chrono::milliseconds(1000)), "p2\r257\r");
     EXPECT_EQ(errors, (std::vector<std::string>{"\"$ZZ00\" is an invalid integer"}));
     EXPECT_FALSE(form().Timer1->isActive());
 }

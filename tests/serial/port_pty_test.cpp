@@ -15,14 +15,14 @@
 #include "serial/port.h"
 #include "serial/port_names.h"
 #include "serial/posix_serial_device.h"
-#include "serial/pseudo_terminal.h"
+#include "support/pseudo_terminal.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using serial_testing::Eventually;
-using serial_testing::MillisOf;
-using serial_testing::PseudoTerminal;
+using kestrum_testing::Eventually;
+using kestrum_testing::MillisOf;
+using kestrum_testing::PseudoTerminal;
 
 class PortOnPseudoTerminal : public ::testing::Test {
   protected:

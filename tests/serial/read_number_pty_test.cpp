@@ -9,14 +9,14 @@
 
 #include "serial/pending_events.h"
 #include "serial/port.h"
-#include "serial/pseudo_terminal.h"
 #include "serial/read_number.h"
+#include "support/pseudo_terminal.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using serial_testing::MillisOf;
-using serial_testing::PseudoTerminal;
+using kestrum_testing::MillisOf;
+using kestrum_testing::PseudoTerminal;
 
 constexpr double kTimeoutMillis = 301.0;  // 1 + c with the c that PortOpen sets
 

@@ -1,4 +1,4 @@
-#include "serial/pseudo_terminal.h"
+#include "support/pseudo_terminal.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,8 +8,9 @@
 #include <array>
 #include <cerrno>
 #include <stdexcept>
+#include <thread>
 
-namespace serial_testing {
+namespace kestrum_testing {
 namespace {
 
 int MillisLeft(std::chrono::steady_clock::time_point deadline) {
@@ -54,8 +55,12 @@ std::string PseudoTerminal::receive(std::size_t count, std::chrono::milliseconds
         if (::poll(&ready, 1, MillisLeft(deadline)) <= 0) break;
         std::array<char, 4096> chunk{};
         const ssize_t n = ::read(master_, chunk.data(), chunk.size());
-        if (n <= 0) break;  // EIO: nobody holds the slave side
-        bytes.append(chunk.data(), static_cast<std::size_t>(n));
+        if (n > 0) {
+            bytes.append(chunk.data(), static_cast<std::size_t>(n));
+        } else if (std::chrono::steady_clock::now() < deadline) {
+            // EIO: nobody holds the slave side right now; the port may be reopening it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     return bytes;
 }
@@ -78,4 +83,4 @@ void PseudoTerminal::close() {
     master_ = -1;
 }
 
-}  // namespace serial_testing
+}  // namespace kestrum_testing

@@ -1,7 +1,7 @@
 #pragma once
-// A pseudo-terminal for the serial tests: the test holds the master side and plays the
-// board; the port service opens the slave path. The slave starts in the kernel's default
-// (cooked) mode, so a port that forgets raw mode mangles CR, LF and echo.
+// A pseudo-terminal for the tests: the test holds the master side and plays the board; the
+// port service opens the slave path. The slave starts in the kernel's default (cooked)
+// mode, so a port that forgets raw mode mangles CR, LF and echo.
 
 #include <time.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace serial_testing {
+namespace kestrum_testing {
 
 class PseudoTerminal {
   public:
@@ -26,7 +26,8 @@ class PseudoTerminal {
 
     // Bytes the board sends to the port.
     void send(std::string_view bytes);
-    // Bytes the port sent: reads until `count` bytes came or `within` passed.
+    // Bytes the port sent: reads until `count` bytes came or `within` passed. A moment in
+    // which nobody holds the slave side (a port being reopened) does not end it.
     std::string receive(std::size_t count, std::chrono::milliseconds within);
     // Every byte the port sent until the line stays quiet for `quiet`.
     std::string receiveUntilQuiet(std::chrono::milliseconds quiet);
@@ -62,4 +63,4 @@ bool Eventually(Condition&& condition,
     return condition();
 }
 
-}  // namespace serial_testing
+}  // namespace kestrum_testing
