@@ -39,7 +39,14 @@ std::array<QLineEdit*, 7> TForm1::parameterFields() const {
 void TForm1::Button1Click(QObject* sender) {
     const int tag = sender->property("Tag").toInt();
     editor::ParameterFields fields = ReadFields(parameterFields());
-    editor::CommandClicked(tag, fields, *ListBox1, state_.editor);
+    try {
+        editor::CommandClicked(tag, fields, *ListBox1, state_.editor);
+    } catch (...) {
+        // A label already taken shows in Edit5 even when resolving the list then fails,
+        // so the next "Label L" does not define the same label again.
+        WriteLabelFields(fields, parameterFields());
+        throw;
+    }
     WriteLabelFields(fields, parameterFields());
 }
 

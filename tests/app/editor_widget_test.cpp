@@ -189,6 +189,18 @@ TEST_F(EditorWidgetTest, InvalidHexNumberIsReportedAndTheWindowGoesOn) {
     EXPECT_EQ(errors.size(), 2u);
 }
 
+TEST_F(EditorWidgetTest, LabelTakenWhileResolutionFailsStillShowsInEdit5) {
+    app::TForm1& f = createForm();
+    f.ListBox1->insert(1, "0x2000  Goto Labc:");  // as a loaded file may hold it
+    click(17);
+    ASSERT_EQ(errors, (std::vector<std::string>{"\"abc\" is an invalid integer"}));
+    EXPECT_EQ(edit(5).text(), "1");
+    EXPECT_EQ(edit(6).text(), "1");
+    click(17);
+    EXPECT_EQ(lines(), (std::vector<std::string>{kStart, "0x2000  Goto Labc:", "              L1:",
+                                                 "              L2:", kEnd}));
+}
+
 TEST_F(EditorWidgetTest, LabelNumberOutsideTheTableIsReported) {
     createForm();
     edit(5).setText("300");
