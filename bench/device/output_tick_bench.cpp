@@ -13,8 +13,11 @@
 #include "device/link_state.h"
 #include "device/output_terminal.h"
 #include "device/output_text.h"
+#include "device/tick_rounds.h"
 
 namespace {
+
+using device_bench::TickCosts;
 
 using Clock = std::chrono::steady_clock;
 
@@ -47,32 +50,9 @@ double NanosForTicks(device::OutputLine& line, int ticks) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
 }
 
-struct TickCosts {
-    double afterKilobyte;  // nanoseconds per tick
-    double afterMegabyte;
-};
-
-// Rounds of ticks on both lines in turn, so that a busy machine slows both alike. Before each
-// of its rounds the small line is set back to its first kilobyte, so every tick measured there
-// sees about 1 KB of output; the large line goes on from where it stands. The best of a few
-// passes counts.
 TickCosts MeasureTicks(device::OutputLine& small, device::OutputLine& large, int ticksPerRound,
                        int rounds, int passes = 5) {
-    const std::string kilobyte = small.text();
-    TickCosts best{1e300, 1e300};
-    for (int pass = 0; pass < passes; ++pass) {
-        double smallNanos = 0;
-        double largeNanos = 0;
-        for (int round = 0; round < rounds; ++round) {
-            small.setText(kilobyte);
-            smallNanos += NanosForTicks(small, ticksPerRound);
-            largeNanos += NanosForTicks(large, ticksPerRound);
-        }
-        const double ticks = static_cast<double>(ticksPerRound) * rounds;
-        best.afterKilobyte = std::min(best.afterKilobyte, smallNanos / ticks);
-        best.afterMegabyte = std::min(best.afterMegabyte, largeNanos / ticks);
-    }
-    return best;
+    return device_bench::MeasureTicks(small, large, ticksPerRound, rounds, passes, NanosForTicks);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "device/endless_board.h"
 #include "device/link_state.h"
 #include "device/output_terminal.h"
+#include "device/tick_rounds.h"
 
 namespace {
 
@@ -37,28 +38,6 @@ double NanosForTicks(ui::OutputLineEdit& line, int ticks) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
 }
 
-// Rounds on both widgets in turn; the small one is set back to its first kilobyte before
-// each of its rounds. The best of a few passes counts. Nanoseconds per tick.
-std::pair<double, double> MeasureTicks(ui::OutputLineEdit& small, ui::OutputLineEdit& large,
-                                       int ticksPerRound, int rounds, int passes) {
-    const std::string kilobyte = small.text();
-    double bestSmall = 1e300;
-    double bestLarge = 1e300;
-    for (int pass = 0; pass < passes; ++pass) {
-        double smallNanos = 0;
-        double largeNanos = 0;
-        for (int round = 0; round < rounds; ++round) {
-            small.setText(kilobyte);
-            smallNanos += NanosForTicks(small, ticksPerRound);
-            largeNanos += NanosForTicks(large, ticksPerRound);
-        }
-        const double ticks = static_cast<double>(ticksPerRound) * rounds;
-        bestSmall = std::min(bestSmall, smallNanos / ticks);
-        bestLarge = std::min(bestLarge, largeNanos / ticks);
-    }
-    return {bestSmall, bestLarge};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,8 +53,9 @@ int main(int argc, char** argv) {
     }
     Feed(small, 1000);
     Feed(large, 1000000);
-    MeasureTicks(small, large, 64, 10, 1);  // warm-up
-    const auto [afterKilobyte, afterMegabyte] = MeasureTicks(small, large, 64, 100, 5);
+    device_bench::MeasureTicks(small, large, 64, 10, 1, NanosForTicks);  // warm-up
+    const auto [afterKilobyte, afterMegabyte] =
+        device_bench::MeasureTicks(small, large, 64, 100, 5, NanosForTicks);
     const double ratio = afterMegabyte / afterKilobyte;
     std::printf("Edit8 widget, tick after 1 KB:  %10.1f ns (baseline)\n", afterKilobyte);
     std::printf("Edit8 widget, tick after 1 MB:  %10.1f ns  ratio %.2f (limit 1.50)\n",
