@@ -41,7 +41,7 @@ function(kestrum_layer folder)
   endif()
 endfunction()
 
-# Tests obey the same rule as the code they test: kestrum_check_includes() on test sources.
+# A GoogleTest program run by CTest, on Qt's offscreen platform.
 function(kestrum_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
