@@ -124,30 +124,30 @@ editor::VectorProgramList CountingProgram(int words) {
 // On the wire: the bytes, the 200 ms after the control lines, and the whole time taken. The
 // pauses between single writes are measured where they are made (pacing_test.cpp): the
 // peer's time stamps come late whenever its thread is not scheduled at once.
-TEST_F(DownloadTest, RunWaitsAfterTheControlLinesAndPacesTheWords) {
-    constexpr int kWords = 8;
-    const double took = Download(DownloadKind::Run, CountingProgram(kWords));
-    const std::string wire = "p8\r257\r514\r771\r1028\r1285\r1542\r1799\r2056\r";
-    ASSERT_TRUE(peer.waitForBytes(wire.size()));
-    EXPECT_EQ(peer.received(), wire);
-    const auto pieces = CrPieces(peer.arrivals());
-    ASSERT_FALSE(pieces.empty());
-    EXPECT_GE(MillisBetween(started, pieces[0].at), 200.0);
-    EXPECT_GE(took, 200.0 + 1 + 2.0 * kWords);
-    EXPECT_LT(took, 1500.0);
-}
-
-TEST_F(DownloadTest, EepromWaitsAfterTheControlLinesAndPacesTheWords) {
-    constexpr int kWords = 5;
-    const double took = Download(DownloadKind::Eeprom, CountingProgram(kWords));
-    const std::string wire = "e5\r257\r514\r771\r1028\r1285\r";
-    ASSERT_TRUE(peer.waitForBytes(wire.size()));
-    EXPECT_EQ(peer.received(), wire);
-    const auto pieces = CrPieces(peer.arrivals());
-    ASSERT_FALSE(pieces.empty());
-    EXPECT_GE(MillisBetween(started, pieces[0].at), 200.0);
-    EXPECT_GE(took, 200.0 + 20 + 10.0 * kWords);
-    EXPECT_LT(took, 1500.0);
+TEST_F(DownloadTest, WaitsAfterTheControlLinesAndPacesTheWords) {
+    struct TimingCase {
+        DownloadKind kind;
+        int words;
+        std::string wire;
+        double leastMillis;  // 200 after the control lines, then the pauses
+    };
+    const std::vector<TimingCase> cases = {
+        {DownloadKind::Run, 8, "p8\r257\r514\r771\r1028\r1285\r1542\r1799\r2056\r",
+         200.0 + 1 + 2.0 * 8},
+        {DownloadKind::Eeprom, 5, "e5\r257\r514\r771\r1028\r1285\r", 200.0 + 20 + 10.0 * 5},
+    };
+    for (const TimingCase& c : cases) {
+        SCOPED_TRACE(c.wire);
+        peer.forget();
+        const double took = Download(c.kind, CountingProgram(c.words));
+        ASSERT_TRUE(peer.waitForBytes(c.wire.size()));
+        EXPECT_EQ(peer.received(), c.wire);
+        const auto pieces = CrPieces(peer.arrivals());
+        ASSERT_FALSE(pieces.empty());
+        EXPECT_GE(MillisBetween(started, pieces[0].at), 200.0);
+        EXPECT_GE(took, c.leastMillis);
+        EXPECT_LT(took, 1500.0);
+    }
 }
 
 TEST_F(DownloadTest, BadHexKeyStopsTheDownloadWhereItStands) {
