@@ -1,0 +1,22 @@
+#pragma once
+// The board box and the port box: each change reopens the serial port with the port name
+// and the fixed line settings, tells the user whether it opened, and sets DTR for the board.
+
+#include <string_view>
+
+#include "device/link_state.h"
+#include "device/output_line.h"
+
+namespace lab {
+
+inline constexpr std::string_view kComOpenText = "COM open";
+
+// ComboBox1Change and ComboBox2Change: boardName and portSettings (portName followed by
+// "1000000,N,8,1") into link, portReady cleared, the port reopened; the output line shows
+// "COM error" when it did not open (portReady stays clear), else "COM open" (portReady set).
+// DTR is raised for "Pico" (exactly) and dropped for any other name, also when the open
+// failed. Returns portReady.
+bool ReopenPort(device::LinkState& link, std::string_view portName, std::string_view boardName,
+                device::OutputLine& line);
+
+}  // namespace lab

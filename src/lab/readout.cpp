@@ -1,0 +1,39 @@
+#include "lab/readout.h"
+
+#include "device/protocol.h"
+#include "serial/port.h"
+
+namespace lab {
+
+namespace {
+
+// Marks a tick as running for as long as it lasts, also when a label throws.
+class RunningTick {
+  public:
+    explicit RunningTick(bool& running) : running_(running) { running_ = true; }
+    ~RunningTick() { running_ = false; }
+    RunningTick(const RunningTick&) = delete;
+    RunningTick& operator=(const RunningTick&) = delete;
+
+  private:
+    bool& running_;
+};
+
+}  // namespace
+
+std::string ReadoutText(const ReadoutRow& row, int value) {
+    return std::string(row.prefix) + device::DecimalText(value);
+}
+
+bool Readout::tick(bool portReady, ReadoutLabels& labels) {
+    if (!portReady || running_) return false;
+    const RunningTick running(running_);
+    serial::PortPurge();
+    for (const ReadoutRow& row : kReadoutRows) {
+        const int value = device::Request(row.letter);
+        labels.show(row.labelNumber, ReadoutText(row, value));
+    }
+    return true;
+}
+
+}  // namespace lab

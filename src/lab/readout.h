@@ -1,0 +1,56 @@
+#pragma once
+// The live readout of the lab panel (Timer2Timer): once a second the board's registers A to
+// D, its analogue inputs AD0 to AD2 and its pin port, each asked for with its letter and read
+// with ReadNumber, shown as the label's prefix and the number ("A=17", "AD0=200", "Pin=255").
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace lab {
+
+struct ReadoutRow {
+    char letter;              // the request sent
+    int labelNumber;          // Label1 to Label8
+    std::string_view prefix;  // written right before the number, no blank
+};
+
+// In the order of the exchange.
+inline constexpr std::array<ReadoutRow, 8> kReadoutRows = {{
+    {'A', 1, "A="},
+    {'B', 2, "B="},
+    {'C', 3, "C="},
+    {'D', 4, "D="},
+    {'E', 6, "AD0="},
+    {'F', 7, "AD1="},
+    {'G', 8, "AD2="},
+    {'H', 5, "Pin="},
+}};
+
+// The labels Label1 to Label8, by number.
+class ReadoutLabels {
+  public:
+    virtual ~ReadoutLabels() = default;
+    virtual void show(int labelNumber, std::string_view text) = 0;
+};
+
+// "AD0=200": the row's prefix and the decimal number.
+std::string ReadoutText(const ReadoutRow& row, int value);
+
+class Readout {
+  public:
+    // One readout tick. Without a ready port it returns at once: nothing sent, no label
+    // changed. Otherwise it purges both queues, then sends each row's letter alone and reads
+    // the answer (0 after a read time-out), setting the row's label as soon as its answer
+    // is read. ReadNumber lets pending events run, so a further tick can fall due inside a
+    // running one: that tick is skipped (returns false at once), so ticks never nest.
+    // Returns true when this call ran the exchange.
+    bool tick(bool portReady, ReadoutLabels& labels);
+
+    bool running() const { return running_; }
+
+  private:
+    bool running_ = false;
+};
+
+}  // namespace lab

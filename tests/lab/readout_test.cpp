@@ -1,0 +1,126 @@
+// The readout tick without widgets, on a recording line that answers like a board: purge,
+// then "A" to "H" each read before the next goes out, each label set as its answer comes;
+// nothing without a ready port; zeros from a silent board; a tick that falls due inside a
+// running one (ReadNumber lets events run) is skipped.
+
+#include "lab/readout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "serial/pending_events.h"
+#include "serial/port.h"
+#include "serial/recording_device.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+using Labels = std::vector<std::pair<int, std::string>>;
+
+class RecordedLabels : public lab::ReadoutLabels {
+  public:
+    void show(int labelNumber, std::string_view text) override {
+        shown.emplace_back(labelNumber, std::string(text));
+    }
+    Labels shown;
+};
+
+class ReadoutTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(serial::PortOpen("COM4:1000000,N,8,1"), 1);
+        line.clearCalls();
+    }
+    void TearDown() override { serial::SetProcessPendingEvents(nullptr); }
+
+    // The board answers each request letter from `answers`.
+    void answer(std::map<char, std::string> answers) {
+        line.setResponder([answers = std::move(answers)](std::string_view sent) {
+            const auto found = sent.size() == 1 ? answers.find(sent[0]) : answers.end();
+            return found == answers.end() ? std::string() : found->second;
+        });
+    }
+
+    serial::RecordingDevice line;
+    lab::Readout readout;
+    RecordedLabels labels;
+};
+
+TEST_F(ReadoutTest, AsksAToHInTurnAndShowsEachAnswerInItsLabel) {
+    answer({{'A', "17\r"},
+            {'B', "0\r"},
+            {'C', "300\r"},  // modulo 256
+            {'D', "\n255\r"},
+            {'E', "200\r"},
+            {'F', "1\r"},
+            {'G', "99\r"},
+            {'H', "255\r"}});
+    line.feed("stale\r");  // discarded by the purge
+    EXPECT_TRUE(readout.tick(true, labels));
+    EXPECT_EQ(labels.shown, (Labels{{1, "A=17"},
+                                    {2, "B=0"},
+                                    {3, "C=44"},
+                                    {4, "D=255"},
+                                    {6, "AD0=200"},
+                                    {7, "AD1=1"},
+                                    {8, "AD2=99"},
+                                    {5, "Pin=255"}}));
+    // Purge first; each letter is one write and its answer is read before the next.
+    const Calls calls = line.calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "purge");
+    Calls writes = line.calls("write");
+    EXPECT_EQ(writes, (Calls{"write A", "write B", "write C", "write D", "write E", "write F",
+                             "write G", "write H"}));
+    EXPECT_EQ(line.written(), "ABCDEFGH");
+    for (std::size_t i = 1; i < calls.size(); ++i) {
+        if (calls[i].starts_with("write ") && calls[i] != "write A") {
+            EXPECT_TRUE(calls[i - 1].starts_with("read 13")) << calls[i];
+        }
+    }
+}
+
+TEST_F(ReadoutTest, WithoutAReadyPortNothingIsSentAndNoLabelChanges) {
+    answer({{'A', "17\r"}});
+    EXPECT_FALSE(readout.tick(false, labels));
+    EXPECT_TRUE(line.calls().empty());
+    EXPECT_TRUE(labels.shown.empty());
+}
+
+TEST_F(ReadoutTest, ASilentBoardShowsZeros) {
+    line.goSilent(true);
+    EXPECT_TRUE(readout.tick(true, labels));
+    EXPECT_EQ(labels.shown, (Labels{{1, "A=0"},
+                                    {2, "B=0"},
+                                    {3, "C=0"},
+                                    {4, "D=0"},
+                                    {6, "AD0=0"},
+                                    {7, "AD1=0"},
+                                    {8, "AD2=0"},
+                                    {5, "Pin=0"}}));
+    EXPECT_EQ(line.written(), "ABCDEFGH");
+}
+
+TEST_F(ReadoutTest, ATickFallingDueInsideARunningOneIsSkipped) {
+    answer({{'A', "1\r"}, {'B', "2\r"}, {'H', "8\r"}});
+    std::vector<bool> nestedRan;
+    RecordedLabels nestedLabels;
+    serial::SetProcessPendingEvents([&] { nestedRan.push_back(readout.tick(true, nestedLabels)); });
+    EXPECT_TRUE(readout.tick(true, labels));
+    EXPECT_EQ(line.written(), "ABCDEFGH");
+    EXPECT_GE(nestedRan.size(), 8u);  // events ran after every byte read
+    EXPECT_EQ(std::count(nestedRan.begin(), nestedRan.end(), true), 0);
+    EXPECT_TRUE(nestedLabels.shown.empty());
+    EXPECT_EQ(labels.shown.size(), 8u);
+    // Once it has finished, the next tick runs again.
+    serial::SetProcessPendingEvents(nullptr);
+    EXPECT_FALSE(readout.running());
+    EXPECT_TRUE(readout.tick(true, labels));
+    EXPECT_EQ(line.written(), "ABCDEFGHABCDEFGH");
+}
+
+}  // namespace
