@@ -9,7 +9,8 @@
 
 namespace editor {
 
-// Raised for a text that is no valid integer; message: "<text>" is an invalid integer.
+// Raised for a text that is no valid integer; message: "<text>" is an invalid integer, where
+// a text of more than 40 characters is cut to its first 40 followed by "...".
 class ConversionError : public std::runtime_error {
   public:
     explicit ConversionError(std::string_view text);

@@ -109,6 +109,39 @@ TEST(IntegerFromText, RaisesWithTheTextAsGiven) {
     EXPECT_THROW(IntegerFromText("2147483648"), ConversionError);
 }
 
+std::string ConversionMessage(const std::string& text) {
+    try {
+        ParseNumber(text);
+    } catch (const ConversionError& error) {
+        return error.what();
+    }
+    return "no ConversionError";
+}
+
+TEST(ConversionError, QuotesAtMostTheFirst40CharactersOfALongText) {
+    const std::string digits39(39, '7');
+    // "$" and 39 digits are 40 characters: quoted whole.
+    EXPECT_EQ(ConversionMessage("0x" + digits39), "\"$" + digits39 + "\" is an invalid integer");
+    EXPECT_EQ(ConversionMessage("0x" + digits39 + "8"),
+              "\"$" + digits39 + "...\" is an invalid integer");
+    const std::string megabyte = "0x" + std::string(1'000'000, 'a');
+    EXPECT_EQ(ConversionMessage(megabyte),
+              "\"$" + std::string(39, 'A') + "...\" is an invalid integer");
+    // Characters, not bytes: a two-byte "µ" is never split.
+    std::string micros;
+    for (int i = 0; i < 45; ++i)
+        micros += "\xC2\xB5";
+    EXPECT_EQ(ConversionMessage("0x" + micros),
+              "\"$" + micros.substr(0, 78) + "...\" is an invalid integer");
+    try {
+        IntegerFromText(std::string(100, 'z'));
+        FAIL() << "no ConversionError";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "\"" + std::string(40, 'z') + "...\" is an invalid integer");
+    }
+}
+
 TEST(TryIntegerFromText, ValueIsZeroWheneverTheTextIsInvalid) {
     std::int32_t value = 99;
     EXPECT_FALSE(TryIntegerFromText("12 ", value));
