@@ -1,0 +1,79 @@
+#include "lab/last_cycle.h"
+
+#include <charconv>
+#include <cstddef>
+
+namespace lab {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kTimeColumn = "Time (ms)";
+constexpr std::string_view kIndexColumn = "Index";
+constexpr int kTimeDecimals = 3;
+
+std::array<int, kMaxTraces> TraceValues(const PlotModeSpec& spec, const Sample& sample) {
+    std::array<int, kMaxTraces> traces{};
+    if (spec.style == TraceStyle::BitSteps) {
+        for (std::size_t bit = 0; bit < traces.size(); ++bit)
+            traces[bit] = (sample.values[0] >> bit) & 1;
+    } else {
+        for (std::size_t trace = 0; trace < static_cast<std::size_t>(spec.traceCount); ++trace)
+            traces[trace] = sample.values[trace];
+    }
+    return traces;
+}
+
+void AppendNumber(std::string& text, int value) {
+    std::array<char, 16> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    text.append(digits.data(), result.ptr);
+}
+
+void AppendMillis(std::string& text, double millis) {
+    std::array<char, 64> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), millis,
+                                      std::chars_format::fixed, kTimeDecimals);
+    text.append(digits.data(), result.ptr);
+}
+
+}  // namespace
+
+int LastCycle::startCycle(const PlotModeSpec& spec) {
+    spec_ = &spec;
+    record_.mode = spec.caption;
+    record_.timed = IsTimed(spec);
+    record_.traceCount = spec.traceCount;
+    record_.traceNames = spec.traceNames;
+    record_.rows.clear();
+    return ++ticket_;
+}
+
+void LastCycle::add(int ticket, double timeMillis, int index, const Sample& sample) {
+    if (ticket != ticket_ || spec_ == nullptr) return;
+    if (record_.rows.empty()) firstTime_ = timeMillis;
+    record_.rows.push_back({timeMillis - firstTime_, index, TraceValues(*spec_, sample)});
+}
+
+std::string SamplesCsvText(const SampleRecord& record) {
+    std::string text;
+    if (record.timed) text.append(kTimeColumn).append(",");
+    text.append(kIndexColumn);
+    for (std::size_t trace = 0; trace < static_cast<std::size_t>(record.traceCount); ++trace)
+        text.append(",").append(record.traceNames[trace]);
+    text.append(kLineEnd);
+    for (const SampleRow& row : record.rows) {
+        if (record.timed) {
+            AppendMillis(text, row.timeMillis);
+            text += ',';
+        }
+        AppendNumber(text, row.index);
+        for (std::size_t trace = 0; trace < static_cast<std::size_t>(record.traceCount); ++trace) {
+            text += ',';
+            AppendNumber(text, row.traces[trace]);
+        }
+        text.append(kLineEnd);
+    }
+    return text;
+}
+
+}  // namespace lab

@@ -1,0 +1,54 @@
+#pragma once
+// The samples of the last plot cycle, for "Save samples...": one row per sample drawn, with
+// its index, its time in milliseconds since the cycle's first sample (timed modes only) and
+// one value per trace. The bit modes have eight traces, each 0 or 1. A cycle started inside
+// a running one (a second plot mode clicked) takes the record over: the outer run's last
+// sample is not added to it.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lab/plot_modes.h"
+#include "lab/sample.h"
+
+namespace lab {
+
+struct SampleRow {
+    double timeMillis = 0;
+    int index = 0;
+    std::array<int, kMaxTraces> traces{};
+};
+
+struct SampleRecord {
+    std::string_view mode;  // the mode's caption; empty before the first cycle
+    bool timed = false;
+    int traceCount = 0;
+    std::array<std::string_view, kMaxTraces> traceNames{};
+    std::vector<SampleRow> rows;
+};
+
+class LastCycle {
+  public:
+    // Starts the record of a new cycle of `spec`, dropping the one before; the ticket names
+    // the cycle in add().
+    int startCycle(const PlotModeSpec& spec);
+    // Adds sample `index`, taken at `timeMillis` on the plot clock, while the cycle with
+    // this ticket is the latest one.
+    void add(int ticket, double timeMillis, int index, const Sample& sample);
+    const SampleRecord& record() const { return record_; }
+
+  private:
+    const PlotModeSpec* spec_ = nullptr;
+    SampleRecord record_;
+    int ticket_ = 0;
+    double firstTime_ = 0;
+};
+
+// The record as CSV: a header line ("Time (ms),Index,AD0,AD1" for a timed mode,
+// "Index,Value" for a streaming one), then one line per row; times with three decimals and
+// a full stop whatever the locale; lines end in CR LF. Only the header before any cycle.
+std::string SamplesCsvText(const SampleRecord& record);
+
+}  // namespace lab

@@ -1,0 +1,20 @@
+#include "lab/plot_clock.h"
+
+#include "serial/clock.h"
+#include "serial/pending_events.h"
+
+namespace lab {
+
+double SerialPlotClock::now() {
+    return serial::ClockMillis();
+}
+
+void SerialPlotClock::letEventsRun() {
+    serial::ProcessPendingEvents();
+}
+
+void SerialPlotClock::busyWait(double ms) {
+    serial::WaitMillis(ms);
+}
+
+}  // namespace lab

@@ -1,0 +1,70 @@
+#pragma once
+// The nine plot modes as data: what each discards, sends and reads, how many samples a
+// sweep takes, and how it draws them. The plot run (plot_run.h) walks these rows.
+//
+// | mode        | asks  | values | samples | discards        | first bytes | pen | drawn as | |
+// "Plotter"   | -     | 1      | 256     | 1               | waits       | 3   | line, 250 drawn |
+// | "Plotter2"  | -     | 2      | 250     | 2               | waits       | 3   | two black traces
+// | | "XY"        | -     | 2      | 513     | 2               | waits       | 3   | y,x curve | |
+// "Bit 0...7" | -     | 1      | 250     | 1               | waits       | 1   | eight bit steps |
+// | "AD0"/"AD1" | E / F | 1      | 500     | 1               | -           | 3   | line | | "AD0/1"
+// | E F   | 2      | 500     | 1               | -           | 3   | black, red        | |
+// "AD0/1/2"   | E F G | 3      | 500     | 2, 20 ms apart  | -           | 3   | black, red, green
+// | | "Port 0...7"| H     | 1      | 501     | 1               | -           | 1   | eight bit
+// steps   |
+
+#include <array>
+#include <string_view>
+
+#include "lab/drawing_surface.h"
+#include "lab/sample.h"
+
+namespace lab {
+
+enum class PlotMode { Plotter, Plotter2, Xy, Bits, Ad0, Ad1, Ad01, Ad012, Port };
+
+enum class TraceStyle {
+    Line,      // one trace, each sample a line from the last one
+    Traces,    // one trace per value, each segment moved to and drawn on its own
+    XyCurve,   // first value vertical, second horizontal
+    BitSteps,  // the eight bits of the value as step lines
+};
+
+inline constexpr int kMaxTraces = 8;
+inline constexpr int kLongReadTimeout = 1200;      // "Plotter" sets the port's timeouts to this
+inline constexpr double kDiscardPauseMillis = 20;  // "AD0/1/2": between its two discards
+
+inline constexpr int kEverySample = 1 << 30;
+
+struct PlotModeSpec {
+    PlotMode mode;
+    std::string_view caption;
+    std::string_view requests{};  // letters asked per sample; empty: the board streams
+    int valuesPerSample = 1;
+    int samples = 0;                  // per sweep
+    int drawnSamples = kEverySample;  // samples from this one on are stored, not drawn
+    int discards = 1;                 // queue discards before the first sample
+    bool pausesBetweenDiscards = false;
+    bool stopsReadoutTimer = true;  // Timer2; every mode stops Timer1
+    bool setsLongReadTimeout = false;
+    bool fillsDataTable = false;
+    bool letsEventsRunAfterFirstSample = false;
+    bool drawsOnlyWhileRunning = false;  // a sample read after a stop request is not drawn
+    TraceStyle style = TraceStyle::Line;
+    int penWidth = 3;
+    double step = 0;  // x of sample i: R(i * step) + xOffset
+    int xOffset = 12;
+    bool colorsEachTrace = false;  // pen colour set before each trace's segment, black after
+    std::array<Rgb, kMaxValuesPerSample> traceColors{kBlack, kBlack, kBlack};
+    int traceCount = 1;  // columns of an exported sample row
+    std::array<std::string_view, kMaxTraces> traceNames{};
+};
+
+const PlotModeSpec& SpecOf(PlotMode mode);
+
+// A timed mode asks for every sample on the sample schedule; the others read a stream.
+inline bool IsTimed(const PlotModeSpec& spec) {
+    return !spec.requests.empty();
+}
+
+}  // namespace lab

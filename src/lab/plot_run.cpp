@@ -1,0 +1,119 @@
+#include "lab/plot_run.h"
+
+#include <memory>
+#include <optional>
+
+#include "lab/plot_waits.h"
+#include "lab/raster.h"
+#include "lab/sweep_drawing.h"
+#include "lab/time_fields.h"
+
+namespace lab {
+namespace {
+
+// One sweep of a plot cycle: preparation, then samples until the last one or a stop request.
+class Sweep {
+  public:
+    Sweep(const PlotModeSpec& spec, SampleSource& source, PlotContext& context)
+        : spec_(spec),
+          source_(source),
+          context_(context),
+          drawing_(MakeSweepDrawing(spec, context.surface)),
+          ticket_(context.lastCycle.startCycle(spec)) {}
+
+    void run() {
+        if (!prepare()) return;
+        context_.surface.setPenColor(kBlack);
+        context_.surface.setPenWidth(spec_.penWidth);
+        drawing_->first(take(0));
+        if (spec_.letsEventsRunAfterFirstSample) context_.clock.letEventsRun();
+        for (int index = 1; index < spec_.samples; ++index) {
+            if (schedule_) schedule_->waitForNextSample(context_.windowClosing);
+            const Sample sample = take(index);
+            if (!(spec_.drawsOnlyWhileRunning && context_.stopRequested)) {
+                keep(index, sample);
+                drawing_->next(index, sample);
+            }
+            if (context_.stopRequested) break;
+        }
+        if (spec_.colorsEachTrace) context_.surface.setPenColor(kBlack);
+    }
+
+  private:
+    // The queue discards, the sample schedule of a timed mode (its origin lies before the
+    // pause of "AD0/1/2"), and a streaming mode's wait for the first bytes. False when a
+    // stop request ended that wait: the sweep then takes no sample.
+    bool prepare() {
+        source_.discardInput();
+        if (IsTimed(spec_))
+            schedule_.emplace(context_.clock, MeasDelay(context_.window.sampleTimeText()));
+        if (spec_.pausesBetweenDiscards) context_.clock.busyWait(kDiscardPauseMillis);
+        for (int discard = 1; discard < spec_.discards; ++discard)
+            source_.discardInput();
+        return IsTimed(spec_) || waitForFirstBytes();
+    }
+
+    bool waitForFirstBytes() {
+        while (!source_.inputWaiting()) {
+            if (context_.stopRequested || context_.windowClosing) return false;
+            context_.clock.letEventsRun();
+        }
+        return true;
+    }
+
+    Sample take(int index) {
+        takenAt_ = context_.clock.now();
+        Sample sample = source_.take();
+        if (index == 0) keep(0, sample);
+        return sample;
+    }
+
+    void keep(int index, const Sample& sample) {
+        if (spec_.fillsDataTable)
+            context_.dataTable[static_cast<std::size_t>(index)] =
+                static_cast<std::uint8_t>(sample.values[0]);
+        context_.lastCycle.add(ticket_, takenAt_, index, sample);
+    }
+
+    const PlotModeSpec& spec_;
+    SampleSource& source_;
+    PlotContext& context_;
+    std::unique_ptr<SweepDrawing> drawing_;
+    int ticket_;
+    std::optional<SampleSchedule> schedule_;
+    double takenAt_ = 0;
+};
+
+void RunCycle(const PlotModeSpec& spec, SampleSource& source, PlotContext& context) {
+    Raster(context.surface);
+    context.window.stopOutputTimer();
+    if (spec.stopsReadoutTimer) context.window.stopReadoutTimer();
+    Sweep(spec, source, context).run();
+}
+
+}  // namespace
+
+SerialSampleSource SerialSourceFor(PlotMode mode) {
+    const PlotModeSpec& spec = SpecOf(mode);
+    return SerialSampleSource(spec.requests, spec.valuesPerSample);
+}
+
+void RunPlot(PlotMode mode, PlotContext& context) {
+    SerialSampleSource source = SerialSourceFor(mode);
+    RunPlot(mode, source, context);
+}
+
+void RunPlot(PlotMode mode, SampleSource& source, PlotContext& context) {
+    const PlotModeSpec& spec = SpecOf(mode);
+    if (spec.setsLongReadTimeout) source.setReadTimeout(kLongReadTimeout);
+    context.stopRequested = false;
+    for (;;) {
+        RunCycle(spec, source, context);
+        const double repeatMillis = RepeatDelay(context.window.repeatTimeText());
+        RepeatWait(context.clock, repeatMillis, context.windowClosing);
+        if (context.stopRequested || repeatMillis == 0) break;
+    }
+    context.stopRequested = true;
+}
+
+}  // namespace lab

@@ -1,0 +1,64 @@
+#pragma once
+// A plot run: what a click on one of the nine plot mode buttons does (Button66Click to
+// Button74Click). The run clears StopRequested, then repeats plot cycles:
+//   1. Raster; Timer1 off, and Timer2 off except for "AD0/1" and "AD0/1/2";
+//   2. the mode's sweep (plot_modes.h): its queue discards, for a timed mode the sample
+//      schedule from Edit10, for a streaming mode the wait for the board's first bytes;
+//      then the samples, each drawn as soon as it is read. After each sample the run tests
+//      StopRequested and ends the sweep when it is set, so a menu item lets at most one
+//      more sample through;
+//   3. the repeat wait of Edit21 (RepeatDelay), which a stop request does not shorten;
+//   4. the run ends when StopRequested is set or the repeat time is exactly 0.
+// At the end the run sets StopRequested. It lets events run while it waits (plot_waits.h)
+// and inside every ReadNumber, so any handler may run in it, a second plot run too: that
+// one clears StopRequested, runs its cycles and sets it again, and the first run then ends
+// at its next test. "Plotter" sets the read timeout to 1200 ms first and writes every sample
+// of a sweep into DataTable; no other mode writes it.
+//
+// Beyond that: a streaming mode's wait for the first bytes ends when StopRequested is set
+// (the cycle then draws nothing), and when the window is closing every wait of the run
+// ends at once.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "lab/drawing_surface.h"
+#include "lab/last_cycle.h"
+#include "lab/plot_clock.h"
+#include "lab/plot_modes.h"
+#include "lab/sample_source.h"
+
+namespace lab {
+
+using DataTable = std::array<std::uint8_t, 256>;
+
+// What a plot run asks of the window.
+struct PlotWindow {
+    std::function<void()> stopOutputTimer;        // Timer1 off
+    std::function<void()> stopReadoutTimer;       // Timer2 off
+    std::function<std::string()> repeatTimeText;  // the text of Edit21
+    std::function<std::string()> sampleTimeText;  // the text of Edit10
+};
+
+// Everything a plot run works on; the window owns all of it.
+struct PlotContext {
+    DrawingSurface& surface;
+    PlotWindow window;
+    bool& stopRequested;        // StopRequested: set by the menu items, closing, a run's end
+    const bool& windowClosing;  // set when the window closes: every wait ends at once
+    DataTable& dataTable;
+    LastCycle& lastCycle;
+    PlotClock& clock;
+};
+
+// The run of `mode` against the board on the serial port. Returns when the run ends.
+void RunPlot(PlotMode mode, PlotContext& context);
+// The same with samples from `source`.
+void RunPlot(PlotMode mode, SampleSource& source, PlotContext& context);
+
+// The board on the serial port as the mode reads it.
+SerialSampleSource SerialSourceFor(PlotMode mode);
+
+}  // namespace lab

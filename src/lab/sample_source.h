@@ -1,0 +1,40 @@
+#pragma once
+// Where a plot's samples come from. A timed mode asks the board for each value with a
+// request letter and reads the answer; a streaming mode reads the numbers the board prints
+// by itself. Either way a value is what ReadNumber gives: 0 to 255, 0 when the board is
+// silent for a read timeout. Tests substitute their own source.
+
+#include <string>
+#include <string_view>
+
+#include "lab/sample.h"
+
+namespace lab {
+
+class SampleSource {
+  public:
+    virtual ~SampleSource() = default;
+    virtual void setReadTimeout(int c) = 0;  // PortSetTimeouts
+    virtual void discardInput() = 0;         // PortPurge
+    virtual bool inputWaiting() = 0;         // PortBytesWaiting above 0
+    virtual Sample take() = 0;
+};
+
+// The board on the serial port. With request letters ("E", "EF", "EFG", "H") a sample is,
+// for each letter in turn, the letter alone in one write and the answer read; without
+// letters it is `streamedValues` numbers read from what the board prints.
+class SerialSampleSource : public SampleSource {
+  public:
+    SerialSampleSource(std::string_view requestLetters, int streamedValues);
+
+    void setReadTimeout(int c) override;
+    void discardInput() override;
+    bool inputWaiting() override;
+    Sample take() override;
+
+  private:
+    std::string requestLetters_;
+    int streamedValues_;
+};
+
+}  // namespace lab

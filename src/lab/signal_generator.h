@@ -1,0 +1,32 @@
+#pragma once
+// The board's signal generator: [Sin], [Rect], [Tri] and [Dat] (Button83Click,
+// Button84Click, Button85Click, Button92Click) load a waveform of 257 values into it.
+//
+// A download switches the live readout (Timer2) off first, then sends "Q" alone and the 257
+// values, each as its decimal text in one write and CR in a one-byte write, followed by a
+// busy wait of 1 ms. Nothing is read back and nothing lets events run, so the window is
+// frozen for the quarter second it takes; it runs whether the port is open or not.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace lab {
+
+enum class Waveform { Sine, Rectangle, Triangle, DataTable };
+
+inline constexpr int kWaveformValues = 257;
+
+// v(i) for i = 0 to 256:
+//   Sine:      sin(2i * 3.1415 / 256) * 127 + 127, rounded to the nearest (0 to 254);
+//   Rectangle: 0 for i up to 127, 255 from 128 on;
+//   Triangle:  2i up to 127, then 511 - 2i (so the last value is -1, sent as "-1");
+//   DataTable: dataTable[i], and dataTable[0] again as the 257th value, so the table
+//              closes its period like the built-in waves.
+int WaveformValue(Waveform waveform, int index, const std::array<std::uint8_t, 256>& dataTable);
+
+// The download; `stopReadoutTimer` switches Timer2 off.
+void SendWaveform(Waveform waveform, const std::array<std::uint8_t, 256>& dataTable,
+                  const std::function<void()>& stopReadoutTimer);
+
+}  // namespace lab

@@ -1,0 +1,110 @@
+#include "lab/sweep_drawing.h"
+
+#include <cstddef>
+
+#include "lab/plot_geometry.h"
+
+namespace lab {
+namespace {
+
+// One trace: a move to sample 0, then a line to each drawn sample.
+class LineDrawing : public SweepDrawing {
+  public:
+    LineDrawing(const PlotModeSpec& spec, DrawingSurface& surface)
+        : spec_(spec), surface_(surface) {}
+
+    void first(const Sample& sample) override { surface_.moveTo(x(0), ValueY(sample.values[0])); }
+    void next(int index, const Sample& sample) override {
+        if (index < spec_.drawnSamples) surface_.lineTo(x(index), ValueY(sample.values[0]));
+    }
+
+  private:
+    int x(int index) const { return SweepX(index, spec_.step, spec_.xOffset); }
+
+    const PlotModeSpec& spec_;
+    DrawingSurface& surface_;
+};
+
+// One trace per value; each segment is drawn on its own, from the value before.
+class TracesDrawing : public SweepDrawing {
+  public:
+    TracesDrawing(const PlotModeSpec& spec, DrawingSurface& surface)
+        : spec_(spec), surface_(surface) {}
+
+    void first(const Sample& sample) override { previous_ = sample; }
+    void next(int index, const Sample& sample) override {
+        for (std::size_t trace = 0; trace < static_cast<std::size_t>(spec_.valuesPerSample);
+             ++trace) {
+            if (spec_.colorsEachTrace) surface_.setPenColor(spec_.traceColors[trace]);
+            surface_.moveTo(x(index - 1), ValueY(previous_.values[trace]));
+            surface_.lineTo(x(index), ValueY(sample.values[trace]));
+        }
+        previous_ = sample;
+    }
+
+  private:
+    int x(int index) const { return SweepX(index, spec_.step, spec_.xOffset); }
+
+    const PlotModeSpec& spec_;
+    DrawingSurface& surface_;
+    Sample previous_;
+};
+
+// "XY": the first value of a pair is vertical, the second horizontal.
+class XyDrawing : public SweepDrawing {
+  public:
+    explicit XyDrawing(DrawingSurface& surface) : surface_(surface) {}
+
+    void first(const Sample& sample) override { surface_.moveTo(x(sample), y(sample)); }
+    void next(int, const Sample& sample) override { surface_.lineTo(x(sample), y(sample)); }
+
+  private:
+    static int x(const Sample& sample) { return XyX(sample.values[1]); }
+    static int y(const Sample& sample) { return ValueY(sample.values[0]); }
+
+    DrawingSurface& surface_;
+};
+
+// Eight bit traces: across each step at the level of the value before, then an edge at the
+// step's right end to the level of the new value.
+class BitStepsDrawing : public SweepDrawing {
+  public:
+    BitStepsDrawing(const PlotModeSpec& spec, DrawingSurface& surface)
+        : spec_(spec), surface_(surface) {}
+
+    void first(const Sample& sample) override { previous_ = sample.values[0]; }
+    void next(int index, const Sample& sample) override {
+        const int left = SweepX(index - 1, spec_.step, spec_.xOffset);
+        const int right = SweepX(index, spec_.step, spec_.xOffset);
+        const int value = sample.values[0];
+        for (int bit = 0; bit < 8; ++bit) {
+            surface_.moveTo(left, BitY(bit, previous_));
+            surface_.lineTo(right, BitY(bit, previous_));
+            surface_.lineTo(right, BitY(bit, value));
+        }
+        previous_ = value;
+    }
+
+  private:
+    const PlotModeSpec& spec_;
+    DrawingSurface& surface_;
+    int previous_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& spec, DrawingSurface& surface) {
+    switch (spec.style) {
+        case TraceStyle::Line:
+            return std::make_unique<LineDrawing>(spec, surface);
+        case TraceStyle::Traces:
+            return std::make_unique<TracesDrawing>(spec, surface);
+        case TraceStyle::XyCurve:
+            return std::make_unique<XyDrawing>(surface);
+        case TraceStyle::BitSteps:
+            return std::make_unique<BitStepsDrawing>(spec, surface);
+    }
+    return std::make_unique<LineDrawing>(spec, surface);
+}
+
+}  // namespace lab

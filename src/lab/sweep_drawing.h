@@ -1,0 +1,23 @@
+#pragma once
+// The drawing side of a sweep: each sample is drawn the moment it is read, as the mode's
+// trace style says, through the drawing interface. Values map to pixels as plot_geometry.h
+// says; sample i of a sweep lies at x = R(i * step) + offset of its mode.
+
+#include <memory>
+
+#include "lab/drawing_surface.h"
+#include "lab/plot_modes.h"
+#include "lab/sample.h"
+
+namespace lab {
+
+class SweepDrawing {
+  public:
+    virtual ~SweepDrawing() = default;
+    virtual void first(const Sample& sample) = 0;            // sample 0
+    virtual void next(int index, const Sample& sample) = 0;  // sample 1, 2, ...
+};
+
+std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& spec, DrawingSurface& surface);
+
+}  // namespace lab
