@@ -3,6 +3,7 @@
 
 #include "editor/editing.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,24 @@ constexpr std::size_t kLabelField = 4;   // Edit5
 constexpr std::size_t kJumpField = 5;    // Edit6
 constexpr std::size_t kRemarkField = 6;  // Edit7
 constexpr std::string_view kLabelLineStart = "              L";
+
+bool IsLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// A program line is one line of the program file, so each CR and LF typed or pasted into a
+// field is composed as a blank: a saved program then reads back to the same lines.
+std::string LineBreaksAsBlanks(std::string text) {
+    std::replace_if(text.begin(), text.end(), IsLineBreak, ' ');
+    return text;
+}
+
+ParameterFields LineBreaksAsBlanks(const ParameterFields& fields) {
+    ParameterFields composed;
+    std::transform(fields.begin(), fields.end(), composed.begin(),
+                   [](const std::string& text) { return LineBreaksAsBlanks(text); });
+    return composed;
+}
 
 std::uint8_t LowByte(std::int64_t value) {
     return static_cast<std::uint8_t>(value & 0xFF);
@@ -59,8 +78,10 @@ std::string ComposeCodeLine(const CommandRow& row, const ParameterFields& fields
     return line;
 }
 
-void DefineLabel(ParameterFields& fields, ProgramList& list, EditorState& state) {
-    const auto previous = static_cast<std::uint16_t>(ParseNumber(fields[kLabelField]));
+// previousText: Edit5 as composed; fields: the fields that show the new label number.
+void DefineLabel(const std::string& previousText, ParameterFields& fields, ProgramList& list,
+                 EditorState& state) {
+    const auto previous = static_cast<std::uint16_t>(ParseNumber(previousText));
     const int label = previous + 1;
     const std::size_t entry = LabelIndex(label);  // refused before anything changes
     state.nextLabel = label;
@@ -90,12 +111,13 @@ void SeedLabelTable(LabelTable& table) {
 
 void CommandClicked(int tag, ParameterFields& fields, ProgramList& list, EditorState& state) {
     const CommandRow& row = CommandTable(tag);
+    const ParameterFields composed = LineBreaksAsBlanks(fields);
     if (tag == kLabelRow) {
-        DefineLabel(fields, list, state);
+        DefineLabel(composed[kLabelField], fields, list, state);
     } else if (tag == kRemarkRow) {
-        AddRemark(fields, list, state);
+        AddRemark(composed, list, state);
     } else {
-        state.currentLine = ComposeCodeLine(row, fields, state.labelTable);
+        state.currentLine = ComposeCodeLine(row, composed, state.labelTable);
         ZeileEinfuegen(list, state.currentLine, state);
     }
 }

@@ -32,8 +32,10 @@ using ParameterFields = std::array<std::string, 7>;
 // Start-up: entries 240 to 255 address the firmware's built-in subroutines.
 void SeedLabelTable(LabelTable& table);
 
-// Button1Click: composes the line of command row `tag` and inserts it. A label definition
-// writes the new label number into fields[4] and fields[5] (Edit5, Edit6).
+// Button1Click: composes the line of command row `tag` and inserts it. Each CR and LF of a
+// field is composed as a blank, so a program line never holds a line break; the fields keep
+// their texts, except that a label definition writes the new label number into fields[4]
+// and fields[5] (Edit5, Edit6).
 void CommandClicked(int tag, ParameterFields& fields, ProgramList& list, EditorState& state);
 
 // ZeileEinfuegen: inserts in front of the selected line, then resolves labels.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/command_table.h"
 #include "editor/number_notation.h"
 #include "editor/program_list.h"
 
@@ -59,7 +60,16 @@ struct ComposeCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const ComposeCase& c) {
-    return out << "row " << c.tag << " with \"" << c.text << "\"";
+    out << "row " << c.tag << " with \"";
+    for (const char byte : c.text) {
+        if (byte == '\r')
+            out << "\\r";
+        else if (byte == '\n')
+            out << "\\n";
+        else
+            out << byte;
+    }
+    return out << "\"";
 }
 
 class Composing : public Editing, public testing::WithParamInterface<ComposeCase> {};
@@ -72,6 +82,10 @@ TEST_P(Composing, AppendsTheLineInFrontOfTheSelectedEndMarker) {
     EXPECT_EQ(list.lines(), (Lines{kStart, c.line, kEnd}));
     EXPECT_EQ(list.selected(), 2);
     EXPECT_EQ(state.currentLine, c.line);
+    // The field keeps what was typed; only a label definition writes its number back.
+    if (c.field >= 0 && c.tag != kLabelRow) {
+        EXPECT_EQ(fields[static_cast<std::size_t>(c.field)], c.text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, Composing,
@@ -96,6 +110,21 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, Composing,
                                          ComposeCase{57, 6, "hello \xC2\xB5",
                                                      "              Rem hello \xC2\xB5"},
                                          ComposeCase{16, -1, "", "              L1:"}));
+
+// A program line never holds a line break, or a saved program would read back split: each
+// CR and each LF of a field is composed as a blank, in the parameter digits as in the text.
+INSTANTIATE_TEST_SUITE_P(
+    LineBreaksAsBlanks, Composing,
+    testing::Values(ComposeCase{0, 0, "\n5", "0x0105  A =  5"},
+                    ComposeCase{4, 1, "\r7", "0x0807  Pout =  7"},
+                    ComposeCase{8, 2, "\r\n9", "0x1009  PWM1 =   9"},
+                    ComposeCase{13, 3, "1\r\n0", "0x1900  Delay ms = 1  0"},
+                    ComposeCase{17, 4, "\n3", "0x200A  Goto L 3:"},
+                    ComposeCase{23, 5, "\r\n3", "0x260A  D*Goto L  3:"},
+                    ComposeCase{57, 6, "one\ntwo", "              Rem one two"},
+                    ComposeCase{57, 6, "one\rtwo", "              Rem one two"},
+                    ComposeCase{57, 6, "one\r\ntwo\r\n", "              Rem one  two  "},
+                    ComposeCase{16, 4, "\r\n2", "              L3:"}));
 
 TEST_F(Editing, CodeCounterGrowsWithCodeLinesOnly) {
     Click(24);
