@@ -1,0 +1,282 @@
+// The plot run against a scripted source, a fake clock and a recording surface: what each
+// mode takes and draws, the sample schedule, stop requests, the repeat wait, closing, and a
+// second run started inside a running one.
+
+#include "lab/plot_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lab/plot_fakes.h"
+#include "lab/plot_modes.h"
+
+namespace {
+
+using lab::PlotMode;
+using lab_test::PlotBench;
+using lab_test::ScriptedSource;
+using lab_test::Slice;
+using lab_test::Values;
+
+TEST(PlotRun, EachModeTakesItsSamplesAfterItsDiscards) {
+    struct Case {
+        PlotMode mode;
+        int samples;
+        std::vector<std::string> before;  // source calls before the first take
+        std::vector<std::string> timers;
+        std::vector<double> busyWaits;
+        std::string penWidth;
+    };
+    const std::vector<Case> cases = {
+        {PlotMode::Plotter,
+         256,
+         {"timeout 1200", "discard"},
+         {"Timer1 off", "Timer2 off"},
+         {},
+         "width 3"},
+        {PlotMode::Plotter2,
+         250,
+         {"discard", "discard"},
+         {"Timer1 off", "Timer2 off"},
+         {},
+         "width 3"},
+        {PlotMode::Xy, 513, {"discard", "discard"}, {"Timer1 off", "Timer2 off"}, {}, "width 3"},
+        {PlotMode::Bits, 250, {"discard"}, {"Timer1 off", "Timer2 off"}, {}, "width 1"},
+        {PlotMode::Ad0, 500, {"discard"}, {"Timer1 off", "Timer2 off"}, {}, "width 3"},
+        {PlotMode::Ad1, 500, {"discard"}, {"Timer1 off", "Timer2 off"}, {}, "width 3"},
+        {PlotMode::Ad01, 500, {"discard"}, {"Timer1 off"}, {}, "width 3"},
+        {PlotMode::Ad012, 500, {"discard", "discard"}, {"Timer1 off"}, {20}, "width 3"},
+        {PlotMode::Port, 501, {"discard"}, {"Timer1 off", "Timer2 off"}, {}, "width 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption));
+        PlotBench bench;
+        bench.run(c.mode);
+        EXPECT_EQ(bench.source.taken(), c.samples);
+        EXPECT_EQ(Slice(bench.source.calls, 0, c.before.size()), c.before);
+        EXPECT_EQ(bench.source.calls.at(c.before.size()), "take");
+        EXPECT_EQ(bench.timerCalls, c.timers);
+        EXPECT_EQ(bench.clock.busyWaits, c.busyWaits);
+        EXPECT_EQ(Slice(bench.surface.sinceLastFrame(), 1 + 18 * 2, 2),
+                  (std::vector<std::string>{"color 0,0,0", c.penWidth}));
+        EXPECT_EQ(bench.surface.count("rect 10,10 892,370"), 1);  // one cycle for a repeat of 0
+        EXPECT_TRUE(bench.stopRequested);
+    }
+}
+
+TEST(PlotRun, ALateSampleDoesNotMoveTheSchedule) {
+    PlotBench bench;
+    bench.sampleTime = "1";  // 20 ms per sample
+    bench.source.whileTaking = [&](int n) {
+        if (n == 5) bench.clock.advance(70);  // an exchange that takes far too long
+        if (n == 12) bench.stopRequested = true;
+    };
+    bench.run(PlotMode::Ad0);
+
+    ASSERT_EQ(bench.source.taken(), 13);
+    const double origin = bench.source.takenAt[0];
+    struct Due {
+        int sample;
+        double at;  // ms after the origin
+    };
+    // Sample 5 ends at 171 ms; 6, 7 and 8 are overdue and follow at once, 9 is on time again.
+    const std::vector<Due> dues = {{1, 20},  {4, 80},  {5, 100}, {6, 171},
+                                   {7, 172}, {8, 173}, {9, 180}, {12, 240}};
+    for (const Due& due : dues)
+        EXPECT_NEAR(bench.source.takenAt[static_cast<std::size_t>(due.sample)] - origin, due.at,
+                    0.5)
+            << "sample " << due.sample;
+}
+
+TEST(PlotRun, AStopRequestLetsAtMostOneMoreSampleThrough) {
+    struct Case {
+        PlotMode mode;
+        int kept;  // rows of the last cycle: the sample read while stopping is drawn, but not
+                   // by "XY"
+    };
+    const std::vector<Case> cases = {
+        {PlotMode::Plotter, 8}, {PlotMode::Plotter2, 8}, {PlotMode::Xy, 7},
+        {PlotMode::Bits, 8},    {PlotMode::Ad0, 8},      {PlotMode::Ad1, 8},
+        {PlotMode::Ad01, 8},    {PlotMode::Ad012, 8},    {PlotMode::Port, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption));
+        PlotBench bench;
+        bench.repeatTime = "1";
+        bench.sampleTime = "0,2";
+        bench.source.whileTaking = [&](int n) {
+            if (n == 7) bench.stopRequested = true;  // a menu item while sample 7 is read
+        };
+        bench.run(c.mode);
+        EXPECT_EQ(bench.source.taken(), 8);
+        EXPECT_EQ(static_cast<int>(bench.lastCycle.record().rows.size()), c.kept);
+        EXPECT_EQ(bench.surface.count("rect 10,10 892,370"), 1);
+        // The repeat wait is waited out all the same.
+        EXPECT_GE(bench.clock.now() - bench.source.takenAt.back(), 1000.0);
+        EXPECT_TRUE(bench.stopRequested);
+    }
+}
+
+TEST(PlotRun, XyDoesNotDrawThePairReadWhileStopping) {
+    PlotBench bench;
+    bench.source.whileTaking = [&](int n) {
+        if (n == 3) bench.stopRequested = true;
+    };
+    bench.run(PlotMode::Xy);
+    EXPECT_EQ(bench.source.taken(), 4);
+    EXPECT_EQ(bench.surface.countStartingWith("line"), 18 + 2);  // the grid, then pairs 1 and 2
+}
+
+TEST(PlotRun, RepeatTimeDecidesHowManyCyclesRun) {
+    struct Case {
+        std::string repeatTime;
+        double stopAtMillis;  // a menu item once the clock passes this; < 0: never
+        int stopAtSample;     // a menu item while this sample is read; < 0: never
+        int cycles;
+    };
+    const std::vector<Case> cases = {
+        {"0", -1, -1, 1},
+        {"", -1, -1, 1},
+        {"abc", -1, -1, 1},
+        {"0,0", -1, -1, 1},
+        // A cycle is 500 samples of 1 ms, then 1 s of waiting: stopped inside the third.
+        {"1", 1000 + 3200, -1, 3},
+        {"-1", -1, 1600, 4},  // no pause between cycles
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("repeat time \"" + c.repeatTime + "\"");
+        PlotBench bench;
+        bench.repeatTime = c.repeatTime;
+        bench.clock.onEvents = [&] {
+            if (c.stopAtMillis >= 0 && bench.clock.now() >= c.stopAtMillis)
+                bench.stopRequested = true;
+        };
+        bench.source.whileTaking = [&](int n) {
+            if (n == c.stopAtSample) bench.stopRequested = true;
+        };
+        bench.run(PlotMode::Ad0);
+        EXPECT_EQ(bench.surface.count("rect 10,10 892,370"), c.cycles);
+    }
+}
+
+TEST(PlotRun, AStreamingModeStopsWaitingForASilentBoardOnAStopRequest) {
+    for (PlotMode mode : {PlotMode::Plotter, PlotMode::Plotter2, PlotMode::Xy, PlotMode::Bits}) {
+        SCOPED_TRACE(std::string(lab::SpecOf(mode).caption));
+        PlotBench bench;
+        bench.repeatTime = "1";
+        bench.dataTable.fill(7);
+        bench.source.inputArrives = false;
+        double stoppedAt = 0;
+        bench.clock.onEvents = [&] {
+            if (bench.clock.now() >= 1500 && !bench.stopRequested) {
+                bench.stopRequested = true;
+                stoppedAt = bench.clock.now();
+            }
+        };
+        bench.run(mode);
+        EXPECT_EQ(bench.source.taken(), 0);
+        EXPECT_EQ(bench.surface.sinceLastFrame().size(), 1u + 18 * 2);  // the grid alone
+        lab::DataTable untouched;
+        untouched.fill(7);
+        EXPECT_EQ(bench.dataTable, untouched);
+        EXPECT_GE(bench.clock.now() - stoppedAt, 1000.0);  // a menu item waits the repeat out
+    }
+}
+
+TEST(PlotRun, ClosingEndsTheWaitsAtOnceWhileAMenuItemWaitsThemOut) {
+    struct Case {
+        std::string what;
+        bool closing;
+        double leastWait;
+        double mostWait;
+    };
+    const std::vector<Case> cases = {
+        {"menu item", false, 99999, 100001},
+        {"closing", true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlotBench bench;
+        bench.repeatTime = "100";
+        double sweepEnd = 0;
+        bench.clock.onEvents = [&] {
+            if (bench.source.taken() == 500 && !bench.stopRequested) {
+                sweepEnd = bench.clock.now();
+                bench.stopRequested = true;
+                bench.windowClosing = c.closing;
+            }
+        };
+        bench.run(PlotMode::Ad0);
+        const double waited = bench.clock.now() - sweepEnd;
+        EXPECT_GE(waited, c.leastWait);
+        EXPECT_LE(waited, c.mostWait);
+    }
+}
+
+TEST(PlotRun, ClosingEndsTheWaitForTheNextSample) {
+    PlotBench bench;
+    bench.sampleTime = "1000";  // 20 s per sample
+    bench.clock.onEvents = [&] {
+        bench.stopRequested = true;
+        bench.windowClosing = true;
+    };
+    bench.run(PlotMode::Port);
+    EXPECT_EQ(bench.source.taken(), 2);
+    EXPECT_LT(bench.clock.now() - bench.source.takenAt[0], 10.0);
+}
+
+TEST(PlotRun, ASecondRunInsideTheFirstDrawsAndTheFirstEndsAfterItsSample) {
+    PlotBench bench;
+    bench.repeatTime = "1";
+    ScriptedSource inner(bench.clock);
+    inner.values = [](int) { return Values(50); };
+    inner.whileTaking = [&](int n) {
+        if (n == 600) bench.stopRequested = true;  // a menu item in the inner run's 2nd cycle
+    };
+    bench.source.whileTaking = [&](int n) {
+        if (n == 10) bench.run(PlotMode::Ad1, inner);  // "AD1" clicked while sample 10 is read
+    };
+    bench.run(PlotMode::Ad0);
+
+    EXPECT_EQ(inner.taken(), 601);
+    EXPECT_EQ(bench.source.taken(), 11);
+    EXPECT_EQ(bench.surface.count("rect 10,10 892,370"), 3);  // outer cycle, two inner cycles
+    // The outer run finished the sample it was reading, on top of the inner plot.
+    EXPECT_EQ(bench.surface.calls.back(), "line 30,228");
+    EXPECT_EQ(bench.lastCycle.record().mode, "AD1");
+    EXPECT_EQ(bench.lastCycle.record().rows.size(), 101u);
+    EXPECT_TRUE(bench.stopRequested);
+}
+
+TEST(PlotRun, PlotterWritesEachSampleIntoTheDataTable) {
+    struct Case {
+        int stopAtSample;
+        int written;
+    };
+    for (const Case& c : std::vector<Case>{{-1, 256}, {99, 100}}) {
+        SCOPED_TRACE(c.stopAtSample);
+        PlotBench bench;
+        bench.dataTable.fill(7);
+        bench.source.values = [](int n) { return Values(n % 256); };
+        bench.source.whileTaking = [&](int n) {
+            if (n == c.stopAtSample) bench.stopRequested = true;
+        };
+        bench.run(PlotMode::Plotter);
+        for (int i = 0; i < 256; ++i)
+            EXPECT_EQ(bench.dataTable[static_cast<std::size_t>(i)], i < c.written ? i : 7)
+                << "entry " << i;
+    }
+}
+
+TEST(PlotRun, NoOtherModeWritesTheDataTable) {
+    for (PlotMode mode : {PlotMode::Plotter2, PlotMode::Xy, PlotMode::Bits, PlotMode::Ad0,
+                          PlotMode::Ad1, PlotMode::Ad01, PlotMode::Ad012, PlotMode::Port}) {
+        PlotBench bench;
+        bench.run(mode);
+        EXPECT_EQ(bench.dataTable, lab::DataTable{}) << lab::SpecOf(mode).caption;
+    }
+}
+
+}  // namespace
