@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +25,23 @@ unsigned PatternFor(const BoardOptions& options) {
 LineFaults FaultsOf(const BoardOptions& options) {
     return {options.silent, options.garbagePerSecond, PatternFor(options)};
 }
+
+// Signals sent to the process are left to the threads that expect them: the board's thread
+// is started with every signal blocked, and the starting thread keeps its own mask.
+class SignalsBlockedForNewThreads {
+  public:
+    SignalsBlockedForNewThreads() {
+        sigset_t all;
+        ::sigfillset(&all);
+        ::pthread_sigmask(SIG_SETMASK, &all, &saved_);
+    }
+    ~SignalsBlockedForNewThreads() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+    SignalsBlockedForNewThreads(const SignalsBlockedForNewThreads&) = delete;
+    SignalsBlockedForNewThreads& operator=(const SignalsBlockedForNewThreads&) = delete;
+
+  private:
+    sigset_t saved_{};
+};
 
 bool HungUp(int fd) {
     pollfd probe{fd, POLLIN, 0};
@@ -58,6 +76,7 @@ std::string BoardServer::start() {
     }
     core_.powerUp(now);
     running_ = true;
+    const SignalsBlockedForNewThreads blocked;
     thread_ = std::thread([this] { run(); });
     return slavePath_;
 }

@@ -100,17 +100,20 @@ void CommandParser::endWaveValue() {
     toIdle();
 }
 
+// A count the program memory cannot hold ends the download before anything is replaced.
 void CommandParser::endDownloadCount() {
-    std::int64_t count = number_.value();
-    remaining_ = count > 0 ? static_cast<std::uint32_t>(count) : 0;
+    if (!number_.inRange(0, static_cast<std::int64_t>(words_.size()))) {
+        toIdle();
+        return;
+    }
+    remaining_ = static_cast<std::uint32_t>(number_.value());
     received_ = 0;
     mode_ = Mode::DownloadWords;
     if (remaining_ == 0) finishDownload();
 }
 
-// Words beyond the program memory are taken off the line and ignored.
 void CommandParser::endDownloadWord() {
-    if (received_ < words_.size()) words_[received_++] = number_.low16();
+    if (received_ < words_.size()) words_[received_++] = number_.low16();  // always: count checked
     if (--remaining_ == 0) finishDownload();
 }
 

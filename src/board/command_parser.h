@@ -4,7 +4,9 @@
 //   "I", "J"                 pause and go
 //   "K".."P", "R".."W" n CR  settings
 //   "Q" then 257 x (n CR)    waveform table
-//   "p"/"e" count CR, then count x (word CR)   program download
+//   "p"/"e" count CR, then count x (word CR)   program download; a count that is no
+//                            number from 0 to the program memory's size ends it at once,
+//                            and the stored program stays
 //   n CR                     input for a program waiting in "Input A"
 // A command letter always starts a new command, also in the middle of a number or an
 // upload (which is then dropped): a lost CR never swallows the next request. Other bytes

@@ -6,10 +6,12 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "board/command_line.h"
+#include "board/program_store.h"
 #include "board/symbolic_link.h"
 #include "board/virtual_board.h"
 
@@ -33,11 +35,20 @@ void WaitForEnd(const board::VirtualBoard& virtualBoard, const sigset_t& signals
 }
 
 int Serve(const board::CommandLine& line) {
-    // The signals are taken synchronously; the board's thread inherits the mask.
-    sigset_t signals = StopSignals();
-    ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    const std::string& eeprom = line.board.eepromFile;
+    const std::string problem = eeprom.empty() ? "" : board::StoreFileProblem(eeprom);
+    if (!problem.empty()) {
+        std::cerr << "kestrum-board: cannot keep the EEPROM in " << eeprom << ": " << problem
+                  << '\n';
+        return 1;
+    }
+    // Until the board runs, a stop signal ends the process at once, as for any program;
+    // from then on it is taken here, so that the board is stopped and the link removed.
+    // The board's thread takes no signals of its own.
     board::VirtualBoard virtualBoard(line.board);
     std::string path = virtualBoard.start();
+    sigset_t signals = StopSignals();
+    ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     if (path.empty()) {
         std::cerr << "kestrum-board: no pseudo-terminal could be opened\n";
         return 1;

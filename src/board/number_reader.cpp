@@ -4,7 +4,10 @@ namespace board {
 
 bool NumberReader::feed(char byte) {
     if (byte >= '0' && byte <= '9') {
-        magnitude_ = magnitude_ * 10u + static_cast<std::uint32_t>(byte - '0');
+        const std::uint64_t grown =
+            std::uint64_t{magnitude_} * 10u + static_cast<std::uint64_t>(byte - '0');
+        beyond32Bits_ = beyond32Bits_ || grown > UINT32_MAX;
+        magnitude_ = static_cast<std::uint32_t>(grown);
         hasDigits_ = true;
         return true;
     }
@@ -18,6 +21,10 @@ bool NumberReader::feed(char byte) {
 std::int64_t NumberReader::value() const {
     auto m = static_cast<std::int64_t>(magnitude_);
     return negative_ ? -m : m;
+}
+
+bool NumberReader::inRange(std::int64_t low, std::int64_t high) const {
+    return !beyond32Bits_ && value() >= low && value() <= high;
 }
 
 }  // namespace board

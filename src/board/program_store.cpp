@@ -1,11 +1,14 @@
 #include "board/program_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "board/interpreter.h"
@@ -16,10 +19,21 @@ namespace {
 
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
+bool IsRegularFile(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Non-blocking, so that a named pipe or a device in the file's place cannot hang the board;
+// such a file holds no program.
 std::string ReadHead(const std::string& path) {
     std::string text;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return text;
+    if (!IsRegularFile(fd)) {
+        ::close(fd);
+        return text;
+    }
     std::array<char, 4096> chunk{};
     while (text.size() < kMaxFileBytes) {
         ssize_t n = ::read(fd, chunk.data(), chunk.size());
@@ -73,7 +87,14 @@ std::vector<std::uint16_t> FileProgramStore::load() {
     return words;
 }
 
+std::string StoreFileProblem(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+    return S_ISREG(info.st_mode) ? "" : "it is no regular file";
+}
+
 bool FileProgramStore::save(std::span<const std::uint16_t> words) {
+    if (!StoreFileProblem(path_).empty()) return false;  // never replaces a pipe or a folder
     std::string temp = path_ + ".XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;

@@ -30,7 +30,13 @@ class MemoryProgramStore final : public ProgramStore {
 
 // One decimal word a line. Reading takes at most 256 words and skips lines that are no
 // word; writing goes to a temporary file beside it that then replaces the file, so a
-// crash never leaves half a program behind.
+// crash never leaves half a program behind. Only a regular file is a store: anything else
+// in its place (a named pipe, a device, a folder) holds no program and is never replaced,
+// and nothing here waits for one.
+// Why `path` cannot be a FileProgramStore ("it is no regular file", or the system's reason
+// why it cannot be looked at), or an empty text when it names a regular file or nothing yet.
+std::string StoreFileProblem(const std::string& path);
+
 class FileProgramStore final : public ProgramStore {
   public:
     explicit FileProgramStore(std::string path) : path_(std::move(path)) {}

@@ -137,17 +137,38 @@ TEST(BoardCore, DownloadInterruptsTheRunningProgramAtOnce) {
     EXPECT_EQ(out, "6\r\n");
 }
 
-TEST(BoardCore, WordsBeyondTheProgramMemoryAreTakenAndIgnored) {
+TEST(BoardCore, ADownloadFillingTheWholeProgramMemoryIsStoredAndRuns) {
     CoreHarness board;
-    std::string bytes = "p300\r";
+    std::string bytes = "e256\r";
     for (int i = 0; i < 255; ++i)
         bytes += std::to_string(Word(Opcode::Nop)) + "\r";
     bytes += std::to_string(Word(Opcode::Goto, 0)) + "\r";
-    for (int i = 256; i < 300; ++i)
-        bytes += std::to_string(Word(Opcode::PrintA)) + "\r";
     board.send(bytes);
     EXPECT_EQ(board.step(20 * kMicrosPerMilli), "");
     EXPECT_EQ(board.core.interpreter().state(), ProgramState::Running);
+    EXPECT_EQ(board.store.load().size(), 256u);
+}
+
+// A count that is no number from 0 to the program memory's 256 words ends the download at
+// once: the stored program stays, nothing starts, and the words after it are no program.
+TEST(BoardCore, ABadDownloadCountKeepsTheStoredProgram) {
+    const std::vector<std::uint16_t> stored{Word(Opcode::LoadA, 5), Word(Opcode::PrintA),
+                                            Word(Opcode::End)};
+    const std::string words =
+        std::to_string(Word(Opcode::LoadA, 9)) + "\r" + std::to_string(Word(Opcode::PrintA)) + "\r";
+    for (const char* count : {"-5", "-1", "-0000000001", "257", "300", "4294967297", "4294967296",
+                              "99999999999999999999"}) {
+        for (const char letter : {'e', 'p'}) {
+            const std::string header = letter + std::string(count);
+            CoreHarness board;
+            board.store.save(stored);
+            EXPECT_EQ(board.send(header + "\r" + words), "") << header;
+            EXPECT_EQ(board.step(20 * kMicrosPerMilli), "") << header;
+            EXPECT_EQ(board.store.load(), stored) << header;
+            EXPECT_EQ(board.core.interpreter().state(), ProgramState::Stopped) << header;
+            EXPECT_EQ(board.send("R7\rA"), "7\r\n") << header;
+        }
+    }
 }
 
 TEST(BoardCore, EmptyDownloadEndsAtOnce) {

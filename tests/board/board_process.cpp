@@ -84,7 +84,11 @@ std::string BoardProcess::restOfOutput(std::chrono::milliseconds timeout) {
 }
 
 void BoardProcess::terminate() {
-    if (pid_ > 0) ::kill(pid_, SIGTERM);
+    signal(SIGTERM);
+}
+
+void BoardProcess::signal(int number) {
+    if (pid_ > 0) ::kill(pid_, number);
 }
 
 int BoardProcess::waitForExit(std::chrono::milliseconds timeout) {
@@ -95,7 +99,7 @@ int BoardProcess::waitForExit(std::chrono::milliseconds timeout) {
         pid_t done = ::waitpid(pid_, &status, WNOHANG);
         if (done == pid_) {
             pid_ = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         if (done < 0 || Clock::now() >= end) return -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -20,7 +20,9 @@ class BoardProcess {
     // Everything it prints until it closes its output.
     std::string restOfOutput(std::chrono::milliseconds timeout);
     void terminate();
-    // The exit code, or -1 when it did not exit within `timeout` or died of a signal.
+    void signal(int number);
+    // The exit code, 128 + the signal's number when a signal ended it, or -1 when it did
+    // not end within `timeout`.
     int waitForExit(std::chrono::milliseconds timeout);
 
   private:

@@ -1,6 +1,7 @@
 // The standalone kestrum-board as a user starts it, with its fault options.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "board/opcodes.h"
@@ -160,7 +162,8 @@ TEST(KestrumBoard, EepromFileKeepsTheProgramForTheNextStart) {
         BoardProcess board(Command({"--eeprom", eeprom}));
         SerialHost host(board.firstLine(5s));
         host.send(DownloadBytes('e', PrintEvery(66, 20)));
-        EXPECT_EQ(host.readLines(1, 2s), "66\r\n");
+        // A late read may find the next line too.
+        EXPECT_EQ(host.readLines(1, 2s).substr(0, 4), "66\r\n");
     }
     struct stat info {};
     ASSERT_EQ(::stat(eeprom.c_str(), &info), 0);
@@ -169,6 +172,58 @@ TEST(KestrumBoard, EepromFileKeepsTheProgramForTheNextStart) {
     SerialHost host(board.firstLine(5s));
     // Running without a download; the host may come in the middle of a line.
     EXPECT_NE(host.readLines(3, 2s).find("66\r\n66\r\n"), std::string::npos);
+}
+
+TEST(KestrumBoard, ABadDownloadCountLeavesTheEepromFileAlone) {
+    TempDir dir;
+    std::string eeprom = dir.path() + "/eeprom.txt";
+    std::string stored;
+    for (std::uint16_t word : PrintEvery(66, 20))
+        stored += std::to_string(word) + "\n";
+    std::ofstream(eeprom) << stored;
+    BoardProcess board(Command({"--eeprom", eeprom}));
+    SerialHost host(board.firstLine(5s));
+    host.send("e-5\rR7\rA");
+    // The answer comes after the bad header was taken, and the halted program prints no more.
+    EXPECT_TRUE(host.readFor(500ms).ends_with("7\r\n"));
+    std::ifstream in(eeprom, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored);
+}
+
+// The store is opened without waiting: a named pipe or a folder in its place is refused at
+// once, and the pipe stays.
+TEST(KestrumBoard, AnEepromThatIsNoRegularFileIsRefused) {
+    TempDir dir;
+    std::string pipe = dir.path() + "/eeprom.fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& eeprom : {pipe, dir.path()}) {
+        BoardProcess board(Command({"--eeprom", eeprom}));
+        EXPECT_EQ(board.firstLine(5s), "") << eeprom;
+        EXPECT_EQ(board.waitForExit(5s), 1) << eeprom;
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// SIGTERM and SIGINT (Ctrl-C) end the board whenever they come: while it starts, places its
+// link or serves. It never leaves its link behind.
+TEST(KestrumBoard, StopSignalsEndItAtEveryMoment) {
+    TempDir dir;
+    std::string eeprom = dir.path() + "/eeprom.txt";
+    std::string link = dir.path() + "/board";
+    for (int number : {SIGTERM, SIGINT}) {
+        for (auto delay : {0ms, 1ms, 2ms, 4ms, 8ms, 16ms, 50ms}) {
+            BoardProcess board(Command({"--eeprom", eeprom, "--link", link}));
+            std::this_thread::sleep_for(delay);
+            board.signal(number);
+            int status = board.waitForExit(5s);
+            // Before its link is made a signal ends it as any program; after, it ends cleanly.
+            EXPECT_TRUE(status == 0 || status == 128 + number)
+                << "signal " << number << " after " << delay.count() << " ms: " << status;
+            EXPECT_EQ(LinkTarget(link), "") << delay.count() << " ms";
+        }
+    }
 }
 
 }  // namespace
