@@ -2,7 +2,10 @@
 // list, the proposed names, and a cancelled dialog that changes nothing.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <fstream>
@@ -165,6 +168,34 @@ TEST_F(FilesWidgetTest, InvalidHexInADataFileIsReported) {
     EXPECT_EQ(errors, (std::vector<std::string>{"\"$QQ\" is an invalid integer"}));
     EXPECT_EQ(form().state().dataTable[0], 7);
     EXPECT_EQ(form().state().dataTable[2], 0);
+}
+
+// Pastes text into a field with the keyboard, as the user does.
+void Paste(QLineEdit& field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(FilesWidgetTest, LineBreaksInTheFieldsNeverSplitASavedProgram) {
+    Paste(edit(7), "one\ntwo");
+    ASSERT_EQ(edit(7).text(), "one\ntwo");  // the field takes the line break as pasted
+    click(58);
+    edit(1).setText("\r\n7");
+    click(1);
+    const std::vector<std::string> composed = lines();
+    ASSERT_EQ(composed.size(), 4u);
+    answerSave("prog.pbas", 1);
+    click(60);
+    EXPECT_EQ(ReadBytes(path("prog.pbas")), "              Rem one two\r\n0x0107  A =   7\r\n");
+
+    click(61);
+    answerOpen("prog.pbas", 1);
+    click(59);
+    EXPECT_EQ(lines(), composed);
+    EXPECT_EQ(edit(7).text(), "one\ntwo");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST(NameFilters, BecomeQtNameFiltersAndBack) {
