@@ -8,6 +8,7 @@
 // counts, so that other load on the machine falls on both alike.
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "editor/label_resolution.h"
 #include "editor/program_list.h"
 #include "files/program_file.h"
+#include "files/read_file.h"
 #include "files/safe_write.h"
 #include "files/text_lines.h"
 
@@ -105,6 +107,15 @@ void Report(const char* what, const Case& small, const Case& large) {
                 (work[1] / work[0]) / (base[1] / base[0]));
 }
 
+// The largest file loaded must stay well inside the size that program files may have.
+void ReportFileSize(const std::string& path, int lineCount) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return;
+    const double share = static_cast<double>(info.st_size) / files::kLargestReadableFile;
+    std::printf("program file of %d lines: %lld bytes, %.0f %% of the largest readable file\n\n",
+                lineCount, static_cast<long long>(info.st_size), share * 100);
+}
+
 struct Loaded {
     std::string path;
     editor::VectorProgramList list;
@@ -119,6 +130,7 @@ void CompareLoads(const std::string& folder, int small, int large) {
         files::WriteFileSafely(files[i].path, files::JoinTextLines(SampleProgram(sizes[i])));
         editor::SeedLabelTable(files[i].state.labelTable);
     }
+    ReportFileSize(files[1].path, large);
     const auto load = [](Loaded& f) { files::LoadProgramFile(f.path, f.list, f.state); };
     Case smallCase{small, [&] { load(files[0]); }, &files[0].list};
     Case largeCase{large, [&] { load(files[1]); }, &files[1].list};

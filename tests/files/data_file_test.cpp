@@ -111,6 +111,19 @@ TEST_F(DataFile, ABadHexLineStopsTheLoadAndKeepsWhatWasStored) {
     EXPECT_EQ(table[4], 99);
 }
 
+TEST_F(DataFile, AMegabyteBadLineIsQuotedByItsFirstFortyCharacters) {
+    WriteBytes(folder / "huge.dat", "7\r\n0x" + std::string(1'000'000, 'f') + "\r\n");
+    try {
+        LoadDataFile(folder / "huge.dat", table);
+        FAIL() << "no ConversionError";
+    } catch (const editor::ConversionError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "\"$" + std::string(39, 'F') + "...\" is an invalid integer");
+    }
+    EXPECT_EQ(table[0], 7);
+    EXPECT_EQ(table[1], 99);
+}
+
 TEST_F(DataFile, AFileThatDoesNotOpenChangesNothing) {
     EXPECT_FALSE(LoadDataFile(folder / "missing.dat", table));
     EXPECT_FALSE(LoadDataFile(folder.path(), table));
