@@ -1,0 +1,70 @@
+#include "lab/answering_board.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+namespace lab_test {
+
+AnsweringBoard::AnsweringBoard() {
+    thread_ = std::thread([this] { serve(); });
+}
+
+AnsweringBoard::~AnsweringBoard() {
+    stop_ = true;
+    thread_.join();
+}
+
+std::string AnsweringBoard::received() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return received_;
+}
+
+std::size_t AnsweringBoard::count(char byte) const {
+    const std::string bytes = received();
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), byte));
+}
+
+void AnsweringBoard::serve() {
+    while (!stop_) {
+        pollfd ready{terminal_.masterFd(), POLLIN, 0};
+        if (!printed_.empty()) ready.events |= POLLOUT;
+        if (::poll(&ready, 1, 1) <= 0) continue;
+        if ((ready.revents & POLLHUP) != 0) {
+            // Nobody holds the slave side yet, or the port is being reopened.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        if ((ready.revents & POLLIN) != 0) readRequests();
+        if ((ready.revents & POLLOUT) != 0) printSome();
+    }
+}
+
+void AnsweringBoard::readRequests() {
+    std::array<char, 512> bytes{};
+    const ssize_t n = ::read(terminal_.masterFd(), bytes.data(), bytes.size());
+    if (n <= 0) return;
+    std::string replies;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        received_.append(bytes.data(), static_cast<std::size_t>(n));
+    }
+    for (ssize_t i = 0; i < n; ++i) {
+        const auto answer = answers_.find(bytes[static_cast<std::size_t>(i)]);
+        if (answer != answers_.end()) replies += answer->second;
+    }
+    if (!replies.empty() && ::write(terminal_.masterFd(), replies.data(), replies.size()) < 0) {
+        // The port closed its side; the next request finds it open again.
+    }
+}
+
+void AnsweringBoard::printSome() {
+    if (::write(terminal_.masterFd(), printed_.data(), printed_.size()) < 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace lab_test

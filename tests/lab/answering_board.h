@@ -1,0 +1,47 @@
+#pragma once
+// A board on the far side of a pseudo-terminal, on a thread of its own: it answers each
+// request letter it has an answer for at once, can print a text again and again as a running
+// program does, and keeps every byte it received. The port under test opens `settings()`.
+
+#include <atomic>
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "support/pseudo_terminal.h"
+
+namespace lab_test {
+
+class AnsweringBoard {
+  public:
+    AnsweringBoard();
+    ~AnsweringBoard();
+    AnsweringBoard(const AnsweringBoard&) = delete;
+    AnsweringBoard& operator=(const AnsweringBoard&) = delete;
+
+    std::string settings() const { return terminal_.settings(); }
+
+    // Set before the port is used.
+    void answer(char request, std::string reply) { answers_[request] = std::move(reply); }
+    void print(std::string text) { printed_ = std::move(text); }
+
+    std::string received() const;
+    std::size_t count(char byte) const;
+
+  private:
+    void serve();
+    void readRequests();
+    void printSome();
+
+    kestrum_testing::PseudoTerminal terminal_;
+    std::map<char, std::string> answers_;
+    std::string printed_;
+    mutable std::mutex mutex_;
+    std::string received_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+}  // namespace lab_test
