@@ -40,8 +40,10 @@ void TForm1::Edit9KeyDown(int key) {
     device::InputKeyDown(key, Edit9->text().toStdString());
 }
 
+// The board gets the number the UTF-8 text stands for (Edit9KeyDown); the output line holds
+// one byte per character, so the copy goes in as such bytes and shows as typed.
 void TForm1::Edit9Change() {
-    device::InputChanged(Edit9->text().toStdString(), *Edit8);
+    device::InputChanged(ui::TypedTextToOutputBytes(Edit9->text()), *Edit8);
 }
 
 }  // namespace app

@@ -1,6 +1,10 @@
 // Run, EEPROM, Stop, Go, the output line and the input field against a board at the far end
-// of a pseudo-terminal, and against the built-in virtual board behind "SIM:".
+// of a pseudo-terminal, and against the built-in virtual board behind "SIM:"; the board and
+// port boxes as the user types into them.
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -9,6 +13,7 @@
 #include "app/core_services.h"
 #include "app/form_fixture.h"
 #include "app/program_list_box.h"
+#include "app/ui/byte_combo_box.h"
 #include "app/ui/output_line_edit.h"
 #include "support/pseudo_terminal.h"
 
@@ -111,6 +116,55 @@ TEST_F(DeviceWidgetTest, InputFieldTextEndingInCrIsCopiedToTheOutputLine) {
     EXPECT_EQ(form().Edit8->text(), "7\r");
 }
 
+// Types each character as a key with that text, as a keyboard or input method delivers
+// characters that have no key of their own.
+void TypeCharacters(QWidget& widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype units = text.at(i).isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, text.mid(i, units),
+                            Qt::NoModifier);
+        i += units - 1;
+    }
+}
+
+// Pastes text at the end of a field with the keyboard: the way a CR reaches the input field.
+void PasteAtEnd(QLineEdit& field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    field.setFocus();
+    field.end(false);
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+}
+
+struct TypedInputCase {
+    QString typed;
+    std::string outputBytes;  // one byte per character, as the board's output is kept
+    QString shown;
+};
+
+TEST_F(DeviceWidgetTest, InputFieldCopyShowsTheTypedTextInTheOutputLine) {
+    click(62);
+    board.receive(3, std::chrono::milliseconds(2000));
+    ASSERT_TRUE(waitForOutput(""));
+    form().Timer1->stop();
+    const std::vector<TypedInputCase> cases = {
+        {QString::fromUtf8("\u00E9"), "\xE9\r", QString::fromUtf8("\u00E9\u21B5")},
+        {QString::fromUtf8("7 \u00B5s"), "7 \xB5s\r", QString::fromUtf8("7 \u00B5s\u21B5")},
+        // Beyond one byte per character: each such character shows as one "?".
+        {QString::fromUtf8("5\u20AC\U0001F600"), "5??\r", QString::fromUtf8("5??\u21B5")}};
+    for (const TypedInputCase& c : cases) {
+        edit(9).clear();
+        TypeCharacters(edit(9), c.typed);
+        PasteAtEnd(edit(9), "\r");
+        EXPECT_EQ(form().Edit8->text(), c.outputBytes) << c.typed.toStdString();
+        EXPECT_EQ(form().Edit8->displayText().toStdString(), c.shown.toStdString());
+        // Enter sends the number the text stands for, here none: 0.
+        QTest::keyClick(&edit(9), Qt::Key_Return);
+        EXPECT_EQ(board.receive(2, std::chrono::milliseconds(300)), "0\r");
+        EXPECT_EQ(form().Edit8->displayText().toStdString(), c.shown.toStdString());
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(DeviceWidgetTest, BadHexWordInALoadedLineIsReportedAndStopsTheDownload) {
     form().ListBox1->insert(1, "0x0101  A = 1");
     form().ListBox1->insert(2, "0xZZ00  broken");
@@ -119,6 +173,52 @@ TEST_F(DeviceWidgetTest, BadHexWordInALoadedLineIsReportedAndStopsTheDownload) {
     EXPECT_EQ(errors, (std::vector<std::string>{"\"$ZZ00\" is an invalid integer"}));
     EXPECT_FALSE(form().Timer1->isActive());
 }
+
+struct TypedBoxCase {
+    const char* box;
+    QString typed;
+};
+
+void PrintTo(const TypedBoxCase& c, std::ostream* out) {
+    *out << c.box << " \"" << c.typed.toStdString() << "\"";
+}
+
+std::vector<std::string> Items(const QComboBox& box) {
+    std::vector<std::string> items;
+    for (int i = 0; i < box.count(); ++i)
+        items.push_back(box.itemText(i).toStdString());
+    return items;
+}
+
+class TypingIntoABox : public FormTest, public testing::WithParamInterface<TypedBoxCase> {};
+
+// Board names compare exactly, with case, and a typed port name is used as typed: the boxes
+// neither complete nor fold case, and Enter adds no item to their lists.
+TEST_P(TypingIntoABox, KeepsExactlyWhatWasTypedAndAddsNoItem) {
+    const TypedBoxCase& c = GetParam();
+    app::TForm1& f = createForm();
+    auto* box = f.findChild<ui::ByteComboBox*>(QString::fromLatin1(c.box));
+    ASSERT_NE(box, nullptr);
+    const std::vector<std::string> items = Items(*box);
+
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, c.typed);
+    EXPECT_EQ(box->currentText().toStdString(), c.typed.toStdString());
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->currentText().toStdString(), c.typed.toStdString());
+    EXPECT_EQ(box->bytes(), c.typed.toStdString());
+    EXPECT_EQ(Items(*box), items);
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoardAndPortBox, TypingIntoABox,
+    testing::Values(TypedBoxCase{"ComboBox1", "nano"}, TypedBoxCase{"ComboBox1", "PICO"},
+                    TypedBoxCase{"ComboBox1", "Tin"}, TypedBoxCase{"ComboBox1", "Tiny"},
+                    TypedBoxCase{"ComboBox1", "Uno"}, TypedBoxCase{"ComboBox2", "com4:"},
+                    TypedBoxCase{"ComboBox2", "COM1"}, TypedBoxCase{"ComboBox2", "COM99:"},
+                    TypedBoxCase{"ComboBox2", "/dev/ttyUSB0:"}));
 
 using NoBoardTest = FormTest;
 

@@ -57,6 +57,19 @@ TEST(OutputLineEdit, KeepsOnlyTheNewestBytesOfALongOutput) {
     EXPECT_EQ(edit.text(), huge.substr(0, device::kOutputKeepBytes));
 }
 
+TEST(OutputLineEdit, TypedTextGoesInAsOneBytePerCharacterAndShowsAsTyped) {
+    QString printable;  // every character that has one byte of its own
+    for (char16_t c = 0x20; c <= 0xFF; ++c) {
+        if (c < 0x7F || c >= 0xA0) printable.append(QChar(c));
+    }
+    const std::string bytes = ui::TypedTextToOutputBytes(printable);
+    ASSERT_EQ(bytes.size(), static_cast<std::size_t>(printable.size()));
+    EXPECT_EQ(ui::OutputBytesToDisplay(bytes), printable);
+    EXPECT_EQ(ui::TypedTextToOutputBytes(QString::fromUtf8("\u00E9\r")), "\xE9\r");
+    // A character beyond one byte, also one outside the 16-bit range, is one "?".
+    EXPECT_EQ(ui::TypedTextToOutputBytes(QString::fromUtf8("a\u20ACb\U0001F600c")), "a?b?c");
+}
+
 TEST(OutputLineEdit, UserCannotTypeIntoTheOutput) {
     OutputLineEdit edit;
     EXPECT_TRUE(edit.isReadOnly());

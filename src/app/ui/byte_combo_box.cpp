@@ -4,6 +4,11 @@ namespace ui {
 
 ByteComboBox::ByteComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
+    // An editable box completes case-insensitively by default, and Enter then picks the item
+    // that matches without case ("nano" becomes "Nano"); without a completer, Enter matches
+    // items exactly.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
 }
 
 void ByteComboBox::setBytes(const std::string& bytes) {

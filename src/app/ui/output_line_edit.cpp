@@ -25,6 +25,16 @@ QString OutputBytesToDisplay(std::string_view bytes) {
     return shown;
 }
 
+std::string TypedTextToOutputBytes(const QString& text) {
+    constexpr char32_t kLastOneByteCharacter = 0xFF;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const char32_t character : text.toUcs4()) {
+        bytes += character <= kLastOneByteCharacter ? static_cast<char>(character) : '?';
+    }
+    return bytes;
+}
+
 OutputLineEdit::OutputLineEdit(QWidget* parent) : QLineEdit(parent) {
     // An output line: the user reads, selects and copies it, but does not type into it.
     setReadOnly(true);

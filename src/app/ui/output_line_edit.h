@@ -39,4 +39,8 @@ class OutputLineEdit : public QLineEdit, public device::OutputLine {
 // One shown character per byte: CR as a return mark, bytes above 127 as Latin-1.
 QString OutputBytesToDisplay(std::string_view bytes);
 
+// The output line's bytes for a text the user typed, so that it shows as typed: one byte per
+// character, a character up to U+00FF as its Latin-1 byte, any other as one "?".
+std::string TypedTextToOutputBytes(const QString& text);
+
 }  // namespace ui
