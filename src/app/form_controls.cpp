@@ -2,12 +2,14 @@
 // position scaled to the screen.
 
 #include <QAction>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <string>
 
@@ -15,7 +17,10 @@
 #include "app/program_list_box.h"
 #include "app/t_form1.h"
 #include "app/ui/byte_combo_box.h"
+#include "app/ui/fitting_label.h"
+#include "app/ui/lab_controls.h"
 #include "app/ui/output_line_edit.h"
+#include "app/ui/plain_group_box_style.h"
 
 namespace app {
 
@@ -153,6 +158,81 @@ void TForm1::createPanel1() {
     ui::PlaceAt(*Panel1, layout::kPanel1, scale_);
     Panel1->raise();
     Panel1->hide();
+}
+
+void TForm1::createGroupBox1() {
+    GroupBox1 = new QGroupBox(Text(layout::kGroupBox1Caption), Panel1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    QPalette white = GroupBox1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    GroupBox1->setPalette(white);
+    GroupBox1->setAutoFillBackground(true);
+    auto* plainFrame = new ui::PlainGroupBoxStyle();
+    plainFrame->setParent(GroupBox1);
+    GroupBox1->setStyle(plainFrame);
+    ui::PlaceAt(*GroupBox1, layout::kGroupBox1, scale_);
+
+    // Design places inside the box count from its client area.
+    const auto inClient = [](ui::DesignRect rect) {
+        return ui::DesignRect{rect.left + layout::kGroupBox1ClientLeft,
+                              rect.top + layout::kGroupBox1ClientTop, rect.width, rect.height};
+    };
+    std::array<ui::FittingLabel**, 12> labels = {&Label1, &Label2,  &Label3,  &Label4,
+                                                 &Label5, &Label6,  &Label7,  &Label8,
+                                                 &Label9, &Label10, &Label11, &Label12};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const layout::LabelPlace& place = layout::kGroupBox1Labels[i];
+        auto* label = new ui::FittingLabel(GroupBox1);
+        label->setObjectName(NumberedName("Label", place.number));
+        ui::PlaceAt(*label, inClient(place.rect), scale_);
+        label->setRoom(ui::ScaledPixels(place.room, scale_));
+        ui::LabelCaption(*label).setText(place.caption);
+        *labels[i] = label;
+    }
+    std::array<QPushButton**, 14> buttons = {&Button75, &Button76, &Button77, &Button78, &Button79,
+                                             &Button80, &Button81, &Button82, &Button86, &Button87,
+                                             &Button88, &Button89, &Button90, &Button91};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const layout::NumberedButtonPlace& place = layout::kGroupBox1Buttons[i];
+        auto* button = new QPushButton(Text(place.caption), GroupBox1);
+        button->setObjectName(NumberedName("Button", place.number));
+        ui::PlaceAt(*button, inClient(place.rect), scale_);
+        *buttons[i] = button;
+    }
+    std::array<QLineEdit**, 10> fields = {&Edit11, &Edit12, &Edit13, &Edit14, &Edit15,
+                                          &Edit16, &Edit17, &Edit18, &Edit19, &Edit20};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const layout::NumberedFieldPlace& place = layout::kGroupBox1Fields[i];
+        auto* field = new QLineEdit(Text(place.startText), GroupBox1);
+        field->setObjectName(NumberedName("Edit", place.number));
+        ui::PlaceAt(*field, inClient(place.rect), scale_);
+        *fields[i] = field;
+    }
+    std::array<QScrollBar**, 4> bars = {&ScrollBar1, &ScrollBar2, &ScrollBar3, &ScrollBar4};
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const layout::ScrollBarPlace& place = layout::kGroupBox1ScrollBars[i];
+        auto* bar = new QScrollBar(Qt::Horizontal, GroupBox1);
+        bar->setObjectName(NumberedName("ScrollBar", place.number));
+        bar->setRange(0, place.maximum);
+        bar->setValue(place.position);
+        bar->setSingleStep(1);
+        bar->setPageStep(place.largeStep);
+        bar->setFocusPolicy(Qt::StrongFocus);  // in the tab order, keys move it
+        ui::PlaceAt(*bar, inClient(place.rect), scale_);
+        *bars[i] = bar;
+    }
+    setGroupBox1TabOrder();
+}
+
+// Controls of GroupBox1 that do not exist (yet) are left out of the chain.
+void TForm1::setGroupBox1TabOrder() {
+    QWidget* previous = nullptr;
+    for (std::string_view name : layout::kGroupBox1TabOrder) {
+        auto* control = GroupBox1->findChild<QWidget*>(Text(name));
+        if (control == nullptr) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 void TForm1::createTimers() {

@@ -156,4 +156,104 @@ inline constexpr TimerSetting kTimer1 = {10, false};
 inline constexpr TimerSetting kTimer2 = {1000, false};
 inline constexpr TimerSetting kTimer3 = {2000, true};
 
+// GroupBox1 "In/Out", the lab panel's lower part, in Panel1: white, its own background. Its
+// controls sit relative to its client area, which begins kGroupBox1ClientOrigin from the
+// box's outer corner (below the title).
+inline constexpr ui::DesignRect kGroupBox1 = {3, 421, 883, 216};
+inline constexpr std::string_view kGroupBox1Caption = "In/Out";
+inline constexpr int kGroupBox1ClientLeft = 2;
+inline constexpr int kGroupBox1ClientTop = 23;
+
+// Labels Label1 to Label12 of GroupBox1: caption at start, place, and the room to their
+// right up to the next control or the box's edge. They grow with their text from the
+// top-left corner; a text wider than the room is drawn smaller, so none is cut off.
+struct LabelPlace {
+    int number;
+    std::string_view caption;
+    ui::DesignRect rect;
+    int room;
+};
+inline constexpr std::array<LabelPlace, 12> kGroupBox1Labels = {{
+    {1, "A=", {16, 8, 20, 20}, 88},
+    {2, "B=", {104, 8, 19, 20}, 96},
+    {3, "C=", {200, 8, 19, 20}, 96},
+    {4, "D=", {296, 8, 21, 20}, 112},
+    {5, "Pin= ", {408, 8, 34, 20}, 88},
+    {6, "AD0=", {496, 8, 39, 20}, 88},
+    {7, "AD1=", {584, 8, 39, 20}, 88},
+    {8, "AD2=", {672, 8, 39, 20}, 88},
+    {9, "PWM1=", {168, 144, 53, 20}, 88},
+    {10, "PWM2=", {420, 144, 53, 20}, 92},
+    {11, "3.3V", {632, 144, 28, 20}, 64},
+    {12, "1 kHz", {819, 144, 37, 20}, 60},
+}};
+
+// Buttons of GroupBox1: On, Off, the setters, Stop and Go.
+struct NumberedButtonPlace {
+    int number;
+    std::string_view caption;
+    ui::DesignRect rect;
+};
+inline constexpr std::array<NumberedButtonPlace, 14> kGroupBox1Buttons = {{
+    {75, "On", {760, 7, 50, 25}},
+    {76, "Off", {824, 6, 48, 26}},
+    {77, "A=", {8, 44, 33, 29}},
+    {78, "B=", {104, 44, 33, 29}},
+    {79, "C=", {200, 44, 33, 29}},
+    {80, "D=", {296, 44, 33, 29}},
+    {81, "Stop", {759, 44, 50, 29}},
+    {82, "Go", {824, 44, 48, 26}},
+    {86, "Pout=", {8, 96, 50, 28}},
+    {87, "Pdir=", {152, 96, 50, 28}},
+    {88, "Pullup=", {290, 96, 86, 28}},
+    {89, "Pulldown=", {448, 96, 80, 28}},
+    {90, "PWM1", {603, 96, 57, 28}},
+    {91, "PWM2", {744, 96, 65, 28}},
+}};
+
+// The setters' edit fields Edit11 to Edit20: text at start and place.
+struct NumberedFieldPlace {
+    int number;
+    std::string_view startText;
+    ui::DesignRect rect;
+};
+inline constexpr std::array<NumberedFieldPlace, 10> kGroupBox1Fields = {{
+    {11, "0", {40, 44, 48, 28}},
+    {12, "0", {136, 44, 49, 28}},
+    {13, "0", {226, 44, 48, 28}},
+    {14, "0", {328, 44, 48, 28}},
+    {15, "0", {56, 96, 58, 28}},
+    {16, "255", {200, 96, 57, 28}},
+    {17, "0", {376, 96, 56, 28}},
+    {18, "0", {528, 96, 56, 28}},
+    {19, "0", {664, 96, 60, 28}},
+    {20, "0", {808, 96, 64, 28}},
+}};
+
+// Horizontal scroll bars ScrollBar1 to ScrollBar4 (minimum 0, small step 1): the two PWM
+// sliders, the ADC reference and the PWM frequency.
+struct ScrollBarPlace {
+    int number;
+    ui::DesignRect rect;
+    int maximum;
+    int position;
+    int largeStep;
+};
+inline constexpr std::array<ScrollBarPlace, 4> kGroupBox1ScrollBars = {{
+    {1, {8, 144, 157, 24}, 255, 0, 16},
+    {2, {256, 144, 161, 24}, 255, 0, 16},
+    {3, {512, 144, 119, 24}, 5, 2, 1},
+    {4, {696, 144, 118, 24}, 10, 0, 1},
+}};
+
+// GroupBox1's tab order by designer name; the labels take no focus. The signal generator's
+// buttons take their places here once they exist.
+inline constexpr std::array<std::string_view, 32> kGroupBox1TabOrder = {
+    "Button75",   "Button76",   "Button77",   "Edit11",   "Button78", "Edit12",   "Button79",
+    "Edit13",     "Button80",   "Edit14",     "Button81", "Button82", "Button83", "Button84",
+    "Button85",   "Button86",   "Edit15",     "Button87", "Edit16",   "Button88", "Edit17",
+    "Button89",   "Edit18",     "Button90",   "Edit19",   "Button91", "Edit20",   "ScrollBar1",
+    "ScrollBar2", "ScrollBar3", "ScrollBar4", "Button92",
+};
+
 }  // namespace app::layout

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "app/program_list_box.h"
@@ -24,6 +25,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createActionButtons();
     createTerminalAndBoxes();
     createPanel1();
+    createGroupBox1();
     createTimers();
     setTabOrder();
     connectHandlers();
@@ -54,6 +56,46 @@ void TForm1::connectHandlers() {
     connect(Timer1, &QTimer::timeout, this, ui::Guarded(this, &TForm1::Timer1Timer));
     new ui::KeyDownFilter(Edit9, ui::Guarded(this, &TForm1::Edit9KeyDown));
     connect(Edit9, &QLineEdit::textChanged, this, ui::Guarded(this, &TForm1::Edit9Change));
+    connectLabHandlers();
+}
+
+void TForm1::connectLabHandlers() {
+    const std::array<std::pair<QPushButton*, void (TForm1::*)()>, 14> clicks = {{
+        {Button75, &TForm1::Button75Click},
+        {Button76, &TForm1::Button76Click},
+        {Button77, &TForm1::Button77Click},
+        {Button78, &TForm1::Button78Click},
+        {Button79, &TForm1::Button79Click},
+        {Button80, &TForm1::Button80Click},
+        {Button81, &TForm1::Button81Click},
+        {Button82, &TForm1::Button82Click},
+        {Button86, &TForm1::Button86Click},
+        {Button87, &TForm1::Button87Click},
+        {Button88, &TForm1::Button88Click},
+        {Button89, &TForm1::Button89Click},
+        {Button90, &TForm1::Button90Click},
+        {Button91, &TForm1::Button91Click},
+    }};
+    for (const auto& [button, handler] : clicks) {
+        connect(button, &QPushButton::clicked, this, ui::Guarded(this, handler));
+    }
+    const std::array<std::pair<QScrollBar*, void (TForm1::*)()>, 4> changes = {{
+        {ScrollBar1, &TForm1::ScrollBar1Change},
+        {ScrollBar2, &TForm1::ScrollBar2Change},
+        {ScrollBar3, &TForm1::ScrollBar3Change},
+        {ScrollBar4, &TForm1::ScrollBar4Change},
+    }};
+    for (const auto& [bar, handler] : changes) {
+        // Every move of the position, by the user or by a new maximum or position.
+        connect(bar, &QScrollBar::valueChanged, this, ui::Guarded(this, handler));
+    }
+    connect(Timer2, &QTimer::timeout, this, ui::Guarded(this, &TForm1::Timer2Timer));
+    connect(Timer3, &QTimer::timeout, this, ui::Guarded(this, &TForm1::Timer3Timer));
+    // Every change of the boxes' text, picked or typed.
+    connect(ComboBox1, &QComboBox::editTextChanged, this,
+            ui::Guarded(this, &TForm1::ComboBox1Change));
+    connect(ComboBox2, &QComboBox::editTextChanged, this,
+            ui::Guarded(this, &TForm1::ComboBox2Change));
 }
 
 }  // namespace app

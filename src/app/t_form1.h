@@ -3,22 +3,28 @@
 // state of its handlers. The handlers carry their designer names and stay short: they read
 // the widgets, call the subsystem that does the work, and write back. They are defined in
 // one file per concern: form_create.cpp, form_editor.cpp, form_files.cpp, form_device.cpp,
-// form_menu.cpp; form_controls.cpp builds the controls from the tables of form_layout.h.
+// form_menu.cpp, form_lab.cpp; form_controls.cpp builds the controls from the tables of
+// form_layout.h.
 
+#include <QLocale>
 #include <QMainWindow>
 #include <array>
 
 #include "app/form_state.h"
 #include "app/ui/file_dialog.h"
+#include "lab/readout.h"
 
 class QAction;
+class QGroupBox;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QScrollBar;
 class QTimer;
 
 namespace ui {
 class ByteComboBox;
+class FittingLabel;
 class OutputLineEdit;
 }  // namespace ui
 
@@ -62,6 +68,48 @@ class TForm1 : public QMainWindow {
     ui::ByteComboBox* ComboBox1 = nullptr;
     ui::ByteComboBox* ComboBox2 = nullptr;
     QWidget* Panel1 = nullptr;
+    // The lab panel's group box "In/Out" and its controls.
+    QGroupBox* GroupBox1 = nullptr;
+    ui::FittingLabel* Label1 = nullptr;
+    ui::FittingLabel* Label2 = nullptr;
+    ui::FittingLabel* Label3 = nullptr;
+    ui::FittingLabel* Label4 = nullptr;
+    ui::FittingLabel* Label5 = nullptr;
+    ui::FittingLabel* Label6 = nullptr;
+    ui::FittingLabel* Label7 = nullptr;
+    ui::FittingLabel* Label8 = nullptr;
+    ui::FittingLabel* Label9 = nullptr;
+    ui::FittingLabel* Label10 = nullptr;
+    ui::FittingLabel* Label11 = nullptr;
+    ui::FittingLabel* Label12 = nullptr;
+    QPushButton* Button75 = nullptr;
+    QPushButton* Button76 = nullptr;
+    QPushButton* Button77 = nullptr;
+    QPushButton* Button78 = nullptr;
+    QPushButton* Button79 = nullptr;
+    QPushButton* Button80 = nullptr;
+    QPushButton* Button81 = nullptr;
+    QPushButton* Button82 = nullptr;
+    QPushButton* Button86 = nullptr;
+    QPushButton* Button87 = nullptr;
+    QPushButton* Button88 = nullptr;
+    QPushButton* Button89 = nullptr;
+    QPushButton* Button90 = nullptr;
+    QPushButton* Button91 = nullptr;
+    QLineEdit* Edit11 = nullptr;
+    QLineEdit* Edit12 = nullptr;
+    QLineEdit* Edit13 = nullptr;
+    QLineEdit* Edit14 = nullptr;
+    QLineEdit* Edit15 = nullptr;
+    QLineEdit* Edit16 = nullptr;
+    QLineEdit* Edit17 = nullptr;
+    QLineEdit* Edit18 = nullptr;
+    QLineEdit* Edit19 = nullptr;
+    QLineEdit* Edit20 = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
+    QScrollBar* ScrollBar2 = nullptr;
+    QScrollBar* ScrollBar3 = nullptr;
+    QScrollBar* ScrollBar4 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     QTimer* Timer3 = nullptr;
@@ -92,6 +140,34 @@ class TForm1 : public QMainWindow {
     void Edit9KeyDown(int key);
     void Edit9Change();
 
+    // The lab panel's readout, setters and board profiles, and the board and port boxes
+    // (form_lab.cpp).
+    void Button75Click();
+    void Button76Click();
+    void Button77Click();
+    void Button78Click();
+    void Button79Click();
+    void Button80Click();
+    void Button81Click();
+    void Button82Click();
+    void Button86Click();
+    void Button87Click();
+    void Button88Click();
+    void Button89Click();
+    void Button90Click();
+    void Button91Click();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar3Change();
+    void ScrollBar4Change();
+    void Timer2Timer();
+    void Timer3Timer();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void Devices();
+    // The locale of the computed captions: the user's (QLocale::system()) unless set.
+    void setCaptionLocale(const QLocale& locale) { captionLocale_ = locale; }
+
     // Modes (form_menu.cpp).
     void MenuItem1Click();
     void MenuItem2Click();
@@ -107,17 +183,22 @@ class TForm1 : public QMainWindow {
     void createActionButtons();
     void createTerminalAndBoxes();
     void createPanel1();
+    void createGroupBox1();
+    void setGroupBox1TabOrder();
     void createTimers();
     void setTabOrder();
     QWidget* client() const;
 
     // t_form1.cpp
     void connectHandlers();
+    void connectLabHandlers();
 
     // form_editor.cpp
     std::array<QLineEdit*, 7> parameterFields() const;
 
     FormState state_;
+    lab::Readout readout_;
+    QLocale captionLocale_ = QLocale::system();
     double scale_ = 1.0;
 };
 

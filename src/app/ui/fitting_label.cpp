@@ -1,0 +1,47 @@
+#include "app/ui/fitting_label.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// A text too wide for its room is first set semi-condensed, then smaller, but not below
+// this share of the normal size, where it would be hard to read.
+constexpr double kSmallestShare = 0.7;
+// Point sizes round to whole pixels, so the size comes down in small steps until it fits.
+constexpr double kShrinkStep = 0.95;
+
+bool Fits(const QFont& font, const QString& text, int room) {
+    return QFontMetrics(font).horizontalAdvance(text) <= room;
+}
+
+QFont FittedFont(const QFont& normal, const QString& text, int room) {
+    QFont fitted = normal;
+    if (room <= 0 || Fits(fitted, text, room)) return fitted;
+    fitted.setStretch(QFont::SemiCondensed);
+    if (normal.pointSizeF() <= 0) return fitted;
+    const double smallest = normal.pointSizeF() * kSmallestShare;
+    while (!Fits(fitted, text, room) && fitted.pointSizeF() > smallest) {
+        fitted.setPointSizeF(std::max(smallest, fitted.pointSizeF() * kShrinkStep));
+    }
+    return fitted;
+}
+
+}  // namespace
+
+FittingLabel::FittingLabel(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void FittingLabel::setFittedText(const QString& text) {
+    setText(text);
+    const QFont normal = parentWidget() != nullptr ? parentWidget()->font() : font();
+    setFont(FittedFont(normal, text, room_));
+    // Grows to the right only; a smaller font stays on the line of its neighbours.
+    const QSize wanted = sizeHint();
+    resize(wanted.width(), std::max(height(), wanted.height()));
+}
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+// A label that grows with its text from its top-left corner, within a room of its own: a
+// text wider than the room (the space up to the next control) is drawn narrower or smaller so
+// that all of it stays readable instead of vanishing under its neighbour.
+
+#include <QLabel>
+#include <QString>
+
+namespace ui {
+
+class FittingLabel : public QLabel {
+  public:
+    explicit FittingLabel(QWidget* parent = nullptr);
+
+    void setRoom(int pixels) { room_ = pixels; }
+    int room() const { return room_; }
+    // Sets the text, then the font (the parent's, made smaller when the text needs it) and
+    // the size that shows it whole.
+    void setFittedText(const QString& text);
+
+  private:
+    int room_ = 0;  // 0: no limit
+};
+
+}  // namespace ui
