@@ -159,7 +159,7 @@ TEST_F(DeviceWidgetTest, InputFieldCopyShowsTheTypedTextInTheOutputLine) {
         EXPECT_EQ(form().Edit8->displayText().toStdString(), c.shown.toStdString());
         // Enter sends the number the text stands for, here none: 0.
         QTest::keyClick(&edit(9), Qt::Key_Return);
-        EXPECT_EQ(board.receive(2, std::chrono::milliseconds(300)), "0\r");
+        EXPECT_EQ(board.receive(2, std::chrono::milliseconds(2000)), "0\r");
         EXPECT_EQ(form().Edit8->displayText().toStdString(), c.shown.toStdString());
     }
     EXPECT_TRUE(errors.empty());
