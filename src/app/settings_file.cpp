@@ -1,11 +1,15 @@
 #include "app/settings_file.h"
 
-#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "files/read_file.h"
+#include "files/text_lines.h"
 
 namespace app {
 
@@ -17,39 +21,19 @@ std::runtime_error FileError(const std::string& path, int error) {
     return std::runtime_error(path + ": " + std::strerror(error));
 }
 
-bool IsDirectory(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-// One line up to CR LF, LF, CR or the end of the file; the line end is consumed.
-std::string ReadLine(std::FILE* file, const std::string& path) {
-    std::string line;
-    for (;;) {
-        const int c = std::getc(file);
-        if (c == EOF) break;
-        if (c == '\n') break;
-        if (c == '\r') {
-            const int next = std::getc(file);
-            if (next != '\n' && next != EOF) std::ungetc(next, file);
-            break;
-        }
-        line.push_back(static_cast<char>(c));
-    }
-    if (std::ferror(file)) throw FileError(path, errno);
-    return line;
+std::string CutLine(std::string_view line) {
+    return std::string(line.substr(0, kLongestSettingsLine));
 }
 
 }  // namespace
 
 std::optional<Settings> ReadSettingsFile(const std::string& path) {
-    if (IsDirectory(path)) return std::nullopt;
-    File file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return std::nullopt;
+    const auto bytes = files::ReadFileStart(path, kSettingsBytesRead);
+    if (!bytes) return std::nullopt;
+    const std::vector<std::string> lines = files::SplitTextLines(*bytes);
     Settings settings;
-    settings.portName = ReadLine(file.get(), path);
-    settings.boardName = ReadLine(file.get(), path);
-    if (std::fclose(file.release()) != 0) throw FileError(path, errno);
+    settings.portName = CutLine(lines[0]);
+    if (lines.size() > 1) settings.boardName = CutLine(lines[1]);
     return settings;
 }
 

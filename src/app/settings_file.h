@@ -2,6 +2,7 @@
 // "Kestrum.ini" in the working directory: the port box's text on line 1, the board box's
 // text on line 2, byte for byte.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,9 +15,16 @@ struct Settings {
     std::string boardName;
 };
 
+// A line longer than this is cut to its first kLongestSettingsLine bytes, and no more than
+// the first kSettingsBytesRead bytes of the file are read: a port or board name is short.
+inline constexpr std::size_t kLongestSettingsLine = 4096;
+inline constexpr std::size_t kSettingsBytesRead = 64 * 1024;
+
 // The first two lines of the file (ended by CR LF, LF or CR; a missing line is empty; no
-// trimming; later lines ignored). No value when the file does not open. Raises
-// std::runtime_error for an input/output error while reading a file that did open.
+// trimming; later lines ignored), read as program files are: only a regular file counts,
+// and it is opened without waiting. No value when the file does not open or is no regular
+// file (a folder, a named pipe, a device). Raises std::runtime_error for an input/output
+// error while reading a file that did open.
 std::optional<Settings> ReadSettingsFile(const std::string& path);
 
 // Replaces the file with the two lines, each ended by CR LF. Raises std::runtime_error when

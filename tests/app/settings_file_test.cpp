@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <fstream>
@@ -42,6 +46,54 @@ TEST(SettingsFile, MissingFileIsNoSettingsAndUnwritablePlaceRaises) {
 TEST(SettingsFile, ReadErrorOfAnOpenedFileRaises) {
     // Reading the start of the process's own memory file opens fine and then fails.
     EXPECT_THROW(app::ReadSettingsFile("/proc/self/mem"), std::runtime_error);
+}
+
+// How reading `path` ends, in a child process that a timer ends after 3 s: "none" when it
+// gives no settings, "settings" when it gives some, else how the child ended.
+std::string HowReadingEnds(const std::string& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(3);
+        ::_exit(app::ReadSettingsFile(path).has_value() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return "no child";
+    if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+    return WEXITSTATUS(status) == 0 ? "none" : "settings";
+}
+
+// Anything but a regular file counts as no settings file, and none of them is waited for:
+// a device that never ends, a named pipe that nobody writes, a folder.
+TEST(SettingsFile, OnlyARegularFileIsASettingsFile) {
+    QTemporaryDir dir;
+    const std::string zeros = dir.filePath("zeros.ini").toStdString();
+    const std::string pipe = dir.filePath("pipe.ini").toStdString();
+    ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(zeros)));
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {zeros, pipe, dir.path().toStdString()}) {
+        EXPECT_EQ(HowReadingEnds(path), "none") << path;
+    }
+}
+
+// A line is cut to its first 4096 bytes, and only the first 64 KiB of the file are read.
+TEST(SettingsFile, LongLinesAreCutAndAHugeFileIsReadOnlyAtItsStart) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("Kestrum.ini").toStdString();
+    std::ofstream(path, std::ios::binary) << std::string(5000, 'p') << "\r\nNano\r\n";
+    auto read = app::ReadSettingsFile(path);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->portName.size(), 4096u);
+    EXPECT_EQ(read->portName.find_first_not_of('p'), std::string::npos);
+    EXPECT_EQ(read->boardName, "Nano");
+
+    // 100 MB without a line end, taking no room on the disk.
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
+    ASSERT_EQ(::truncate(path.c_str(), 100'000'000), 0);
+    read = app::ReadSettingsFile(path);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->portName.size(), 4096u);
+    EXPECT_EQ(read->portName.find_first_not_of('\0'), std::string::npos);
+    EXPECT_EQ(read->boardName, "");
 }
 
 using StartUpReadErrorTest = FormTest;
