@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace serial {
@@ -66,6 +67,65 @@ bool IsEmptyUartSlot(const std::filesystem::path& tty) {
     return typeFile >> type && type == 0;
 }
 
+// How far above a tty's device the USB device may sit: a ttyACM's device is the USB
+// interface, one level below the USB device; a ttyUSB's is the converter's port, two levels.
+constexpr int kUsbDeviceSearchDepth = 4;
+constexpr std::string_view kSerialPortText = "Serial port";
+
+// The first line of a sysfs attribute, at most kDescriptionMaxBytes bytes, control
+// characters as blanks and blanks at the ends dropped; empty when there is none.
+std::string AttributeText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text(kDescriptionMaxBytes, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    text = text.substr(0, text.find('\n'));
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The USB device the tty's device belongs to: the nearest folder at or above it that
+// carries a vendor id.
+std::optional<std::filesystem::path> UsbDeviceOf(const std::filesystem::path& device) {
+    std::filesystem::path folder = device;
+    for (int level = 0; level <= kUsbDeviceSearchDepth; ++level) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(folder / "idVendor", error)) return folder;
+        if (!folder.has_relative_path()) break;
+        folder = folder.parent_path();
+    }
+    return std::nullopt;
+}
+
+std::string UsbDescription(const std::filesystem::path& usbDevice) {
+    const std::string vendorId = AttributeText(usbDevice / "idVendor");
+    const std::string productId = AttributeText(usbDevice / "idProduct");
+    const std::string manufacturer = AttributeText(usbDevice / "manufacturer");
+    const std::string product = AttributeText(usbDevice / "product");
+    std::string name = manufacturer;
+    // "Arduino" and "Arduino Nano Every" name the maker once.
+    if (!product.empty() && !product.starts_with(manufacturer)) {
+        name += name.empty() ? product : " " + product;
+    } else if (!product.empty()) {
+        name = product;
+    }
+    const std::string ids = vendorId + ":" + productId;
+    return name.empty() ? "USB device " + ids : name + " (USB " + ids + ")";
+}
+
+std::string PortDescription(const std::filesystem::path& tty) {
+    std::error_code error;
+    const std::filesystem::path device = std::filesystem::canonical(tty / "device", error);
+    if (!error) {
+        if (const auto usbDevice = UsbDeviceOf(device)) return UsbDescription(*usbDevice);
+    }
+    return std::string(kSerialPortText);
+}
+
 }  // namespace
 
 bool ComesBeforeInPortOrder(std::string_view a, std::string_view b) {
@@ -75,21 +135,29 @@ bool ComesBeforeInPortOrder(std::string_view a, std::string_view b) {
     return CompareNames(a, b) < 0;
 }
 
-std::vector<std::string> SystemSerialPorts(const std::filesystem::path& sysClassTty) {
-    std::vector<std::string> names;
+std::vector<SystemSerialPort> DescribedSystemSerialPorts(const std::filesystem::path& sysClassTty) {
+    std::vector<std::filesystem::path> ttys;
     std::error_code error;
     for (std::filesystem::directory_iterator it(sysClassTty, error), end; !error && it != end;
          it.increment(error)) {
         const std::filesystem::path& tty = it->path();
-        if (SitsOnDevice(tty) && !IsEmptyUartSlot(tty)) names.push_back(tty.filename().string());
+        if (SitsOnDevice(tty) && !IsEmptyUartSlot(tty)) ttys.push_back(tty);
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return ComesBeforeInPortOrder(a, b);
-    });
+    std::sort(ttys.begin(), ttys.end(),
+              [](const std::filesystem::path& a, const std::filesystem::path& b) {
+                  return ComesBeforeInPortOrder(a.filename().string(), b.filename().string());
+              });
+    std::vector<SystemSerialPort> ports;
+    ports.reserve(ttys.size());
+    for (const auto& tty : ttys)
+        ports.push_back({"/dev/" + tty.filename().string(), PortDescription(tty)});
+    return ports;
+}
+
+std::vector<std::string> SystemSerialPorts(const std::filesystem::path& sysClassTty) {
     std::vector<std::string> paths;
-    paths.reserve(names.size());
-    for (const auto& name : names)
-        paths.push_back("/dev/" + name);
+    for (auto& port : DescribedSystemSerialPorts(sysClassTty))
+        paths.push_back(std::move(port.path));
     return paths;
 }
 

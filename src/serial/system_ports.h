@@ -1,8 +1,9 @@
 #pragma once
 // The serial ports of the machine as the kernel lists them under /sys/class/tty: the ttys
 // that sit on a device, without virtual consoles, pseudo-terminals and the 8250 slots that
-// no UART answers (type 0). USB ports (ttyUSB*, ttyACM*) come first, then the rest, each
-// group in name order with numbers compared as numbers (ttyUSB2 before ttyUSB10).
+// no UART answers (type 0), each with what sysfs says about its device. USB ports (ttyUSB*,
+// ttyACM*) come first, then the rest, each group in name order with numbers compared as numbers
+// (ttyUSB2 before ttyUSB10).
 
 #include <filesystem>
 #include <string>
@@ -15,6 +16,20 @@ inline constexpr std::string_view kSysClassTty = "/sys/class/tty";
 
 // Device paths ("/dev/ttyACM0", ...) in COMn order.
 std::vector<std::string> SystemSerialPorts(const std::filesystem::path& sysClassTty);
+
+// A serial port of the machine and what the kernel says about the device behind it.
+struct SystemSerialPort {
+    std::string path;  // "/dev/ttyACM0"
+    // A USB device: its manufacturer and product as the device names itself, then vendor and
+    // product id ("Raspberry Pi Pico (USB 2e8a:000a)"; "USB device 2e8a:000a" when it names
+    // neither). Any other port: "Serial port". Control characters become blanks; at most
+    // kDescriptionMaxBytes bytes of each text the device gives are taken.
+    std::string description;
+};
+inline constexpr std::size_t kDescriptionMaxBytes = 100;
+
+// The same ports as SystemSerialPorts, in the same order, each with its description.
+std::vector<SystemSerialPort> DescribedSystemSerialPorts(const std::filesystem::path& sysClassTty);
 
 // True when a comes before b in the COMn order.
 bool ComesBeforeInPortOrder(std::string_view a, std::string_view b);
