@@ -8,8 +8,12 @@ namespace files {
 
 // Writes `bytes` to a new file beside `path`, flushes it to the disk and only then renames
 // it over `path`, so the file holds either its old contents or all of the new ones. An
-// existing file keeps its permissions; a symbolic link keeps pointing at the file it names.
-// On any failure the old file stays untouched and std::runtime_error is raised with the
+// existing file keeps its permissions. A symbolic link (or a chain of them) stays and the
+// file it names is written, also when that file does not exist yet; a chain of links that
+// never ends is refused ("Too many levels of symbolic links").
+// Where the folder refuses the new file but the existing file may be written, the file is
+// written in place: its old bytes are kept in memory and written back if the write fails.
+// On any failure the old file keeps its contents and std::runtime_error is raised with the
 // message: Cannot write "<path>": <reason>.
 void WriteFileSafely(const std::string& path, std::string_view bytes);
 
