@@ -71,7 +71,9 @@ class HugeFile : public testing::Test {
 };
 
 TEST_F(HugeFile, ATerabyteFileIsRefused) {
-    ASSERT_TRUE(MakeSparseFile(folder / "huge.pbas", std::int64_t{1} << 40));
+    // A file system that cannot hold a terabyte file still holds one of 16 GiB.
+    ASSERT_TRUE(MakeSparseFile(folder / "huge.pbas", std::int64_t{1} << 40) ||
+                MakeSparseFile(folder / "huge.pbas", std::int64_t{1} << 34));
     ExpectRefused(folder / "huge.pbas");
 }
 
