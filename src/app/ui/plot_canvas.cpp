@@ -1,0 +1,169 @@
+#include "app/ui/plot_canvas.h"
+
+#include <QPaintEvent>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/ui/geometry.h"
+#include "lab/plot_geometry.h"
+
+namespace ui {
+namespace {
+
+QColor ToColor(lab::Rgb rgb) {
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+// The centre of a design pixel: lines run through pixel centres.
+QPointF Centre(QPoint pixel) {
+    return {pixel.x() + 0.5, pixel.y() + 0.5};
+}
+
+}  // namespace
+
+PlotCanvas::PlotCanvas(QWidget* parent, double scale) : QWidget(parent) {
+    setScale(scale);
+}
+
+PlotCanvas::~PlotCanvas() {
+    finishPainting();
+}
+
+void PlotCanvas::setScale(double scale) {
+    finishPainting();
+    scale_ = scale;
+    PlaceAt(*this, {0, 0, lab::kPlotAreaWidth, lab::kPlotAreaHeight}, scale);
+    const double ratio = devicePixelRatioF();
+    pixelsPerDesignPixel_ = scale * ratio;
+    image_ = QImage(ScaledSize(lab::kPlotAreaWidth, lab::kPlotAreaHeight, pixelsPerDesignPixel_),
+                    QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(Qt::transparent);
+    update();
+}
+
+const QImage& PlotCanvas::image() {
+    finishPainting();
+    return image_;
+}
+
+void PlotCanvas::clear() {
+    finishPainting();
+    image_.fill(Qt::transparent);
+    update();
+}
+
+void PlotCanvas::setPenColor(lab::Rgb color) {
+    penColor_ = ToColor(color);
+}
+
+void PlotCanvas::setPenWidth(int width) {
+    penWidth_ = std::max(width, 1);
+}
+
+void PlotCanvas::setFillColor(lab::Rgb color) {
+    fillColor_ = ToColor(color);
+}
+
+void PlotCanvas::rectangle(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) return;
+    QPainter& p = painter();
+    const QRectF area(left, top, right - left, bottom - top);
+    p.fillRect(area, fillColor_);
+    // The outline lies inside the rectangle's bounds, one pen width wide.
+    // At least one real pixel wide, so no edge vanishes on a screen below 120 dpi.
+    const double penBand = std::max(static_cast<double>(penWidth_), 1 / pixelsPerDesignPixel_);
+    const double w = std::min({penBand, area.width() / 2, area.height() / 2});
+    p.fillRect(QRectF(area.left(), area.top(), area.width(), w), penColor_);
+    p.fillRect(QRectF(area.left(), area.bottom() - w, area.width(), w), penColor_);
+    p.fillRect(QRectF(area.left(), area.top(), w, area.height()), penColor_);
+    p.fillRect(QRectF(area.right() - w, area.top(), w, area.height()), penColor_);
+    markChanged(area);
+}
+
+void PlotCanvas::moveTo(int x, int y) {
+    position_ = {x, y};
+}
+
+void PlotCanvas::lineTo(int x, int y) {
+    const QPoint from = position_;
+    const QPoint to(x, y);
+    position_ = to;
+    if (from == to) return;
+    if (penWidth_ == 1) {
+        drawThinLine(from, to);
+    } else {
+        drawWideLine(from, to);
+    }
+}
+
+// A 1-pixel line covers the design pixels from `from` up to the one before `to`, whichever
+// way it runs. Where a design pixel is at most one real pixel, the line is drawn one real
+// pixel wide (a cosmetic pen, so it never thins into a blend) through both of its end
+// pixels, the last one a step short of `to`. Larger, it is a band one design pixel wide from
+// the near edge of `from` to the near edge of `to`, which covers those pixels exactly.
+void PlotCanvas::drawThinLine(QPoint from, QPoint to) {
+    QPainter& p = painter();
+    const QPoint delta = to - from;
+    const double longer = std::max(std::abs(delta.x()), std::abs(delta.y()));
+    const QPointF step(delta.x() / longer, delta.y() / longer);
+    if (pixelsPerDesignPixel_ <= 1) {
+        QPen pen(penColor_, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        const QPointF last = QPointF(to) - step;
+        if (last == QPointF(from)) {
+            p.drawPoint(from);
+        } else {
+            p.drawLine(QPointF(from), last);
+        }
+    } else {
+        p.setPen(QPen(penColor_, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        const QPointF halfStep = step / 2;
+        p.drawLine(Centre(from) - halfStep, Centre(to) - halfStep);
+    }
+    markChanged(QRectF(Centre(from), Centre(to)).normalized().adjusted(-1, -1, 1, 1));
+}
+
+// A wider line runs through the pixel centres with round ends, so the segments of a trace
+// join without gaps.
+void PlotCanvas::drawWideLine(QPoint from, QPoint to) {
+    QPainter& p = painter();
+    p.setPen(QPen(penColor_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(Centre(from), Centre(to));
+    const double reach = penWidth_ / 2.0 + 1;
+    markChanged(
+        QRectF(Centre(from), Centre(to)).normalized().adjusted(-reach, -reach, reach, reach));
+}
+
+QPainter& PlotCanvas::painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        // The image carries the screen's pixel ratio, which the painter already applies.
+        painter_.scale(scale_, scale_);
+    }
+    return painter_;
+}
+
+void PlotCanvas::finishPainting() {
+    if (painter_.isActive()) painter_.end();
+}
+
+// Asks for a repaint of the widget where a design rectangle lies.
+void PlotCanvas::markChanged(const QRectF& designRect) {
+    const QRectF logical(designRect.left() * scale_, designRect.top() * scale_,
+                         designRect.width() * scale_, designRect.height() * scale_);
+    update(logical.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void PlotCanvas::paintEvent(QPaintEvent* event) {
+    finishPainting();
+    QPainter p(this);
+    p.setClipRect(event->rect());
+    p.drawImage(QPointF(0, 0), image_);
+}
+
+}  // namespace ui

@@ -1,0 +1,42 @@
+#include "app/ui/plot_export_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include "app/ui/handler_guard.h"
+
+namespace ui {
+
+PlotExportMenu::PlotExportMenu(QWidget& area, std::vector<std::unique_ptr<PlotExporter>> exporters)
+    : area_(area), exporters_(std::move(exporters)), menu_(std::make_unique<QMenu>()) {
+    for (std::size_t i = 0; i < exporters_.size(); ++i) {
+        dialogs_.emplace_back(FileDialogMode::Save);
+        dialogs_.back().filter = exporters_[i]->filter();
+        QAction* action = menu_->addAction(QString::fromStdString(exporters_[i]->menuText()));
+        QObject::connect(action, &QAction::triggered, menu_.get(),
+                         [this, i] { RunGuarded([&] { exportWith(i); }); });
+    }
+    area_.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&area_, &QWidget::customContextMenuRequested, menu_.get(),
+                     [this](QPoint position) { menu_->popup(area_.mapToGlobal(position)); });
+}
+
+PlotExportMenu::~PlotExportMenu() = default;
+
+void PlotExportMenu::exportWith(std::size_t exporter) {
+    FileDialog& dialog = dialogs_.at(exporter);
+    if (!dialog.Execute()) return;
+    const PlotExporter& chosen = *exporters_.at(exporter);
+    dialog.fileName = WithSuffix(dialog.fileName, chosen.suffix());
+    chosen.save(dialog.fileName);
+}
+
+void PlotExportMenu::setDialogRunner(FileDialogRunner* runner) {
+    for (FileDialog& dialog : dialogs_)
+        dialog.setRunner(runner);
+}
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+#pragma once
+// The context menu of the plot area: a right-click offers one entry per exporter ("Save
+// picture...", "Save samples..."); choosing one asks for a file name in a save dialog of
+// its own and saves. An error while saving goes to the error report, like any handler's.
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "app/ui/file_dialog.h"
+#include "app/ui/plot_exporters.h"
+
+class QMenu;
+class QWidget;
+
+namespace ui {
+
+class PlotExportMenu {
+  public:
+    // Attaches the menu to `area` (the plot canvas); the exporters live as long as this.
+    PlotExportMenu(QWidget& area, std::vector<std::unique_ptr<PlotExporter>> exporters);
+    ~PlotExportMenu();
+
+    // The menu a right-click on the area shows.
+    QMenu& menu() { return *menu_; }
+    // What choosing the exporter's entry does.
+    void exportWith(std::size_t exporter);
+    // Tests answer the save dialogs themselves; nullptr brings back Qt's dialog. Not owned.
+    void setDialogRunner(FileDialogRunner* runner);
+
+  private:
+    QWidget& area_;
+    std::vector<std::unique_ptr<PlotExporter>> exporters_;
+    std::deque<FileDialog> dialogs_;  // one per exporter: each keeps its own name
+    std::unique_ptr<QMenu> menu_;
+};
+
+}  // namespace ui

@@ -1,0 +1,57 @@
+#pragma once
+// What the plot area's context menu saves, as small exporters over the same last cycle:
+// "Save picture..." writes the plot image as PNG at the window's resolution, "Save
+// samples..." the samples of the last cycle as CSV. Both save like program files: the old
+// file stays whole until the new one is complete, and a failure raises std::runtime_error
+// with the message Cannot write "<path>": <reason>.
+
+#include <string>
+
+namespace lab {
+class LastCycle;
+}
+
+namespace ui {
+
+class PlotCanvas;
+
+class PlotExporter {
+  public:
+    virtual ~PlotExporter() = default;
+    virtual std::string menuText() const = 0;
+    virtual std::string filter() const = 0;  // "description|pattern" for the file dialog
+    virtual std::string suffix() const = 0;  // added to a chosen name that has none
+    virtual void save(const std::string& path) const = 0;
+};
+
+class PictureExporter : public PlotExporter {
+  public:
+    explicit PictureExporter(PlotCanvas& canvas) : canvas_(canvas) {}
+    std::string menuText() const override { return "Save picture..."; }
+    std::string filter() const override { return "PNG picture (*.png)|*.png"; }
+    std::string suffix() const override { return ".png"; }
+    void save(const std::string& path) const override;
+
+  private:
+    PlotCanvas& canvas_;
+};
+
+class SamplesExporter : public PlotExporter {
+  public:
+    explicit SamplesExporter(const lab::LastCycle& lastCycle) : lastCycle_(lastCycle) {}
+    std::string menuText() const override { return "Save samples..."; }
+    std::string filter() const override { return "CSV table (*.csv)|*.csv"; }
+    std::string suffix() const override { return ".csv"; }
+    void save(const std::string& path) const override;
+
+  private:
+    const lab::LastCycle& lastCycle_;
+};
+
+// The PNG bytes of the canvas's image.
+std::string PngBytes(PlotCanvas& canvas);
+
+// `name` with `suffix` added when its last path component has no extension.
+std::string WithSuffix(const std::string& name, const std::string& suffix);
+
+}  // namespace ui
