@@ -3,79 +3,30 @@
 // hook (a QApplication alive) runs side by side with a minimal raw termios loop doing the
 // same exchange; the ratio of the two is printed last.
 
-#include <fcntl.h>
 #include <stdlib.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <string>
-#include <thread>
 #include <vector>
 
 #include "serial/pending_events.h"
 #include "serial/port.h"
 #include "serial/qt_event_hook.h"
+#include "serial/raw_exchange.h"
 #include "serial/read_number.h"
 
 namespace {
 
+using serial_bench::AnsweringPeer;
+using serial_bench::kAnswer;
+using serial_bench::OpenRawLine;
+using serial_bench::RawExchange;
 using Clock = std::chrono::steady_clock;
 constexpr auto kSliceLength = std::chrono::milliseconds(25);
 constexpr int kSlices = 101;
-constexpr int kAnswer = 123;
-
-// The board: answers every "E" on the master side with "123" CR until the line closes.
-class AnsweringPeer {
-  public:
-    AnsweringPeer() {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        grantpt(master_);
-        unlockpt(master_);
-        std::array<char, 128> name{};
-        ptsname_r(master_, name.data(), name.size());
-        path_ = name.data();
-        thread_ = std::thread([this] { answer(); });
-    }
-    ~AnsweringPeer() {
-        stop_ = true;
-        const char wake = 'x';
-        if (::write(master_, &wake, 1) < 0) {
-        }
-        thread_.join();
-        ::close(master_);
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    void answer() {
-        std::array<char, 256> request{};
-        while (!stop_) {
-            const ssize_t n = ::read(master_, request.data(), request.size());
-            if (n <= 0) {  // no one holds the slave side right now
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                continue;
-            }
-            for (ssize_t i = 0; i < n; ++i) {
-                if (request[static_cast<std::size_t>(i)] == 'E' &&
-                    ::write(master_, "123\r", 4) != 4) {
-                    return;
-                }
-            }
-        }
-    }
-
-    int master_ = -1;
-    std::string path_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
 
 // Runs `exchange` for one slice and gives exchanges per second.
 double ExchangesPerSecond(const std::function<int()>& exchange) {
@@ -91,32 +42,6 @@ double ExchangesPerSecond(const std::function<int()>& exchange) {
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return static_cast<double>(count) / seconds;
-}
-
-// A raw termios descriptor on the slave side: the baseline's own line.
-int OpenRawLine(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    termios line{};
-    tcgetattr(fd, &line);
-    cfmakeraw(&line);
-    cfsetspeed(&line, B1000000);
-    tcsetattr(fd, TCSANOW, &line);
-    return fd;
-}
-
-int RawExchange(int fd) {
-    if (::write(fd, "E", 1) != 1) return -1;
-    int value = 0;
-    std::array<char, 64> bytes{};
-    for (;;) {
-        const ssize_t n = ::read(fd, bytes.data(), bytes.size());
-        if (n <= 0) return -1;
-        for (ssize_t i = 0; i < n; ++i) {
-            const char c = bytes[static_cast<std::size_t>(i)];
-            if (c == '\r') return value % 256;
-            if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
-        }
-    }
 }
 
 int PortExchange() {

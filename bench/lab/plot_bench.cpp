@@ -1,0 +1,190 @@
+// The plot's own cost, in two parts.
+//
+// 1. Samples per second of "AD0" with a sample interval of 0 against a board on a
+//    pseudo-terminal that answers each "E" at once, drawing included (the plot canvas shown
+//    in a window, the application's event hook installed), side by side with the raw termios
+//    request/answer loop of the serial benchmark on a board of its own. The two take turns
+//    in short slices, so the drifting load of the machine weighs on both alike; the ratio of
+//    the medians is printed last (the goal is at least 0.8).
+// 2. The cost of one drawn segment after 10 and after 10,000 plot cycles, on samples that
+//    come from memory: nothing the plot keeps may grow from cycle to cycle.
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/plot_canvas.h"
+#include "lab/plot_clock.h"
+#include "lab/plot_run.h"
+#include "serial/pending_events.h"
+#include "serial/port.h"
+#include "serial/qt_event_hook.h"
+#include "serial/raw_exchange.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kSlices = 41;
+constexpr int kSweepSamples = 500;  // one "AD0" sweep
+constexpr int kFewCycles = 10;
+constexpr int kManyCycles = 10000;
+constexpr int kSegmentRounds = 21;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A lab panel: the plot canvas in a shown window, and the window's side of a plot run.
+class Panel {
+  public:
+    Panel() : canvas_(&window_, 1.0) {
+        window_.resize(canvas_.size());
+        window_.show();
+    }
+
+    void run(lab::SampleSource* source) {
+        if (source) {
+            lab::RunPlot(lab::PlotMode::Ad0, *source, context_);
+        } else {
+            lab::RunPlot(lab::PlotMode::Ad0, context_);
+        }
+    }
+
+  private:
+    QWidget window_;
+    ui::PlotCanvas canvas_;
+    lab::SerialPlotClock clock_;
+    bool stopRequested_ = false;
+    bool windowClosing_ = false;
+    lab::DataTable dataTable_{};
+    lab::LastCycle lastCycle_;
+    lab::PlotContext context_{.surface = canvas_,
+                              .window = {.stopOutputTimer = [] {},
+                                         .stopReadoutTimer = [] {},
+                                         .repeatTimeText = [] { return std::string("0"); },
+                                         .sampleTimeText = [] { return std::string("0"); }},
+                              .stopRequested = stopRequested_,
+                              .windowClosing = windowClosing_,
+                              .dataTable = dataTable_,
+                              .lastCycle = lastCycle_,
+                              .clock = clock_};
+};
+
+// Samples from memory: a sine over the sweep, at once.
+class MemorySource : public lab::SampleSource {
+  public:
+    void setReadTimeout(int) override {}
+    void discardInput() override {}
+    bool inputWaiting() override { return true; }
+    lab::Sample take() override {
+        lab::Sample sample;
+        sample.values[0] = static_cast<int>(127 + 127 * std::sin(next_++ * 0.05));
+        return sample;
+    }
+
+  private:
+    int next_ = 0;
+};
+
+// Samples per second of one "AD0" sweep on the port, everything included.
+double PlotSamplesPerSecond(Panel& panel) {
+    const auto start = Clock::now();
+    panel.run(nullptr);
+    return kSweepSamples / SecondsSince(start);
+}
+
+// Exchanges per second of the raw loop over as many exchanges as a sweep has samples.
+double RawExchangesPerSecond(int line) {
+    const auto start = Clock::now();
+    for (int i = 0; i < kSweepSamples; ++i) {
+        if (serial_bench::RawExchange(line) != serial_bench::kAnswer) {
+            std::fprintf(stderr, "wrong answer on the raw line\n");
+            std::exit(1);
+        }
+    }
+    return kSweepSamples / SecondsSince(start);
+}
+
+// Nanoseconds per drawn segment of one cycle from memory.
+double NanosPerSegment(Panel& panel, MemorySource& source) {
+    const auto start = Clock::now();
+    panel.run(&source);
+    return SecondsSince(start) * 1e9 / (kSweepSamples - 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    serial::InstallQtEventHook();
+
+    serial_bench::AnsweringPeer rawPeer;
+    serial_bench::AnsweringPeer portPeer;
+    const int rawLine = serial_bench::OpenRawLine(rawPeer.path());
+    if (rawLine < 0 || serial::PortOpen(portPeer.path() + ":1000000,N,8,1") != 1) {
+        std::fprintf(stderr, "cannot open the pseudo-terminals\n");
+        return 1;
+    }
+    Panel panel;
+    std::vector<double> rawRates;
+    std::vector<double> plotRates;
+    std::vector<double> ratios;
+    for (int slice = 0; slice < kSlices; ++slice) {
+        double raw = 0;
+        double plot = 0;
+        if (slice % 2 == 0) {
+            raw = RawExchangesPerSecond(rawLine);
+            plot = PlotSamplesPerSecond(panel);
+        } else {
+            plot = PlotSamplesPerSecond(panel);
+            raw = RawExchangesPerSecond(rawLine);
+        }
+        rawRates.push_back(raw);
+        plotRates.push_back(plot);
+        ratios.push_back(plot / raw);
+    }
+    serial::PortClose();
+    ::close(rawLine);
+
+    // Segments: a panel after 10 cycles, made anew for each round, against one that has
+    // drawn 10,000 cycles and goes on drawing.
+    MemorySource source;
+    Panel worn;
+    for (int cycle = 0; cycle < kManyCycles; ++cycle)
+        worn.run(&source);
+    std::vector<double> fewNanos;
+    std::vector<double> manyNanos;
+    for (int round = 0; round < kSegmentRounds; ++round) {
+        auto fresh = std::make_unique<Panel>();
+        for (int cycle = 0; cycle < kFewCycles; ++cycle)
+            fresh->run(&source);
+        fewNanos.push_back(NanosPerSegment(*fresh, source));
+        manyNanos.push_back(NanosPerSegment(worn, source));
+    }
+    serial::SetProcessPendingEvents(nullptr);
+
+    std::printf("one drawn segment, median of %d cycles of %d samples from memory:\n",
+                kSegmentRounds, kSweepSamples);
+    std::printf("  after %5d cycles  %8.0f ns\n", kFewCycles, Median(fewNanos));
+    std::printf("  after %5d cycles  %8.0f ns  (ratio %.3f)\n", kManyCycles, Median(manyNanos),
+                Median(manyNanos) / Median(fewNanos));
+    std::printf("samples per second, median of %d sweeps of %d samples each:\n", kSlices,
+                kSweepSamples);
+    std::printf("  raw termios loop                          %8.0f\n", Median(rawRates));
+    std::printf("  \"AD0\" plot run, interval 0, drawn         %8.0f\n", Median(plotRates));
+    std::fflush(stdout);
+    std::printf("ratio plot / raw loop: %.3f\n", Median(ratios));
+    return 0;
+}
