@@ -18,6 +18,7 @@
 #include "app/t_form1.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/fitting_label.h"
+#include "app/ui/horizontal_scroll_bar.h"
 #include "app/ui/lab_controls.h"
 #include "app/ui/output_line_edit.h"
 #include "app/ui/plain_group_box_style.h"
@@ -211,7 +212,7 @@ void TForm1::createGroupBox1() {
     std::array<QScrollBar**, 4> bars = {&ScrollBar1, &ScrollBar2, &ScrollBar3, &ScrollBar4};
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const layout::ScrollBarPlace& place = layout::kGroupBox1ScrollBars[i];
-        auto* bar = new QScrollBar(Qt::Horizontal, GroupBox1);
+        auto* bar = new ui::HorizontalScrollBar(GroupBox1);
         bar->setObjectName(NumberedName("ScrollBar", place.number));
         bar->setRange(0, place.maximum);
         bar->setValue(place.position);
