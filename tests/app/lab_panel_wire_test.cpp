@@ -431,7 +431,7 @@ class SilentBoardTest : public FormTest {
 TEST_F(SilentBoardTest, ShowsZerosStaysResponsiveAndTicksNeverNest) {
     app::TForm1& f = form();
     f.Edit11->setText("5");
-    QTimer::singleShot(1700, &f, [&] { QTest::mouseClick(f.Button77, Qt::LeftButton); });
+    QTimer::singleShot(2200, &f, [&] { QTest::mouseClick(f.Button77, Qt::LeftButton); });
     const auto start = std::chrono::steady_clock::now();
     QTest::mouseClick(f.Button75, Qt::LeftButton);
     // The click falls into the first tick (from 1 s to about 3.4 s) and is handled there.
