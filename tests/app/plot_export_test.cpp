@@ -127,11 +127,12 @@ TEST_F(PlotExportTest, ACancelledDialogWritesNothing) {
 
 TEST_F(PlotExportTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     std::ofstream(directory / "old.csv") << "old";
+    fs::permissions(directory / "old.csv", fs::perms::owner_read);
     fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
     dialogs.names = {(directory / "old.csv").string()};
     choose("Save samples...");
     fs::permissions(directory, fs::perms::owner_all);
-    if (::geteuid() != 0) {  // root writes into a read-only folder all the same
+    if (::geteuid() != 0) {  // root writes read-only files and folders all the same
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].rfind("Cannot write \"" + (directory / "old.csv").string() + "\"", 0),
                   0u)

@@ -52,6 +52,9 @@ class PlotWireTest : public testing::Test {
         board.answer('H', "128\r");
         serial::ClockReset();
         ASSERT_EQ(serial::PortOpen(board.settings()), 1);
+        // The read timeout the window sets at start-up: a board thread held up by a busy
+        // machine answers late rather than never.
+        ASSERT_TRUE(serial::PortSetTimeouts(1200));
     }
     void TearDown() override {
         serial::SetProcessPendingEvents(nullptr);
@@ -138,11 +141,11 @@ class SweepPaceTest : public PlotWireTest, public testing::WithParamInterface<bo
 // Sweeps of `samples` samples at `sampleTime`: no request ever goes out before its time on
 // the schedule, and the last one goes out within `slack` of its time. A busy machine may
 // stall the board's thread past the slack right at the end, where no later sample can
-// catch up; so the last request's time counts from the best of three sweeps.
+// catch up; so the last request's time counts from the best of up to five sweeps.
 void ExpectPace(PlotWireTest& test, std::size_t samples, double interval, double slack) {
     const double lastDue = interval * static_cast<double>(samples - 1);
     double bestLast = 1e300;
-    for (int sweep = 0; sweep < 3 && bestLast > lastDue + slack; ++sweep) {
+    for (int sweep = 0; sweep < 5 && bestLast > lastDue + slack; ++sweep) {
         test.stopRequested = false;
         test.runSweep(samples);
         ASSERT_GE(test.lastCycle.record().rows.size(), samples);
@@ -160,8 +163,8 @@ TEST_P(SweepPaceTest, ZeroPointTwoSecondsPerColumnSweepsInTwoSeconds) {
 }
 
 TEST_P(SweepPaceTest, OneSecondPerColumnAsksEveryTwentyMilliseconds) {
-    sampleTime = "1";
-    ExpectPace(*this, 26, 20, 20);
+    sampleTime = "1";  // sample 50 due a second after sample 0
+    ExpectPace(*this, 51, 20, 1000 * 0.02);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SweepPaceTest, testing::Values(false, true),
