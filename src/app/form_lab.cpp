@@ -13,7 +13,6 @@
 #include "app/ui/fitting_label.h"
 #include "app/ui/lab_controls.h"
 #include "app/ui/output_line_edit.h"
-#include "device/download.h"
 #include "device/protocol.h"
 #include "lab/board_profiles.h"
 #include "lab/input_queue_guard.h"
