@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "serial/port.h"
 #include "serial/qt_event_hook.h"
 #include "serial/raw_exchange.h"
+#include "serial/read_number.h"
 
 namespace {
 
@@ -116,6 +116,20 @@ double RawExchangesPerSecond(int line) {
     return kSweepSamples / SecondsSince(start);
 }
 
+// Exchanges per second of the port service alone ("E" written, ReadNumber), the plot's
+// ceiling: what the plot adds shows as the step from this one to the plot's rate.
+double PortExchangesPerSecond() {
+    const auto start = Clock::now();
+    for (int i = 0; i < kSweepSamples; ++i) {
+        serial::PortWriteText("E");
+        if (serial::ReadNumber() != serial_bench::kAnswer) {
+            std::fprintf(stderr, "wrong answer on the port\n");
+            std::exit(1);
+        }
+    }
+    return kSweepSamples / SecondsSince(start);
+}
+
 // Nanoseconds per drawn segment of one cycle from memory.
 double NanosPerSegment(Panel& panel, MemorySource& source) {
     const auto start = Clock::now();
@@ -139,6 +153,7 @@ int main(int argc, char** argv) {
     }
     Panel panel;
     std::vector<double> rawRates;
+    std::vector<double> portRates;
     std::vector<double> plotRates;
     std::vector<double> ratios;
     for (int slice = 0; slice < kSlices; ++slice) {
@@ -146,9 +161,11 @@ int main(int argc, char** argv) {
         double plot = 0;
         if (slice % 2 == 0) {
             raw = RawExchangesPerSecond(rawLine);
+            portRates.push_back(PortExchangesPerSecond());
             plot = PlotSamplesPerSecond(panel);
         } else {
             plot = PlotSamplesPerSecond(panel);
+            portRates.push_back(PortExchangesPerSecond());
             raw = RawExchangesPerSecond(rawLine);
         }
         rawRates.push_back(raw);
@@ -158,19 +175,19 @@ int main(int argc, char** argv) {
     serial::PortClose();
     ::close(rawLine);
 
-    // Segments: a panel after 10 cycles, made anew for each round, against one that has
-    // drawn 10,000 cycles and goes on drawing.
+    // Segments: a panel that has drawn 10 cycles against one that has drawn 10,000, both
+    // going on with one cycle each per round.
     MemorySource source;
+    Panel young;
     Panel worn;
+    for (int cycle = 0; cycle < kFewCycles; ++cycle)
+        young.run(&source);
     for (int cycle = 0; cycle < kManyCycles; ++cycle)
         worn.run(&source);
     std::vector<double> fewNanos;
     std::vector<double> manyNanos;
     for (int round = 0; round < kSegmentRounds; ++round) {
-        auto fresh = std::make_unique<Panel>();
-        for (int cycle = 0; cycle < kFewCycles; ++cycle)
-            fresh->run(&source);
-        fewNanos.push_back(NanosPerSegment(*fresh, source));
+        fewNanos.push_back(NanosPerSegment(young, source));
         manyNanos.push_back(NanosPerSegment(worn, source));
     }
     serial::SetProcessPendingEvents(nullptr);
@@ -183,6 +200,7 @@ int main(int argc, char** argv) {
     std::printf("samples per second, median of %d sweeps of %d samples each:\n", kSlices,
                 kSweepSamples);
     std::printf("  raw termios loop                          %8.0f\n", Median(rawRates));
+    std::printf("  PortWriteText + ReadNumber, event hook    %8.0f\n", Median(portRates));
     std::printf("  \"AD0\" plot run, interval 0, drawn         %8.0f\n", Median(plotRates));
     std::fflush(stdout);
     std::printf("ratio plot / raw loop: %.3f\n", Median(ratios));
