@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/form_layout.h"
+#include "app/found_ports.h"
 #include "app/program_list_box.h"
 #include "app/t_form1.h"
 #include "app/ui/byte_combo_box.h"
@@ -21,6 +22,9 @@
 #include "app/ui/horizontal_scroll_bar.h"
 #include "app/ui/lab_controls.h"
 #include "app/ui/output_line_edit.h"
+#include "app/ui/port_combo_box.h"
+#include "app/ui/svg_picture.h"
+#include "serial/system_ports.h"
 #include "app/ui/plain_group_box_style.h"
 
 namespace app {
@@ -134,7 +138,10 @@ void TForm1::createTerminalAndBoxes() {
     ComboBox1->setCurrentIndex(layout::kBoardNameAtStart);
     ui::PlaceAt(*ComboBox1, layout::kComboBox1, scale_);
 
-    ComboBox2 = new ui::ByteComboBox(client());
+    auto* portBox = new ui::PortComboBox(client());
+    // The machine's serial devices follow the fixed items, looked up each time the list opens.
+    portBox->setPortFinder([] { return FoundSerialPorts(std::string(serial::kSysClassTty)); });
+    ComboBox2 = portBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     for (int port = 1; port <= layout::kComPortCount; ++port) {
         ComboBox2->addItem(NumberedName("COM", port) + u':');
@@ -223,6 +230,19 @@ void TForm1::createGroupBox1() {
         *bars[i] = bar;
     }
     setGroupBox1TabOrder();
+}
+
+// The pin diagrams lie in Panel1, hidden until the help view shows one.
+void TForm1::createImages() {
+    std::array<ui::SvgPicture**, 4> images = {&Image1, &Image2, &Image3, &Image4};
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const layout::ImagePlace& place = layout::kImages[i];
+        auto* image = new ui::SvgPicture(Text(place.pictureFile), scale_, Panel1);
+        image->setObjectName(NumberedName("Image", place.number));
+        ui::PlaceAt(*image, place.rect, scale_);
+        image->hide();
+        *images[i] = image;
+    }
 }
 
 // Controls of GroupBox1 that do not exist (yet) are left out of the chain.

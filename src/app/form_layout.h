@@ -24,6 +24,22 @@ inline constexpr std::array<std::string_view, 3> kMenuCaptions = {"Quillet", "Ke
 // Panel1, the lab panel's frame: white, covering the editor while visible.
 inline constexpr ui::DesignRect kPanel1 = {0, 0, 903, 636};
 
+// The help view's pin diagrams Image1 to Image4 in Panel1, one per board name (compared
+// exactly): the picture file and the image's place. A picture is shown at its own size from
+// the image's top-left corner, cut off at the image's bounds.
+struct ImagePlace {
+    int number;
+    std::string_view boardName;
+    std::string_view pictureFile;
+    ui::DesignRect rect;
+};
+inline constexpr std::array<ImagePlace, 4> kImages = {{
+    {1, "Pico", ":/kestrum/board_pico.svg", {24, 16, 862, 344}},
+    {2, "Nano", ":/kestrum/board_nano.svg", {10, 15, 865, 345}},
+    {3, "Tiny", ":/kestrum/board_tiny.svg", {15, 16, 871, 352}},
+    {4, "CH32", ":/kestrum/board_ch32.svg", {15, 15, 871, 352}},
+}};
+
 inline constexpr ui::DesignRect kListBox1 = {16, 14, 224, 514};
 
 // The command buttons Button1 to Button58: caption, Tag (the command table row) and

@@ -1,15 +1,43 @@
-// The main menu: Quillet (the program editor), Kestrum (the lab panel) and Help. The
-// switching between the modes arrives with the lab panel; until then the editor is the
-// only mode and the items leave it as it is.
+// The main menu: Quillet (the program editor), Kestrum (the lab panel) and Help (the lab
+// panel with the pin diagram of the chosen board). Each item also ends a running plot and
+// switches the output terminal's and the readout's timers.
 
+#include <QTimer>
+
+#include "app/form_layout.h"
 #include "app/t_form1.h"
+#include "app/ui/byte_combo_box.h"
+#include "app/ui/svg_picture.h"
+#include "app/window_caption.h"
+#include "serial/port.h"
 
 namespace app {
 
-void TForm1::MenuItem1Click() {}
+void TForm1::MenuItem1Click() {
+    state_.stopRequested = true;
+    SetCaption(*this, kCaptionPrefix, state_.link.boardName);
+    Panel1->hide();
+    Timer2->stop();
+    Timer1->stop();
+}
 
-void TForm1::MenuItem2Click() {}
+void TForm1::MenuItem2Click() {
+    MenuItem1Click();
+    for (ui::SvgPicture* image : images())
+        image->hide();
+    Panel1->show();
+    serial::PortPurge();
+    Devices();
+    if (state_.link.portReady) Timer2->start();
+    SetCaption(*this, kLabCaptionPrefix, state_.link.boardName);
+}
 
-void TForm1::MenuItem3Click() {}
+void TForm1::MenuItem3Click() {
+    MenuItem2Click();
+    state_.link.boardName = ComboBox1->bytes();
+    for (std::size_t i = 0; i < layout::kImages.size(); ++i) {
+        if (state_.link.boardName == layout::kImages[i].boardName) images()[i]->show();
+    }
+}
 
 }  // namespace app

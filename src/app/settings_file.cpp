@@ -1,25 +1,15 @@
 #include "app/settings_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "files/read_file.h"
+#include "files/safe_write.h"
 #include "files/text_lines.h"
 
 namespace app {
 
 namespace {
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-std::runtime_error FileError(const std::string& path, int error) {
-    return std::runtime_error(path + ": " + std::strerror(error));
-}
 
 std::string CutLine(std::string_view line) {
     return std::string(line.substr(0, kLongestSettingsLine));
@@ -38,13 +28,7 @@ std::optional<Settings> ReadSettingsFile(const std::string& path) {
 }
 
 void WriteSettingsFile(const std::string& path, const Settings& settings) {
-    File file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file) throw FileError(path, errno);
-    const std::string text = settings.portName + "\r\n" + settings.boardName + "\r\n";
-    if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size()) {
-        throw FileError(path, errno);
-    }
-    if (std::fclose(file.release()) != 0) throw FileError(path, errno);
+    files::WriteFileSafely(path, settings.portName + "\r\n" + settings.boardName + "\r\n");
 }
 
 }  // namespace app

@@ -27,8 +27,10 @@ inline constexpr std::size_t kSettingsBytesRead = 64 * 1024;
 // error while reading a file that did open.
 std::optional<Settings> ReadSettingsFile(const std::string& path);
 
-// Replaces the file with the two lines, each ended by CR LF. Raises std::runtime_error when
-// the file cannot be created or written.
+// Replaces the file with the two lines, each ended by CR LF, as program files are saved: the
+// lines go to a new file beside it, which replaces the old one only once it is complete, so
+// a failed write leaves the old file as it was. Raises std::runtime_error
+// (Cannot write "<path>": <reason>) when the file cannot be written.
 void WriteSettingsFile(const std::string& path, const Settings& settings);
 
 }  // namespace app

@@ -26,6 +26,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createTerminalAndBoxes();
     createPanel1();
     createGroupBox1();
+    createImages();
     createTimers();
     setTabOrder();
     connectHandlers();

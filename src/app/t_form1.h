@@ -15,6 +15,7 @@
 #include "lab/readout.h"
 
 class QAction;
+class QCloseEvent;
 class QGroupBox;
 class QLineEdit;
 class QMenuBar;
@@ -24,6 +25,7 @@ class QTimer;
 
 namespace ui {
 class ByteComboBox;
+class SvgPicture;
 class FittingLabel;
 class OutputLineEdit;
 }  // namespace ui
@@ -66,8 +68,13 @@ class TForm1 : public QMainWindow {
     ui::OutputLineEdit* Edit8 = nullptr;
     QLineEdit* Edit9 = nullptr;
     ui::ByteComboBox* ComboBox1 = nullptr;
-    ui::ByteComboBox* ComboBox2 = nullptr;
+    ui::ByteComboBox* ComboBox2 = nullptr;  // a ui::PortComboBox
     QWidget* Panel1 = nullptr;
+    // The help view's pin diagrams, one per board.
+    ui::SvgPicture* Image1 = nullptr;
+    ui::SvgPicture* Image2 = nullptr;
+    ui::SvgPicture* Image3 = nullptr;
+    ui::SvgPicture* Image4 = nullptr;
     // The lab panel's group box "In/Out" and its controls.
     QGroupBox* GroupBox1 = nullptr;
     ui::FittingLabel* Label1 = nullptr;
@@ -119,8 +126,9 @@ class TForm1 : public QMainWindow {
     FormState& state() { return state_; }
     const FormState& state() const { return state_; }
 
-    // Start-up (form_create.cpp).
+    // Start-up (form_create.cpp) and closing (form_close.cpp).
     void FormCreate();
+    void FormClose();
 
     // The program editor (form_editor.cpp).
     void Button1Click(QObject* sender);
@@ -172,6 +180,11 @@ class TForm1 : public QMainWindow {
     void MenuItem1Click();
     void MenuItem2Click();
     void MenuItem3Click();
+    std::array<ui::SvgPicture*, 4> images() const { return {Image1, Image2, Image3, Image4}; }
+
+  protected:
+    // Closing the window runs FormClose; the window closes also when FormClose fails.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // form_controls.cpp
@@ -184,6 +197,7 @@ class TForm1 : public QMainWindow {
     void createTerminalAndBoxes();
     void createPanel1();
     void createGroupBox1();
+    void createImages();
     void setGroupBox1TabOrder();
     void createTimers();
     void setTabOrder();

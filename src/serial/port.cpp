@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "serial/line_rate.h"
 #include "serial/port_names.h"
 #include "serial/serial_device.h"
 
@@ -39,7 +40,8 @@ int PortOpen(std::string_view settings) {
     held.state = held.device ? PortState::Open : PortState::Failed;
     bool applied = false;
     if (held.device) {
-        applied = held.device->configure();
+        // A driver may take the request and keep running at a rate of its own.
+        applied = held.device->configure() && RateFitsLine(held.device->reportedRate());
         held.device->setDtr(false);
         held.device->setRts(false);
     }

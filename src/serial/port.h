@@ -10,7 +10,8 @@ namespace serial {
 // Closes the held port, opens the one named before the last colon of `settings`
 // ("COM4:1000000,N,8,1", "/dev/ttyACM0:1000000,N,8,1", "SIM:1000000,N,8,1") raw 8N1 at
 // 1,000,000 baud with DTR and RTS off, then sets the timeouts with c = 300.
-// 1 when the line settings were applied, else 0.
+// 1 when the line settings were applied and the line runs within 3 % of 1,000,000 baud as
+// far as its driver reports; else 0 (the device then stays open).
 int PortOpen(std::string_view settings);
 bool PortSetTimeouts(int c);  // one-byte read: at once or after 1 + c ms; write of n: 10 n + c ms
 bool PortSetQueueSizes(int n);

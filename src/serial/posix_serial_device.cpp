@@ -8,10 +8,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <optional>
+
+#include "serial/line_rate.h"
 
 namespace serial {
 namespace {
@@ -20,13 +23,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr speed_t kLineSpeed = B1000000;
 
-// A read on the reading descriptor waits at most this long for its first byte (VMIN 0,
-// VTIME 1): the line's own timer, a tenth of a second, with a jiffy's accuracy.
-constexpr cc_t kReadTimerTenths = 1;
-constexpr long long kReadTimerMillis = 100 * kReadTimerTenths;
-// The timer is used only while this much more time is left, so that a late or early jiffy
-// never carries the wait past the deadline; poll() waits out the rest to the millisecond.
-constexpr long long kReadTimerMarginMillis = 20;
+// The descriptor never blocks, so the time-out of a read rests on a deadline of our own, not
+// on the line's VMIN and VTIME: another program holding the same line (a terminal program, a
+// udev helper, the far end of a pseudo-terminal) may change those at any moment.
+//
+// A read that spins first (wait_choice.h) tries at once for this long before it sleeps in
+// poll(): an answer that follows its request at once comes within some tens of microseconds.
+constexpr auto kSpinLength = std::chrono::microseconds(100);
+// poll() wakes at least this often to try a read: with VMIN above 1 and VTIME 0 on the line,
+// poll() reports input only once VMIN bytes are there, while a read takes a single byte.
+constexpr int kPollSliceMillis = 10;
 
 Clock::time_point DeadlineAfter(long long millis) {
     return Clock::now() + std::chrono::milliseconds(millis);
@@ -50,21 +56,45 @@ bool IsTerminal(int fd) {
     return fstat(fd, &status) == 0 && S_ISCHR(status.st_mode) && isatty(fd) == 1;
 }
 
-// 1,000,000 baud, 8N1, raw bytes both ways, no flow control, lines kept on close, and a
-// blocking read() that returns as soon as one byte is there or after the line's timer.
+// 1,000,000 baud, 8N1, raw bytes both ways, no flow control, lines kept on close. VMIN 1
+// makes a read that finds nothing give EAGAIN; nothing else rests on VMIN and VTIME.
 void MakeRawLine(termios& line) {
     cfmakeraw(&line);
     line.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK);
     line.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS | HUPCL);
     line.c_cflag |= CS8 | CREAD | CLOCAL;
-    line.c_cc[VMIN] = 0;
-    line.c_cc[VTIME] = kReadTimerTenths;
+    line.c_cc[VMIN] = 1;
+    line.c_cc[VTIME] = 0;
     cfsetispeed(&line, kLineSpeed);
     cfsetospeed(&line, kLineSpeed);
 }
 
+// The rate of a speed code, for a driver that does not answer the termios2 request; none for
+// a code without a fixed rate.
+std::optional<long> BaudOf(speed_t speed) {
+    struct Code {
+        speed_t speed;
+        long baud;
+    };
+    static constexpr Code kCodes[] = {
+        {B50, 50},           {B75, 75},           {B110, 110},         {B134, 134},
+        {B150, 150},         {B200, 200},         {B300, 300},         {B600, 600},
+        {B1200, 1200},       {B1800, 1800},       {B2400, 2400},       {B4800, 4800},
+        {B9600, 9600},       {B19200, 19200},     {B38400, 38400},     {B57600, 57600},
+        {B115200, 115200},   {B230400, 230400},   {B460800, 460800},   {B500000, 500000},
+        {B576000, 576000},   {B921600, 921600},   {B1000000, 1000000}, {B1152000, 1152000},
+        {B1500000, 1500000}, {B2000000, 2000000}, {B2500000, 2500000}, {B3000000, 3000000},
+        {B3500000, 3500000}, {B4000000, 4000000},
+    };
+    for (const Code& code : kCodes) {
+        if (code.speed == speed) return code.baud;
+    }
+    return std::nullopt;
+}
+
 // tcsetattr() succeeds when any part of the change took; raw transfer must have taken all.
-// The speed is not checked: some USB bridges report the rate they could set.
+// The speed is judged by the port service from reportedRate(): some drivers run at a rate of
+// their own and say so only there.
 bool IsRawLine(const termios& line) {
     const bool eightNOne =
         (line.c_cflag & CSIZE) == CS8 && (line.c_cflag & (PARENB | CSTOPB | CRTSCTS | HUPCL)) == 0;
@@ -75,43 +105,23 @@ bool IsRawLine(const termios& line) {
     return eightNOne && untranslated;
 }
 
-bool HasReadTimer(const termios& line) {
-    return line.c_cc[VMIN] == 0 && line.c_cc[VTIME] == kReadTimerTenths;
-}
-
-bool SameDevice(int fd, int other) {
-    struct stat first {};
-    struct stat second {};
-    return fstat(fd, &first) == 0 && fstat(other, &second) == 0 && first.st_rdev == second.st_rdev;
-}
-
 }  // namespace
 
 std::unique_ptr<PosixSerialDevice> PosixSerialDevice::open(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
     // The lock keeps out a second opener even where TIOCEXCL does not (a privileged one).
-    if (!IsTerminal(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (!IsTerminal(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
         ::close(fd);
         return nullptr;
     }
-    // Reads get their own open file: it blocks (against the line's timer) once the line is
-    // configured, while writes keep the non-blocking one and their own timeout. It is
-    // opened before TIOCEXCL shuts out every later open.
-    const int readFd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (readFd < 0 || !SameDevice(fd, readFd) || ioctl(fd, TIOCEXCL) != 0) {
-        if (readFd >= 0) ::close(readFd);
-        ::close(fd);
-        return nullptr;
-    }
-    return std::unique_ptr<PosixSerialDevice>(new PosixSerialDevice(fd, readFd));
+    return std::unique_ptr<PosixSerialDevice>(new PosixSerialDevice(fd));
 }
 
 PosixSerialDevice::~PosixSerialDevice() {
     // The exclusive flag outlives this descriptor on the terminal; cleared, a later
     // unprivileged open of the same device works.
     ioctl(fd_, TIOCNXCL);
-    ::close(readFd_);
     ::close(fd_);
 }
 
@@ -128,15 +138,15 @@ bool PosixSerialDevice::configure() {
         return false;
     }
     termios applied{};
-    if (tcgetattr(fd_, &applied) != 0 || !IsRawLine(applied)) return false;
-    timedReads_ = HasReadTimer(applied) && clearNonBlocking(readFd_);
-    return true;
+    return tcgetattr(fd_, &applied) == 0 && IsRawLine(applied);
 }
 
-bool PosixSerialDevice::clearNonBlocking(int fd) {
-    const int flags = fcntl(fd, F_GETFL);
-    return flags >= 0 &&
-           ((flags & O_NONBLOCK) == 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0);
+std::optional<long> PosixSerialDevice::reportedRate() {
+    if (vanished_) return std::nullopt;
+    if (const std::optional<long> exact = ExactRateOf(fd_)) return exact;
+    termios line{};
+    if (tcgetattr(fd_, &line) != 0) return std::nullopt;
+    return BaudOf(cfgetospeed(&line));
 }
 
 bool PosixSerialDevice::setTimeouts(const Timeouts& timeouts) {
@@ -188,50 +198,54 @@ int PosixSerialDevice::readByte() {
     return buffer_[begin_++];
 }
 
-// Waits up to the one-byte read timeout for input and takes all that has arrived. While
-// much time is left, a blocking read() does the waiting and returns with the first bytes;
-// only the last stretch is waited out by poll(), whose timer costs more on every call.
+// Waits up to the one-byte read timeout for input and takes all that has arrived: a spin of
+// reads when spinning pays, then poll() in slices up to the deadline, with a read after each.
 bool PosixSerialDevice::fillBuffer() {
     begin_ = end_ = 0;
-    const long long limit = ReadLimitMillis(timeouts_, 1);
-    const auto deadline = DeadlineAfter(limit);
-    long long left = limit;
-    for (;; left = MillisUntil(deadline)) {
-        const bool timed = timedReads_ && left >= kReadTimerMillis + kReadTimerMarginMillis;
-        short events = 0;
-        if (!timed) {
-            pollfd ready{.fd = readFd_, .events = POLLIN, .revents = 0};
-            const int result = ::poll(&ready, 1, left > INT_MAX ? INT_MAX : static_cast<int>(left));
-            if (result < 0 && errno == EINTR) continue;
-            if (result <= 0) return false;
-            if ((ready.revents & POLLNVAL) != 0) {
-                markVanished();
-                return false;
-            }
-            events = ready.revents;
+    const Clock::time_point start = Clock::now();
+    const bool spin = waitChoice_.spinNext();
+    Taken taken = spin ? spinUntil(start + kSpinLength) : Taken::Nothing;
+    if (taken == Taken::Nothing) {
+        taken = pollUntil(start + std::chrono::milliseconds(ReadLimitMillis(timeouts_, 1)));
+    }
+    if (taken == Taken::Bytes) waitChoice_.note(spin, Clock::now() - start);
+    return taken == Taken::Bytes;
+}
+
+PosixSerialDevice::Taken PosixSerialDevice::spinUntil(Clock::time_point end) {
+    Taken taken = takeAvailable();
+    while (taken == Taken::Nothing && Clock::now() < end)
+        taken = takeAvailable();
+    return taken;
+}
+
+PosixSerialDevice::Taken PosixSerialDevice::pollUntil(Clock::time_point deadline) {
+    for (;;) {
+        const int left = MillisUntil(deadline);
+        pollfd ready{.fd = fd_, .events = POLLIN, .revents = 0};
+        const int result = ::poll(&ready, 1, std::min(left, kPollSliceMillis));
+        if (result < 0 && errno != EINTR) return Taken::Failed;
+        if (const Taken taken = takeAvailable(); taken != Taken::Nothing) return taken;
+        // A terminal that hung up reports it here, whatever its read gave.
+        if (result > 0 && (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            markVanished();
+            return Taken::Failed;
         }
-        const ssize_t got = ::read(readFd_, buffer_.data(), buffer_.size());
-        if (got > 0) {
-            end_ = static_cast<std::size_t>(got);
-            return true;
-        }
-        if (got < 0 && errno != EAGAIN && errno != EINTR) {
-            noteFailure(errno);
-            return false;
-        }
-        // A timed read gives 0 both when its timer ran out and when the terminal hung up.
-        if (got == 0 && timed) events = hangupEvents();
-        if ((got == 0 && !timed) || (events & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-            markVanished();  // the end of a terminal's input: it hung up
-            return false;
-        }
-        if (Clock::now() >= deadline) return false;
+        if (left == 0) return Taken::Nothing;
     }
 }
 
-short PosixSerialDevice::hangupEvents() const {
-    pollfd state{.fd = readFd_, .events = POLLIN, .revents = 0};
-    return ::poll(&state, 1, 0) > 0 ? state.revents : 0;
+// One read that never blocks. Nothing there shows as EAGAIN, or as 0 when someone set the
+// line to VMIN 0 (a hang-up gives 0 too; poll() tells the two apart).
+PosixSerialDevice::Taken PosixSerialDevice::takeAvailable() {
+    const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+    if (got > 0) {
+        end_ = static_cast<std::size_t>(got);
+        return Taken::Bytes;
+    }
+    if (got == 0 || errno == EAGAIN || errno == EINTR) return Taken::Nothing;
+    noteFailure(errno);
+    return Taken::Failed;
 }
 
 void PosixSerialDevice::purge() {

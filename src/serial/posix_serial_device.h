@@ -1,17 +1,20 @@
 #pragma once
 // The serial line on a POSIX terminal device (a USB or on-board UART, or a pseudo-terminal):
-// raw 8N1 at 1,000,000 baud through termios, opened exclusively. Reads block on a second
-// open file of the same device against the line's own timer (VMIN 0, VTIME) and finish the
-// read timeout with poll(); writes stay non-blocking. It reads whatever has arrived in one
-// read() and serves bytes from its own buffer. When the device vanishes (unplugged, or the far end
-// of a pseudo-terminal closed), every later call fails at once until the object is replaced.
+// raw 8N1 at 1,000,000 baud through termios, opened exclusively. The descriptor never blocks:
+// reads and writes wait in poll() up to deadlines of their own, so the time-outs hold whatever
+// another program sets on the shared line (VMIN, VTIME). It reads whatever has arrived in one
+// read() and serves bytes from its own buffer. When the device vanishes (unplugged, or the far
+// end of a pseudo-terminal closed), every later call fails at once until the object is replaced.
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "serial/serial_device.h"
+#include "serial/wait_choice.h"
 
 namespace serial {
 
@@ -24,6 +27,7 @@ class PosixSerialDevice final : public SerialDevice {
     PosixSerialDevice& operator=(const PosixSerialDevice&) = delete;
 
     bool configure() override;
+    std::optional<long> reportedRate() override;
     bool setTimeouts(const Timeouts& timeouts) override;
     bool setQueueSizes(int bytes) override;
     bool write(std::string_view bytes) override;
@@ -36,19 +40,22 @@ class PosixSerialDevice final : public SerialDevice {
     bool vanished() const { return vanished_; }
 
   private:
-    PosixSerialDevice(int fd, int readFd) : fd_(fd), readFd_(readFd) {}
-    static bool clearNonBlocking(int fd);
+    using Clock = std::chrono::steady_clock;
+    enum class Taken { Bytes, Nothing, Failed };
+
+    explicit PosixSerialDevice(int fd) : fd_(fd) {}
     bool fillBuffer();
-    short hangupEvents() const;
+    Taken spinUntil(Clock::time_point end);
+    Taken pollUntil(Clock::time_point deadline);
+    Taken takeAvailable();
     bool setModemLine(int line, bool on);
     void noteFailure(int error);
     void markVanished();
     std::size_t buffered() const { return end_ - begin_; }
 
-    int fd_;      // non-blocking: writes, settings, modem lines, purge, counts
-    int readFd_;  // reads; blocking once the line has its read timer
-    bool timedReads_ = false;
+    int fd_;  // non-blocking
     Timeouts timeouts_;
+    WaitChoice waitChoice_;
     bool vanished_ = false;
     std::array<unsigned char, 4096> buffer_{};
     std::size_t begin_ = 0;

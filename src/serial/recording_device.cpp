@@ -15,6 +15,7 @@ struct RecordingLine {
     RecordingDevice::Responder responder;
     bool failOpens = false;
     bool failConfigure = false;
+    std::optional<long> rate = 1'000'000;
     bool silent = false;
     bool vanished = false;
     bool dtr = false;
@@ -75,6 +76,8 @@ class RecordedConnection final : public SerialDevice {
         line_->log(ok ? "configure" : "configure failed");
         return ok;
     }
+
+    std::optional<long> reportedRate() override { return line_->rate; }
 
     bool setTimeouts(const Timeouts& timeouts) override {
         line_->log(WithFailure("timeouts " + std::to_string(timeouts.readTotalConstantMs),
@@ -164,6 +167,9 @@ void RecordingDevice::failOpens(bool fail) {
 }
 void RecordingDevice::failConfigure(bool fail) {
     line_->failConfigure = fail;
+}
+void RecordingDevice::reportRate(std::optional<long> baud) {
+    line_->rate = baud;
 }
 void RecordingDevice::feed(std::string_view bytes) {
     line_->input.append(bytes);

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,11 @@ class RecordingDevice {
     RecordingDevice& operator=(const RecordingDevice&) = delete;
 
     // Script.
-    void failOpens(bool fail);          // opens give no device, like a missing or busy port
-    void failConfigure(bool fail);      // the device opens but refuses the line settings
+    void failOpens(bool fail);      // opens give no device, like a missing or busy port
+    void failConfigure(bool fail);  // the device opens but refuses the line settings
+    // The rate the line says it runs at once configured; 1,000,000 until set, none for a
+    // line that does not say.
+    void reportRate(std::optional<long> baud);
     void feed(std::string_view bytes);  // bytes the board sends, read in order
     // Called with the bytes of every write; what it returns is fed as the board's answer.
     void setResponder(Responder responder);

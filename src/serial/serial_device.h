@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ class SerialDevice {
     // 1,000,000 baud, 8 data bits, no parity, 1 stop bit, raw bytes, no flow control, the
     // lines left alone on close. True when the line took these settings.
     virtual bool configure() = 0;
+    // The rate the line runs at as its driver reports it once configured, which is not always
+    // the rate asked for; none when the line does not say.
+    virtual std::optional<long> reportedRate() { return std::nullopt; }
     virtual bool setTimeouts(const Timeouts& timeouts) = 0;
     virtual bool setQueueSizes(int bytes) = 0;  // for the input and the output queue each
     // Writes all of `bytes` within the write timeout; false when not all went out.

@@ -29,6 +29,8 @@ class DeviceWidgetTest : public FormTest {
         ASSERT_GE(board.masterFd(), 0);
         writeSettings(board.path() + ":\r\nNano\r\n");
         createForm();
+        // Start-up applies the Nano profile, whose frequency slider sends V2.
+        ASSERT_EQ(board.receive(3, std::chrono::milliseconds(2000)), "V2\r");
     }
     // A program with two code lines and a label line between them.
     void composeTwoWordProgram() {

@@ -14,6 +14,7 @@
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/geometry.h"
 #include "app/ui/output_line_edit.h"
+#include "app/ui/svg_picture.h"
 
 namespace testing_app {
 namespace {
@@ -53,12 +54,16 @@ TEST_F(StartUpTest, WindowStateAfterStartUp) {
     EXPECT_TRUE(f.Timer3->isActive());
     EXPECT_EQ(f.Timer3->interval(), 2000);
 
-    const std::vector<std::string> fieldTexts = {"1", "255", "1", "250", "0", "1", "Name", "", "0"};
+    // No settings file: no port name, so the port does not open.
+    const std::vector<std::string> fieldTexts = {"1", "255",  "1",         "250", "0",
+                                                 "1", "Name", "COM error", "0"};
     for (int i = 1; i <= 9; ++i) {
         EXPECT_EQ(edit(i).text().toStdString(), fieldTexts[static_cast<std::size_t>(i - 1)])
             << "Edit" << i;
     }
-    EXPECT_EQ(f.Edit8->text(), "");
+    EXPECT_FALSE(f.state().link.portReady);
+    for (const QWidget* image : f.images())
+        EXPECT_FALSE(image->isVisibleTo(f.Panel1)) << image->objectName().toStdString();
 }
 
 struct SettingsCase {

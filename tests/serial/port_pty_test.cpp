@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "serial/port.h"
 #include "serial/port_names.h"
@@ -99,8 +102,8 @@ TEST_F(PortOnPseudoTerminal, ByteThatIsThereIsReadAtOnce) {
     EXPECT_EQ(byte, 'A');
 }
 
-// The wait is made of stretches (blocking reads against the line's timer, then a last
-// poll): a byte ends it at once in each of them.
+// The wait is made of stretches (a spin of reads, then poll() in slices): a byte ends it at
+// once in each of them.
 TEST_F(PortOnPseudoTerminal, ByteArrivingDuringTheWaitEndsItAtOnce) {
     for (const int arrival : {50, 150, 250}) {
         std::thread peer([this, arrival] {
@@ -129,6 +132,97 @@ TEST_F(PortOnPseudoTerminal, SilenceGivesMinusOneAfterOnePlusCMillis) {
         EXPECT_EQ(byte, -1) << "c = " << t.c;
         EXPECT_GE(millis, t.atLeast) << "c = " << t.c;
         EXPECT_LT(millis, t.below) << "c = " << t.c;
+    }
+}
+
+// Another program holding the same line (a terminal program, a udev helper; here the board's
+// end of the pseudo-terminal) may set the line's read settings again after PortOpen set them.
+struct ForeignReadSettings {
+    const char* what;
+    cc_t vmin;
+    cc_t vtime;
+};
+
+constexpr ForeignReadSettings kRawAgain{"raw mode set again: VMIN 1, VTIME 0", 1, 0};
+constexpr ForeignReadSettings kForeignSettings[] = {
+    kRawAgain,
+    {"VMIN 0, VTIME 0", 0, 0},
+    {"VMIN 4, VTIME 0", 4, 0},
+    {"VMIN 0, VTIME 5 s", 0, 50},
+};
+
+// What a terminal program's raw mode does to the line, from the far end.
+void SetFromFarEnd(const PseudoTerminal& board, const ForeignReadSettings& settings) {
+    termios line{};
+    ASSERT_EQ(tcgetattr(board.masterFd(), &line), 0);
+    cfmakeraw(&line);
+    line.c_cc[VMIN] = settings.vmin;
+    line.c_cc[VTIME] = settings.vtime;
+    ASSERT_EQ(tcsetattr(board.masterFd(), TCSANOW, &line), 0);
+}
+
+// PortReadByte with its duration. A read still blocked after three seconds gets bytes from
+// the board (enough for any VMIN here), so that a read that waits on the line's settings
+// fails the test instead of hanging it.
+struct TimedRead {
+    int byte = -2;
+    double millis = 0;
+};
+
+TimedRead ReadRescuedAfterThreeSeconds(PseudoTerminal& board) {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread rescuer([&] {
+        std::unique_lock lock(mutex);
+        if (!done.wait_for(lock, 3s, [&] { return finished; })) board.send("!!!!");
+    });
+    TimedRead read;
+    read.millis = MillisOf([&] { read.byte = serial::PortReadByte(); });
+    {
+        std::lock_guard lock(mutex);
+        finished = true;
+    }
+    done.notify_one();
+    rescuer.join();
+    return read;
+}
+
+TEST_F(PortOnPseudoTerminal, SilenceGivesMinusOneWhateverTheLineWasSetToSince) {
+    struct Case {
+        ForeignReadSettings settings;
+        int c;
+    };
+    std::vector<Case> cases = {{kRawAgain, 1200}};
+    for (const ForeignReadSettings& settings : kForeignSettings)
+        cases.push_back({settings, 300});
+    for (const Case& t : cases) {
+        SCOPED_TRACE(std::string(t.settings.what) + ", c = " + std::to_string(t.c));
+        serial::PortPurge();  // what rescued an earlier read
+        SetFromFarEnd(board, t.settings);
+        serial::PortSetTimeouts(t.c);
+        const TimedRead read = ReadRescuedAfterThreeSeconds(board);
+        EXPECT_EQ(read.byte, -1);
+        EXPECT_GE(read.millis, 1.0 + t.c);
+        EXPECT_LT(read.millis, 1.0 + t.c + 100.0);
+    }
+}
+
+TEST_F(PortOnPseudoTerminal, ByteEndsTheWaitAtOnceWhateverTheLineWasSetToSince) {
+    constexpr double kSentAfter = 50.0;
+    for (const ForeignReadSettings& settings : kForeignSettings) {
+        SCOPED_TRACE(settings.what);
+        serial::PortPurge();  // what rescued an earlier read
+        SetFromFarEnd(board, settings);
+        std::thread peer([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            board.send("\r");
+        });
+        const TimedRead read = ReadRescuedAfterThreeSeconds(board);
+        peer.join();
+        EXPECT_EQ(read.byte, 13);
+        EXPECT_GE(read.millis, kSentAfter - 5.0);
+        EXPECT_LT(read.millis, kSentAfter + 100.0);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,40 @@ TEST_F(PortOnRecordingDevice, RefusedLineSettingsGiveZeroButKeepTheDeviceOpen) {
               (Calls{"open COM4", "configure failed", "dtr off", "rts off", "timeouts 300"}));
     EXPECT_TRUE(serial::PortWriteText("I"));
     EXPECT_EQ(line.written(), "I");
+}
+
+// A driver may take the request for 1,000,000 baud and run at a rate of its own; a line more
+// than 3 % off garbles every frame.
+TEST_F(PortOnRecordingDevice, LineReportedFarFromOneMegabaudGivesZeroButStaysOpen) {
+    struct Case {
+        const char* what;
+        std::optional<long> baud;
+        int result;
+    };
+    const Case cases[] = {
+        {"exactly the rate", 1'000'000, 1},
+        {"a bridge 2 % fast", 1'020'000, 1},
+        {"3 % slow, the edge", 970'000, 1},
+        {"3 % fast, the edge", 1'030'000, 1},
+        {"just beyond 3 % slow", 969'999, 0},
+        {"just beyond 3 % fast", 1'030'001, 0},
+        {"a UART that stayed at 9,600", 9'600, 0},
+        {"the nearest common rate", 921'600, 0},
+        {"a driver that does not say", std::nullopt, 1},
+    };
+    serial::PortOpen(kCom4);  // each case then closes the device held before
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        line.reportRate(c.baud);
+        line.clearCalls();
+        line.clearWritten();
+        EXPECT_EQ(serial::PortOpen(kCom4), c.result);
+        EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Open);
+        EXPECT_EQ(line.calls(),
+                  (Calls{"close", "open COM4", "configure", "dtr off", "rts off", "timeouts 300"}));
+        EXPECT_TRUE(serial::PortWriteText("I"));
+        EXPECT_EQ(line.written(), "I");
+    }
 }
 
 TEST_F(PortOnRecordingDevice, ServiceCallsReachTheDeviceAsGiven) {

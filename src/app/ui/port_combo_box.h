@@ -1,0 +1,36 @@
+#pragma once
+// The port box: a byte-text combo box whose list ends with the serial devices found on the
+// machine. The fixed items stay as they were added; the found ones are looked up afresh each
+// time the list is opened, each with a tooltip saying what the device is. Refreshing the
+// list never changes the box's text, so it raises no change of the text.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "app/ui/byte_combo_box.h"
+
+namespace ui {
+
+struct FoundPort {
+    QString item;     // the text the item puts into the box ("/dev/ttyACM0:")
+    QString toolTip;  // what the device is, as plain text
+};
+using PortFinder = std::function<std::vector<FoundPort>()>;
+
+class PortComboBox : public ByteComboBox {
+  public:
+    explicit PortComboBox(QWidget* parent = nullptr);
+
+    void setPortFinder(PortFinder finder);
+    // Replaces the found items with what the finder finds now.
+    void refreshFoundPorts();
+    void showPopup() override;
+
+  private:
+    bool isFoundItem(int index) const;
+
+    PortFinder finder_;
+};
+
+}  // namespace ui

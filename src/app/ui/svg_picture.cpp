@@ -1,0 +1,57 @@
+#include "app/ui/svg_picture.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace ui {
+
+SvgPicture::SvgPicture(const QString& file, double scale, QWidget* parent)
+    : QWidget(parent), file_(file), scale_(scale) {}
+
+SvgPicture::~SvgPicture() = default;
+
+QSvgRenderer& SvgPicture::renderer() {
+    if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(file_);
+    return *renderer_;
+}
+
+bool SvgPicture::isLoaded() {
+    return renderer().isValid();
+}
+
+QSize SvgPicture::designSize() {
+    return isLoaded() ? renderer().defaultSize() : QSize();
+}
+
+const QImage& SvgPicture::rendering() {
+    if (!isLoaded()) return rendering_;
+    const double pixelRatio = devicePixelRatioF();
+    const QSize size = designSize();
+    const QSize pixels(static_cast<int>(std::lround(size.width() * scale_ * pixelRatio)),
+                       static_cast<int>(std::lround(size.height() * scale_ * pixelRatio)));
+    if (rendering_.size() == pixels && rendering_.devicePixelRatio() == pixelRatio)
+        return rendering_;
+    rendering_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    rendering_.fill(Qt::transparent);
+    QPainter painter(&rendering_);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    renderer().render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    rendering_.setDevicePixelRatio(pixelRatio);
+    return rendering_;
+}
+
+void SvgPicture::paintEvent(QPaintEvent* /*event*/) {
+    if (!isLoaded()) return;
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    painter.drawImage(QPointF(0, 0), rendering());
+}
+
+void SvgPicture::showEvent(QShowEvent* event) {
+    raise();
+    QWidget::showEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,190 @@
+// The port box lists, after "COM1:" to "COM15:" and "SIM:", the serial devices found on the
+// machine, looked up afresh each time its list opens, each with a tooltip saying what it is;
+// choosing one opens it; opening the list never touches the text or the port.
+
+#include <stdlib.h>
+
+#include <QAbstractItemView>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/form_fixture.h"
+#include "app/found_ports.h"
+#include "app/ui/output_line_edit.h"
+#include "app/ui/port_combo_box.h"
+#include "serial/port.h"
+#include "serial/recording_device.h"
+#include "serial/system_ports.h"
+
+namespace testing_app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A sysfs class/tty folder with USB devices plugged in and out.
+class FakeSysfs {
+  public:
+    FakeSysfs() {
+        std::string folder = fs::temp_directory_path() / "kestrum-ports-XXXXXX";
+        if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("no temporary folder");
+        root_ = folder;
+        fs::create_directories(classTty());
+    }
+    ~FakeSysfs() { fs::remove_all(root_); }
+    fs::path classTty() const { return root_ / "class" / "tty"; }
+
+    void plugIn(const std::string& tty, const std::string& bus, const std::string& product) {
+        const fs::path device = root_ / "devices" / bus;
+        fs::create_directories(device / "interface");
+        std::ofstream(device / "idVendor") << "2e8a\n";
+        std::ofstream(device / "idProduct") << "000a\n";
+        std::ofstream(device / "product") << product << "\n";
+        fs::create_directories(classTty() / tty);
+        fs::create_directory_symlink(device / "interface", classTty() / tty / "device");
+    }
+    void unplug(const std::string& tty) { fs::remove_all(classTty() / tty); }
+
+  private:
+    fs::path root_;
+};
+
+std::vector<std::string> Items(const QComboBox& box) {
+    std::vector<std::string> items;
+    for (int i = 0; i < box.count(); ++i)
+        items.push_back(box.itemText(i).toStdString());
+    return items;
+}
+
+std::vector<std::string> FixedItems() {
+    std::vector<std::string> items;
+    for (int n = 1; n <= 15; ++n)
+        items.push_back("COM" + std::to_string(n) + ":");
+    items.push_back("SIM:");
+    return items;
+}
+
+std::vector<std::string> FixedItemsAnd(const std::vector<std::string>& found) {
+    std::vector<std::string> items = FixedItems();
+    items.insert(items.end(), found.begin(), found.end());
+    return items;
+}
+
+class PortBoxTest : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        writeSettings("COM4:\r\nNano\r\n");
+        createForm();
+        box = dynamic_cast<ui::PortComboBox*>(form().ComboBox2);
+        ASSERT_NE(box, nullptr);
+        box->setPortFinder([this] { return app::FoundSerialPorts(sysfs.classTty()); });
+        line.clearCalls();
+    }
+    void TearDown() override {
+        FormTest::TearDown();
+        serial::PortClose();
+    }
+    void openList() {
+        box->showPopup();
+        QCoreApplication::processEvents();
+    }
+    void closeList() { box->hidePopup(); }
+    std::string toolTipOf(int index) const {
+        return box->itemData(index, Qt::ToolTipRole).toString().toStdString();
+    }
+
+    serial::RecordingDevice line;
+    FakeSysfs sysfs;
+    ui::PortComboBox* box = nullptr;
+};
+
+TEST_F(PortBoxTest, ListsTheDevicesFoundEachTimeTheListOpens) {
+    EXPECT_EQ(Items(*box), FixedItems()) << "nothing is looked up before the list opens";
+    sysfs.plugIn("ttyACM0", "1-1", "Pico");
+    openList();
+    EXPECT_EQ(Items(*box), FixedItemsAnd({"/dev/ttyACM0:"}));
+    const std::string tip = toolTipOf(16);
+    EXPECT_NE(tip.find("Pico (USB 2e8a:000a)"), std::string::npos) << tip;
+    EXPECT_NE(tip.find("also COM1:"), std::string::npos) << tip;
+    EXPECT_TRUE(toolTipOf(15).empty()) << "SIM: is no device of the machine";
+    closeList();
+
+    sysfs.plugIn("ttyACM1", "1-2", "Second <b>board</b>");
+    openList();
+    EXPECT_EQ(Items(*box), FixedItemsAnd({"/dev/ttyACM0:", "/dev/ttyACM1:"}));
+    // A device's own text is shown as it is, never as markup.
+    EXPECT_NE(toolTipOf(17).find("Second &lt;b&gt;board&lt;/b&gt;"), std::string::npos)
+        << toolTipOf(17);
+    closeList();
+
+    sysfs.unplug("ttyACM0");
+    openList();
+    EXPECT_EQ(Items(*box), FixedItemsAnd({"/dev/ttyACM1:"}));
+    closeList();
+    EXPECT_EQ(box->currentText(), "COM4:");
+    EXPECT_TRUE(line.calls().empty()) << "opening the list opens no port";
+}
+
+// Refreshing the list keeps the text exactly, also a typed one, and runs no change: the
+// port is not reopened.
+TEST_F(PortBoxTest, OpeningTheListKeepsTheTextAndOpensNoPort) {
+    sysfs.plugIn("ttyACM0", "1-1", "Pico");
+    for (const QString& typed : {QString("/dev/ttyACM0:"), QString("com4"), QString("")}) {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, typed);
+        if (typed.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+        const std::string edit8 = form().Edit8->text();
+        line.clearCalls();
+        openList();
+        closeList();
+        openList();
+        closeList();
+        EXPECT_EQ(box->currentText(), typed);
+        EXPECT_EQ(box->bytes(), typed.toStdString());
+        EXPECT_TRUE(line.calls().empty()) << typed.toStdString();
+        EXPECT_EQ(form().Edit8->text(), edit8);
+    }
+}
+
+// Choosing a found device in the open list runs the port box's change: the device opens.
+TEST_F(PortBoxTest, ChoosingAFoundDeviceOpensIt) {
+    sysfs.plugIn("ttyACM0", "1-1", "Pico");
+    sysfs.plugIn("ttyUSB0", "1-2", "Nano");
+    openList();
+    QAbstractItemView* list = box->view();
+    list->setCurrentIndex(list->model()->index(17, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(box->currentText(), "/dev/ttyUSB0:");
+    EXPECT_EQ(form().state().link.portSettings, "/dev/ttyUSB0:1000000,N,8,1");
+    EXPECT_EQ(line.lastOpenedName(), "/dev/ttyUSB0");
+    EXPECT_EQ(form().Edit8->text(), "COM open");
+    EXPECT_TRUE(form().state().link.portReady);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The window's own port box looks at this machine's /sys/class/tty.
+TEST(PortBox, OfTheWindowListsThisMachinesSerialDevices) {
+    serial::RecordingDevice line;
+    QTemporaryDir workDir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+    {
+        app::TForm1 f;
+        f.ComboBox2->showPopup();
+        std::vector<std::string> found;
+        for (const ui::FoundPort& port : app::FoundSerialPorts(std::string(serial::kSysClassTty)))
+            found.push_back(port.item.toStdString());
+        EXPECT_EQ(Items(*f.ComboBox2), FixedItemsAnd(found));
+        f.ComboBox2->hidePopup();
+    }
+    serial::PortClose();
+    QDir::setCurrent(previous);
+}
+
+}  // namespace
+}  // namespace testing_app
