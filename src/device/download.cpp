@@ -30,13 +30,15 @@ void WaitIfAny(double millis) {
     if (millis > 0) serial::WaitMillis(millis);
 }
 
-void SendProgram(DownloadKind kind, const editor::ProgramList& list, LinkState& state,
+// False as soon as a write fails (the board went away, the line stalled): nothing more is
+// sent or echoed.
+bool SendProgram(DownloadKind kind, const editor::ProgramList& list, LinkState& state,
                  OutputLine& line) {
     const DownloadPauses pauses = PausesFor(kind);
     const char letter = HeaderLetterFor(kind);
     state.codeLineCount = CountCodeLines(list);
     line.setText(letter + DecimalText(state.codeLineCount) + std::string(kTwoBlanks));
-    SendDownloadHeader(letter, state.codeLineCount);
+    if (!SendDownloadHeader(letter, state.codeLineCount)) return false;
     WaitIfAny(pauses.afterHeader);
     const int last = list.count() - 2;
     for (int index = 1; index <= last; ++index) {
@@ -46,9 +48,10 @@ void SendProgram(DownloadKind kind, const editor::ProgramList& list, LinkState& 
         state.currentValue = *word;
         line.append(DecimalText(*word) + ' ');
         WaitIfAny(pauses.beforeWord);
-        SendProgramWord(*word);
+        if (!SendProgramWord(*word)) return false;
         WaitIfAny(pauses.afterWord);
     }
+    return true;
 }
 
 }  // namespace
@@ -89,7 +92,10 @@ bool RunDownload(DownloadKind kind, const editor::ProgramList& list, LinkState& 
     if (opened) {
         state.portReady = true;
         SetControlLines(state.boardName);
-        SendProgram(kind, list, state, line);
+        if (!SendProgram(kind, list, state, line)) {
+            line.setText(kComErrorText);
+            return false;
+        }
     } else {
         line.setText(kComErrorText);
     }

@@ -39,6 +39,9 @@ std::optional<std::int32_t> InstructionWord(std::string_view line);
 // sets DTR (on for "Pico" only) and RTS off, waits 200 ms, sends the header and each word
 // with the pauses of its kind and echoes them in `line`; a failed open shows "COM error"
 // and sends nothing. Sets state.freshRun and returns true: the caller starts Timer1.
+// A write that fails during the download (the board went away) ends it at once: `line`
+// shows "COM error" in place of the echo, freshRun is left untouched and the result is
+// false: the caller does not start Timer1, so the message stays.
 // A bad "0x" key raises editor::ConversionError after the header and the earlier words
 // went out; freshRun is then left untouched and the caller does not start Timer1.
 bool RunDownload(DownloadKind kind, const editor::ProgramList& list, LinkState& state,

@@ -46,12 +46,12 @@ void SendGo() {
     SendLetter(kGoLetter);
 }
 
-void SendDownloadHeader(char letter, int count) {
-    serial::PortWriteText(letter + DecimalText(count) + kCarriageReturn);
+bool SendDownloadHeader(char letter, int count) {
+    return serial::PortWriteText(letter + DecimalText(count) + kCarriageReturn);
 }
 
-void SendProgramWord(std::int32_t word) {
-    serial::PortWriteText(DecimalText(word) + kCarriageReturn);
+bool SendProgramWord(std::int32_t word) {
+    return serial::PortWriteText(DecimalText(word) + kCarriageReturn);
 }
 
 void SendWaveformHeader() {

@@ -3,7 +3,8 @@
 // through the serial port service exactly as the board expects it: a request is its letter
 // alone, a setting is "letter + number" in one write and CR in a separate write, a download
 // word or an input number is "number + CR" in one write. Nothing here raises or reads back,
-// except Request(), which reads the board's answer with ReadNumber.
+// except Request(), which reads the board's answer with ReadNumber; only the download's
+// writes tell whether they went out.
 
 #include <cstdint>
 #include <string>
@@ -63,10 +64,10 @@ void SendLetter(char letter);
 void SendSetting(char letter, std::int64_t value);
 void SendStop();  // "I"
 void SendGo();    // "J"
-// "p" or "e", the decimal count and CR, all in one write.
-void SendDownloadHeader(char letter, int count);
-// The decimal word and CR in one write.
-void SendProgramWord(std::int32_t word);
+// "p" or "e", the decimal count and CR, all in one write. False when the write failed.
+bool SendDownloadHeader(char letter, int count);
+// The decimal word and CR in one write. False when the write failed.
+bool SendProgramWord(std::int32_t word);
 void SendWaveformHeader();  // "Q"
 // The decimal value in one write, CR in a one-byte write, then a 1 ms wait.
 void SendWaveformValue(std::int64_t value);

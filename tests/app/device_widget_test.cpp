@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <thread>
 
 #include "app/core_services.h"
 #include "app/form_fixture.h"
@@ -174,6 +175,24 @@ TEST_F(DeviceWidgetTest, BadHexWordInALoadedLineIsReportedAndStopsTheDownload) {
     EXPECT_EQ(board.receive(10, std::chrono::milliseconds(1000)), "p2\r257\r");
     EXPECT_EQ(errors, (std::vector<std::string>{"\"$ZZ00\" is an invalid integer"}));
     EXPECT_FALSE(form().Timer1->isActive());
+}
+
+// The board goes away after 40 bytes of a 256-word Run: the output line says "COM error" in
+// place of the echo, and it stays there, as the output terminal is not started.
+TEST_F(DeviceWidgetTest, BoardGoneDuringRunShowsComError) {
+    for (int i = 1; i <= 256; ++i)
+        form().ListBox1->insert(i, "0x0100  A = 0");
+    std::thread farEnd([this] {
+        board.receive(40, std::chrono::milliseconds(3000));
+        board.close();
+    });
+    click(62);
+    farEnd.join();
+    EXPECT_EQ(form().Edit8->text(), "COM error");
+    EXPECT_FALSE(form().Timer1->isActive());
+    QTest::qWait(1200);  // longer than the first tick after a download would wait
+    EXPECT_EQ(form().Edit8->text(), "COM error");
+    EXPECT_TRUE(errors.empty());
 }
 
 struct TypedBoxCase {

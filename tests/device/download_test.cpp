@@ -164,6 +164,32 @@ TEST_F(DownloadTest, BadHexKeyStopsTheDownloadWhereItStands) {
     EXPECT_EQ(state.currentValue, 257);
 }
 
+// The board goes away after 40 bytes of a 256-word download: the next write fails, the
+// download ends there, and the output line says so instead of echoing words never sent.
+TEST_F(DownloadTest, BoardGoneDuringTheDownloadEndsItWithComError) {
+    const auto list = Program(std::vector<std::string>(256, "0x0100  A = 0"));
+    for (const DownloadKind kind : {DownloadKind::Run, DownloadKind::Eeprom}) {
+        SCOPED_TRACE(kind == DownloadKind::Run ? "run" : "eeprom");
+        PtyPeer board;
+        board.closeAfter(40);
+        state.portSettings = board.portSettings();
+        state.freshRun = false;
+        line.setText("old text");
+        started = Clock::now();
+        EXPECT_FALSE(device::RunDownload(kind, list, state, line));
+        const Clock::time_point ended = Clock::now();
+
+        EXPECT_EQ(line.text(), "COM error");
+        EXPECT_FALSE(state.freshRun) << "the output terminal is not started";
+        ASSERT_GT(board.closedAt(), started) << "the board never went away";
+        EXPECT_LT(MillisBetween(board.closedAt(), ended), 100.0) << "went on after the board left";
+        const std::string got = board.received();
+        EXPECT_GE(got.size(), 40U);
+        EXPECT_EQ(got.substr(0, 9), std::string(1, device::HeaderLetterFor(kind)) + "256\r256\r");
+        EXPECT_FALSE(serial::PortWriteText("I")) << "the port stays failed";
+    }
+}
+
 TEST_F(DownloadTest, RunThatCannotOpenShowsComErrorUntilTheFreshTick) {
     state.portSettings = kMissingPort;
     state.portReady = true;

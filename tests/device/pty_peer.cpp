@@ -25,12 +25,16 @@ PtyPeer::~PtyPeer() {
     stop_ = true;
     reader_.join();
     close(slaveHold_);
-    close(master_);
+    if (!closed_) close(master_);
 }
 
 void PtyPeer::record() {
     char buffer[4096];
     while (!stop_) {
+        {
+            std::lock_guard lock(mutex_);
+            if (closed_) return;
+        }
         pollfd fd{master_, POLLIN, 0};
         if (poll(&fd, 1, 20) <= 0 || (fd.revents & POLLIN) == 0) continue;
         const ssize_t got = read(master_, buffer, sizeof buffer);
@@ -39,7 +43,22 @@ void PtyPeer::record() {
         std::lock_guard lock(mutex_);
         for (ssize_t i = 0; i < got; ++i)
             arrivals_.push_back({buffer[i], at});
+        if (closeAfter_ > 0 && arrivals_.size() >= closeAfter_) {
+            close(master_);
+            closed_ = true;
+            closedAt_ = Clock::now();
+        }
     }
+}
+
+void PtyPeer::closeAfter(std::size_t count) {
+    std::lock_guard lock(mutex_);
+    closeAfter_ = count;
+}
+
+Clock::time_point PtyPeer::closedAt() const {
+    std::lock_guard lock(mutex_);
+    return closedAt_;
 }
 
 std::string PtyPeer::received() const {
@@ -74,6 +93,10 @@ void PtyPeer::forget() {
 }
 
 void PtyPeer::send(std::string_view bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        if (closed_) throw std::runtime_error("the board's end is closed");
+    }
     while (!bytes.empty()) {
         const ssize_t put = write(master_, bytes.data(), bytes.size());
         if (put < 0 && errno == EINTR) continue;

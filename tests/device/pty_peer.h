@@ -44,6 +44,11 @@ class PtyPeer {
     // Sends bytes to the port, as the board prints them.
     void send(std::string_view bytes);
 
+    // The board goes away once `count` bytes have arrived: the peer closes its end, and to
+    // the port the device has vanished. closedAt() tells when (the epoch until then).
+    void closeAfter(std::size_t count);
+    Clock::time_point closedAt() const;
+
   private:
     void record();
 
@@ -53,6 +58,9 @@ class PtyPeer {
     mutable std::mutex mutex_;
     std::vector<Arrival> arrivals_;
     std::atomic<bool> stop_{false};
+    std::size_t closeAfter_ = 0;  // 0: never
+    bool closed_ = false;
+    Clock::time_point closedAt_{};
     std::thread reader_;
 };
 
