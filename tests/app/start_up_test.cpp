@@ -1,5 +1,5 @@
 // Start-up as the user sees it: the settings file, the boxes, the caption, the program list,
-// the label table, the timers and where the controls sit.
+// the label table, the clock, the timers and where the controls sit.
 
 #include <QAction>
 #include <QApplication>
@@ -7,6 +7,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/form_fixture.h"
 #include "app/program_list_box.h"
@@ -15,6 +20,8 @@
 #include "app/ui/geometry.h"
 #include "app/ui/output_line_edit.h"
 #include "app/ui/svg_picture.h"
+#include "serial/clock.h"
+#include "serial/serial_device.h"
 
 namespace testing_app {
 namespace {
@@ -64,6 +71,31 @@ TEST_F(StartUpTest, WindowStateAfterStartUp) {
     EXPECT_FALSE(f.state().link.portReady);
     for (const QWidget* image : f.images())
         EXPECT_FALSE(image->isVisibleTo(f.Panel1)) << image->objectName().toStdString();
+}
+
+// The clock's zero point is taken while the window is built, before the port is opened: it
+// reads near 0 right afterwards, however long the process ran before, and the open that
+// start-up makes already sees the reset clock.
+TEST_F(StartUpTest, ClockStartsAtZeroDuringStartUpBeforeAnyPortOpens) {
+    serial::ClockReset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a clock not reset reads 300+
+    std::vector<double> clockAtOpen;
+    serial::SetDeviceOpener([&](const std::string&) -> std::unique_ptr<serial::SerialDevice> {
+        clockAtOpen.push_back(serial::ClockMillis());
+        return nullptr;
+    });
+    const auto built = std::chrono::steady_clock::now();
+    createForm();
+    const double reading = serial::ClockMillis();
+    const double buildMillis =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - built).count();
+    serial::SetDeviceOpener(nullptr);
+
+    EXPECT_GE(reading, 0.0);
+    EXPECT_LE(reading, buildMillis);
+    ASSERT_EQ(clockAtOpen.size(), 1U);
+    EXPECT_GE(clockAtOpen[0], 0.0);
+    EXPECT_LE(clockAtOpen[0], reading);
 }
 
 struct SettingsCase {
