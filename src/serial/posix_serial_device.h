@@ -1,10 +1,12 @@
 #pragma once
 // The serial line on a POSIX terminal device (a USB or on-board UART, or a pseudo-terminal):
 // raw 8N1 at 1,000,000 baud through termios, opened exclusively. The descriptor never blocks:
-// reads and writes wait in poll() up to deadlines of their own, so the time-outs hold whatever
-// another program sets on the shared line (VMIN, VTIME). It reads whatever has arrived in one
-// read() and serves bytes from its own buffer. When the device vanishes (unplugged, or the far
-// end of a pseudo-terminal closed), every later call fails at once until the object is replaced.
+// reads (after a short spin where that pays, wait_choice.h) and writes wait in poll() up to
+// deadlines of their own, so the time-outs hold whatever another program sets on the shared
+// line (VMIN, VTIME). After configure() the line reports the rate it really runs at. It reads
+// whatever has arrived in one read() and serves bytes from its own buffer. When the device
+// vanishes (unplugged, or the far end of a pseudo-terminal closed), every later call fails at
+// once until the object is replaced.
 
 #include <array>
 #include <chrono>
