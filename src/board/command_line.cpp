@@ -56,6 +56,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
             line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
         } else if (arg == "--silent") {
             line.board.silent = true;
         } else if (!TakesValue(arg)) {
@@ -83,6 +85,7 @@ std::string UsageText() {
            "  --pattern N         which pattern of random bytes (default: a new one each run)\n"
            "  --hangup-after S    close the line after S seconds and exit\n"
            "  --latency MS        answer each request MS milliseconds late\n"
+           "  --version           show the version\n"
            "  --help              show this text\n";
 }
 

@@ -13,6 +13,7 @@ struct CommandLine {
     BoardOptions board;
     std::string linkPath;  // --link: a symbolic link to the slave path
     bool help = false;
+    bool version = false;
     std::string error;  // not empty: the arguments were not understood
 };
 

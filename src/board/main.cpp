@@ -70,11 +70,16 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     board::CommandLine line = board::ParseCommandLine(args);
     if (!line.error.empty()) {
-        std::cerr << "kestrum-board: " << line.error << "\n\n" << board::UsageText();
+        std::cerr << "kestrum-board: " << line.error
+                  << " (kestrum-board --help lists the options)\n";
         return 2;
     }
     if (line.help) {
         std::cout << board::UsageText();
+        return 0;
+    }
+    if (line.version) {
+        std::cout << "kestrum-board " << KESTRUM_VERSION << '\n';
         return 0;
     }
     return Serve(line);

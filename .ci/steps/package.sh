@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: made by scripts/package; its files and dependencies
+# read with dpkg-deb; installed with apt-get; each program answering --version without a
+# display and the menu entry's command starting the application (on Qt's offscreen
+# platform); then removed, leaving no file of it and the machine's packages as they were.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build="${KESTRUM_BUILD_DIR:-$root/build}"
+version=$(sed -n 's/^project(Kestrum VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+dir=$(mktemp -d /tmp/kestrum-package-XXXXXX)
+cleanup() { rm -rf "$dir"; }
+trap cleanup EXIT
+
+deb=$(KESTRUM_BUILD_DIR="$build" "$root/scripts/package")
+echo "-- $(basename "$deb")"
+[ "$(basename "$deb")" = "kestrum_${version}_$(dpkg --print-architecture).deb" ]
+
+# Exactly the shipped files, under /usr.
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | LC_ALL=C sort \
+  >"$dir/packaged"
+{
+  printf '%s\n' /usr/bin/kestrum /usr/bin/kestrum-board /usr/bin/kestrum-ports \
+    /usr/share/applications/kestrum.desktop /usr/share/doc/kestrum/README.md \
+    /usr/share/icons/hicolor/scalable/apps/kestrum.svg
+  (cd "$root/examples" && find . -type f | sed 's|^\.|/usr/share/kestrum/examples|')
+} | LC_ALL=C sort >"$dir/expected"
+diff -u "$dir/expected" "$dir/packaged"
+
+# The runtime dependencies by their Debian package names.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "   Depends: $depends"
+names=$(sed 's/ ([^)]*)//g; s/, */\n/g' <<<"$depends")
+for package in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6core6 libstdc++6 libc6; do
+  grep -Fqx "$package" <<<"$names" || { echo "Depends lacks $package" >&2; exit 1; }
+done
+
+if [ "$(id -u)" -ne 0 ] || dpkg-query -W -f='${Status}' kestrum 2>/dev/null | grep -q 'ok installed'; then
+  # Installing needs root, and a kestrum installed by the machine's owner is not replaced.
+  reason="needs root and no kestrum installed already"
+  [ "${CI:-}" != true ] || { echo "install check not possible: $reason" >&2; exit 1; }
+  echo "install check skipped: $reason"
+  exit 0
+fi
+
+installed() {
+  dpkg-query -W -f='${Package} ${Version} ${Status}\n' | grep -v ' not-installed$' | LC_ALL=C sort
+}
+installed >"$dir/packages-before"
+# Removes the package and whatever apt-get installed for it.
+uninstall() {
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq kestrum >"$dir/apt.log" 2>&1 || return 1
+  local added
+  added=$(LC_ALL=C comm -13 <(cut -d' ' -f1 "$dir/packages-before" | LC_ALL=C sort -u) \
+    <(installed | cut -d' ' -f1 | LC_ALL=C sort -u))
+  [ -z "$added" ] || DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $added >>"$dir/apt.log" 2>&1
+}
+# From here on the package is removed again however the step ends.
+trap 'uninstall || true; cleanup' EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
+  >"$dir/apt.log" 2>&1 || { cat "$dir/apt.log" >&2; exit 1; }
+
+for program in kestrum kestrum-board kestrum-ports; do
+  [ "$(command -v "$program")" = "/usr/bin/$program" ]
+  printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
+  echo "   $printed"
+  [ "$printed" = "$program $version" ]
+done
+
+# The menu entry's command, started as the menu starts it: in the home folder. It is still
+# running after a few seconds (it would end at once if it could not start), and its settings
+# folder is made under the home folder's .config.
+command=$(sed -n 's/^Exec=//p' /usr/share/applications/kestrum.desktop)
+home="$dir/home"
+mkdir -p "$home"
+set +e
+(cd "$home" && env -u XDG_CONFIG_HOME HOME="$home" QT_QPA_PLATFORM=offscreen \
+  timeout 4 $command >"$dir/start.log" 2>&1)
+code=$?
+set -e
+[ "$code" -eq 124 ] || { echo "'$command' ended with $code" >&2; cat "$dir/start.log" >&2; exit 1; }
+[ -d "$home/.config/kestrum" ] && [ ! -e "$home/Kestrum.ini" ]
+echo "   '$command' started"
+
+uninstall || { cat "$dir/apt.log" >&2; exit 1; }
+trap cleanup EXIT
+while read -r file; do
+  [ ! -e "$file" ] || { echo "$file is left after removing the package" >&2; exit 1; }
+done <"$dir/packaged"
+[ ! -e /usr/share/kestrum ] && [ ! -e /usr/share/doc/kestrum ]
+installed | diff -u "$dir/packages-before" -
+echo "   installed, started and removed again"

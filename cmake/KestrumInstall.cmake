@@ -1,0 +1,29 @@
+# What Kestrum ships: the three executables, the menu entry and its icon, the examples and
+# the README. `cmake --install` puts exactly these files under the prefix, and the Debian
+# package (KestrumPackage.cmake) holds the same files; tests, benchmarks and the static
+# libraries of src/ stay in the build folder.
+include(GNUInstallDirs)
+
+# The application's executables; the target `application` builds only them, for scripts/run
+# and scripts/package, without the tests and benchmarks.
+set(KESTRUM_PROGRAMS kestrum kestrum-board kestrum-ports)
+add_custom_target(application)
+add_dependencies(application ${KESTRUM_PROGRAMS})
+
+# Each executable answers --version with the project's version.
+foreach(program IN LISTS KESTRUM_PROGRAMS)
+  target_compile_definitions(${program} PRIVATE KESTRUM_VERSION="${PROJECT_VERSION}")
+endforeach()
+
+# Installing takes what is built and builds nothing, so packaging the application does not
+# wait for the tests to be built.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+install(TARGETS ${KESTRUM_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/src/resources/kestrum.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/src/resources/kestrum.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/kestrum/examples)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrum)

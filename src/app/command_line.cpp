@@ -1,0 +1,38 @@
+#include "app/command_line.h"
+
+namespace app {
+
+CommandLine ParseCommandLine(std::span<const std::string_view> args) {
+    CommandLine line;
+    for (std::string_view arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
+        } else if (arg == "--user-settings") {
+            line.userSettings = true;
+        } else if (arg.starts_with('-')) {
+            line.error = "unknown option: " + std::string(arg);
+            break;
+        } else {
+            line.error = "unexpected argument: " + std::string(arg);
+            break;
+        }
+    }
+    return line;
+}
+
+std::string UsageText() {
+    return "Usage: kestrum [options]\n"
+           "Builds programs for small byte-code interpreter boards, runs them over the serial\n"
+           "line and measures with the boards. The settings file Kestrum.ini (the port and\n"
+           "the board) is read at start and written at closing, in the folder kestrum is\n"
+           "started in.\n"
+           "\n"
+           "  --user-settings   keep Kestrum.ini in $XDG_CONFIG_HOME/kestrum (else in\n"
+           "                    ~/.config/kestrum) instead, making that folder when missing\n"
+           "  --version         show the version\n"
+           "  --help            show this text\n";
+}
+
+}  // namespace app

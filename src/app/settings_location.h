@@ -1,0 +1,35 @@
+#pragma once
+// Where "Kestrum.ini" is read at start-up and written at closing. Normally in the working
+// folder, as always. Started with --user-settings (so from the desktop menu, whose working
+// folder is the home folder), the application keeps it in the user's configuration folder
+// instead: $XDG_CONFIG_HOME/kestrum when that variable holds an absolute path, else
+// ~/.config/kestrum. main chooses once, before the main window is built.
+
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// The path the main window reads and writes: "Kestrum.ini" in the working folder until
+// UseSettingsFile chooses another.
+const std::string& SettingsFilePath();
+void UseSettingsFile(std::string path);
+
+// The user's settings folder from the values of XDG_CONFIG_HOME and HOME (empty when unset):
+// "<XDG_CONFIG_HOME>/kestrum" when it is an absolute path, else "<HOME>/.config/kestrum";
+// empty when neither is an absolute path.
+std::string UserSettingsFolder(std::string_view xdgConfigHome, std::string_view home);
+
+// Creates the folder and each missing folder above it, readable by the user alone (0700),
+// as configuration folders are made. Empty when the folder exists afterwards, else the
+// reason ("<folder>: <system's reason>"). A file in its place is no folder.
+std::string MakeSettingsFolder(const std::string& folder);
+
+// For --user-settings: chooses the settings file in the user's settings folder (named by
+// the environment; without HOME, by the user's account) and makes that folder when missing.
+// Returns what went wrong, or empty. When no folder can be named, the working folder's file
+// stays chosen; when the folder cannot be made, its file is chosen all the same, so the
+// boxes start empty and closing reports that the file cannot be written.
+std::string UseUserSettings();
+
+}  // namespace app
