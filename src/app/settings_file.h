@@ -1,6 +1,6 @@
 #pragma once
-// "Kestrum.ini" in the working directory: the port box's text on line 1, the board box's
-// text on line 2, byte for byte.
+// "Kestrum.ini" (in the working directory, or where settings_location.h says): the port
+// box's text on line 1, the board box's text on line 2, byte for byte.
 
 #include <cstddef>
 #include <optional>
