@@ -10,10 +10,15 @@ version=$(sed -n 's/^project(Kestrum VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLis
 dir=$(mktemp -d /tmp/kestrum-package-XXXXXX)
 cleanup() { rm -rf "$dir"; }
 trap cleanup EXIT
+fail() {
+  echo "package: $*" >&2
+  exit 1
+}
 
 deb=$(KESTRUM_BUILD_DIR="$build" "$root/scripts/package")
 echo "-- $(basename "$deb")"
-[ "$(basename "$deb")" = "kestrum_${version}_$(dpkg --print-architecture).deb" ]
+[ "$(basename "$deb")" = "kestrum_${version}_$(dpkg --print-architecture).deb" ] ||
+  fail "$deb is not named kestrum_${version}_<architecture>.deb"
 
 # Exactly the shipped files, under /usr.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | LC_ALL=C sort \
@@ -24,20 +29,20 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | LC_ALL=
     /usr/share/icons/hicolor/scalable/apps/kestrum.svg
   (cd "$root/examples" && find . -type f | sed 's|^\.|/usr/share/kestrum/examples|')
 } | LC_ALL=C sort >"$dir/expected"
-diff -u "$dir/expected" "$dir/packaged"
+diff -u "$dir/expected" "$dir/packaged" || fail "the package holds other files than shipped"
 
 # The runtime dependencies by their Debian package names.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "   Depends: $depends"
 names=$(sed 's/ ([^)]*)//g; s/, */\n/g' <<<"$depends")
 for package in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6core6 libstdc++6 libc6; do
-  grep -Fqx "$package" <<<"$names" || { echo "Depends lacks $package" >&2; exit 1; }
+  grep -Fqx "$package" <<<"$names" || fail "Depends lacks $package"
 done
 
 if [ "$(id -u)" -ne 0 ] || dpkg-query -W -f='${Status}' kestrum 2>/dev/null | grep -q 'ok installed'; then
   # Installing needs root, and a kestrum installed by the machine's owner is not replaced.
   reason="needs root and no kestrum installed already"
-  [ "${CI:-}" != true ] || { echo "install check not possible: $reason" >&2; exit 1; }
+  [ "${CI:-}" != true ] || fail "install check not possible: $reason"
   echo "install check skipped: $reason"
   exit 0
 fi
@@ -57,13 +62,14 @@ uninstall() {
 # From here on the package is removed again however the step ends.
 trap 'uninstall || true; cleanup' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
-  >"$dir/apt.log" 2>&1 || { cat "$dir/apt.log" >&2; exit 1; }
+  >"$dir/apt.log" 2>&1 || { cat "$dir/apt.log" >&2; fail "apt-get install failed"; }
 
 for program in kestrum kestrum-board kestrum-ports; do
-  [ "$(command -v "$program")" = "/usr/bin/$program" ]
-  printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
+  [ "$(command -v "$program")" = "/usr/bin/$program" ] || fail "$program is not /usr/bin/$program"
+  printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) ||
+    fail "$program --version failed"
   echo "   $printed"
-  [ "$printed" = "$program $version" ]
+  [ "$printed" = "$program $version" ] || fail "$program --version printed '$printed'"
 done
 
 # The menu entry's command, started as the menu starts it: in the home folder. It is still
@@ -77,15 +83,18 @@ set +e
   timeout 4 $command >"$dir/start.log" 2>&1)
 code=$?
 set -e
-[ "$code" -eq 124 ] || { echo "'$command' ended with $code" >&2; cat "$dir/start.log" >&2; exit 1; }
-[ -d "$home/.config/kestrum" ] && [ ! -e "$home/Kestrum.ini" ]
+[ "$code" -eq 124 ] || { cat "$dir/start.log" >&2; fail "'$command' ended with $code"; }
+[ -d "$home/.config/kestrum" ] || fail "'$command' made no $home/.config/kestrum"
+[ ! -e "$home/Kestrum.ini" ] || fail "'$command' wrote Kestrum.ini into the home folder"
 echo "   '$command' started"
 
-uninstall || { cat "$dir/apt.log" >&2; exit 1; }
+uninstall || { cat "$dir/apt.log" >&2; fail "apt-get purge failed"; }
 trap cleanup EXIT
 while read -r file; do
-  [ ! -e "$file" ] || { echo "$file is left after removing the package" >&2; exit 1; }
+  [ ! -e "$file" ] || fail "$file is left after removing the package"
 done <"$dir/packaged"
-[ ! -e /usr/share/kestrum ] && [ ! -e /usr/share/doc/kestrum ]
-installed | diff -u "$dir/packages-before" -
+for folder in /usr/share/kestrum /usr/share/doc/kestrum; do
+  [ ! -e "$folder" ] || fail "$folder is left after removing the package"
+done
+installed | diff -u "$dir/packages-before" - || fail "the machine's packages changed"
 echo "   installed, started and removed again"
