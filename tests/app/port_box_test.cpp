@@ -164,6 +164,15 @@ TEST_F(PortBoxTest, ChoosingAFoundDeviceOpensIt) {
     EXPECT_EQ(line.lastOpenedName(), "/dev/ttyUSB0");
     EXPECT_EQ(form().Edit8->text(), "COM open");
     EXPECT_TRUE(form().state().link.portReady);
+
+    // Unplugged, the device leaves the list but the box keeps its text and the port.
+    sysfs.unplug("ttyUSB0");
+    line.clearCalls();
+    openList();
+    closeList();
+    EXPECT_EQ(Items(*box), FixedItemsAnd({"/dev/ttyACM0:"}));
+    EXPECT_EQ(box->currentText(), "/dev/ttyUSB0:");
+    EXPECT_TRUE(line.calls().empty());
     EXPECT_TRUE(errors.empty());
 }
 
