@@ -31,7 +31,7 @@ bool IsAbsolute(std::string_view path) {
 
 std::string Join(std::string_view folder, std::string_view name) {
     std::string path(folder);
-    if (path.back() != '/') path += '/';
+    if (path.empty() || path.back() != '/') path += '/';
     return path.append(name);
 }
 
