@@ -140,8 +140,8 @@ TEST_F(GroupBoxTest, TabGoesThroughTheControlsInTheirOrder) {
 
 TEST_F(GroupBoxTest, BackgroundIsWhite) {
     const QImage box = form().GroupBox1->grab().toImage();
-    // Between the D= field and Stop, and below the sliders: nothing is drawn there.
-    for (const QPoint design : {QPoint(550, 60), QPoint(450, 180), QPoint(20, 130)}) {
+    // Between the rows of controls and below the sliders: nothing is drawn there.
+    for (const QPoint design : {QPoint(450, 85), QPoint(450, 180), QPoint(20, 130)}) {
         const QPoint at = inClient(design.x(), design.y(), 0, 0).topLeft() * box.devicePixelRatio();
         EXPECT_EQ(box.pixelColor(at), QColor(Qt::white)) << design.x() << "," << design.y();
     }

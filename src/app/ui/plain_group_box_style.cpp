@@ -2,8 +2,15 @@
 
 #include <QPainter>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace ui {
+
+namespace {
+
+constexpr int kTitleGap = 3;  // pixels between the title and the frame's top line
+
+}  // namespace
 
 void PlainGroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                        QPainter* painter, const QWidget* widget) const {
@@ -11,10 +18,14 @@ void PlainGroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
+    // The frame starts below the title, as the platform style's own does.
+    const int titleHeight = std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                                     option->fontMetrics.height()) +
+                            kTitleGap;
     painter->save();
     painter->setPen(option->palette.color(QPalette::Mid));
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->drawRect(option->rect.adjusted(0, titleHeight, -1, -1));
     painter->restore();
 }
 
