@@ -6,6 +6,11 @@
 
 namespace board {
 
+static_assert(BoardSnapshot::kProgramSize == Interpreter::kProgramSize);
+static_assert(BoardSnapshot::kStackDepth == Interpreter::kStackDepth);
+static_assert(BoardSnapshot::kDataSize == Interpreter::kDataSize);
+static_assert(BoardSnapshot::kPrintedLines == Interpreter::kPrintLog);
+
 BoardCore::BoardCore(ProgramStore& store, Micros answerLatency)
     : store_(store), answerLatency_(answerLatency) {}
 
@@ -31,6 +36,90 @@ Micros BoardCore::nextEvent() const {
     Micros next = std::min(interpreter_.nextDue(), parser_.deadline());
     if (!delayed_.empty()) next = std::min(next, delayed_.front().due);
     return next;
+}
+
+void BoardCore::apply(const BoardCommand& command, Micros now) {
+    now_ = now;
+    switch (command.kind) {
+        case BoardCommand::Kind::Pause:
+            interpreter_.pause(now);
+            break;
+        case BoardCommand::Kind::Run:
+            interpreter_.resume(now);
+            break;
+        case BoardCommand::Kind::Step:
+            interpreter_.stepOnce(now);
+            break;
+        case BoardCommand::Kind::SetSpeed:
+            interpreter_.setSpeed(command.value);
+            break;
+        case BoardCommand::Kind::DrivePin: {
+            auto drive = static_cast<PinDrive>(command.value);
+            std::optional<bool> level;
+            if (drive != PinDrive::Released) level = drive == PinDrive::High;
+            io_.drivePin(command.index, level);
+            break;
+        }
+        case BoardCommand::Kind::SetAnalogue:
+            io_.overrideAnalogue(command.index, static_cast<std::uint8_t>(command.value & 0xFF));
+            break;
+        case BoardCommand::Kind::AutoAnalogue:
+            io_.overrideAnalogue(command.index, std::nullopt);
+            break;
+    }
+}
+
+RunState BoardCore::runState() const {
+    switch (interpreter_.state()) {
+        case ProgramState::Stopped:
+            return RunState::Stopped;
+        case ProgramState::WaitingForInput:
+            return interpreter_.paused() ? RunState::Paused : RunState::WaitingForInput;
+        default:
+            return interpreter_.paused() ? RunState::Paused : RunState::Running;
+    }
+}
+
+void BoardCore::takeSnapshot(Micros now, BoardSnapshot& out) {
+    now_ = now;
+    const Interpreter& in = interpreter_;
+    out.time = now;
+    out.program = in.program();
+    out.programLength = in.programLength();
+    out.nextInstruction = in.programCounter();
+    out.executed = in.executed();
+    const Registers& r = in.registers();
+    out.a = r.a;
+    out.b = r.b;
+    out.c = r.c;
+    out.d = r.d;
+    out.stack = in.stack();
+    out.stackDepth = in.stackDepth();
+    out.data = in.dataMemory();
+    out.dataPointer = r.b;
+    out.pout = io_.pout();
+    out.pdir = io_.pdir();
+    out.pullup = io_.pullup();
+    out.pulldown = io_.pulldown();
+    out.pins = io_.pins(now);
+    out.drivenPins = io_.drivenPins();
+    out.drivenLevels = io_.drivenLevels();
+    out.pwm1 = io_.pwm(1);
+    out.pwm2 = io_.pwm(2);
+    for (int channel = 0; channel < 3; ++channel) {
+        auto i = static_cast<std::size_t>(channel);
+        out.analogue[i] = io_.analogue(channel, now);
+        out.analogueOverridden[i] = io_.analogueOverridden(channel);
+    }
+    std::uint64_t prints = in.printCount();
+    out.printedCount =
+        static_cast<std::size_t>(std::min<std::uint64_t>(prints, out.printed.size()));
+    for (std::size_t i = 0; i < out.printedCount; ++i) {
+        std::uint64_t index = prints - out.printedCount + i;
+        out.printed[i] = in.printLog()[index % Interpreter::kPrintLog];
+    }
+    out.state = runState();
+    out.speed = in.speed();
 }
 
 // Answers carry the value of the moment they were asked for, however late they leave.

@@ -1,7 +1,8 @@
 #pragma once
 // The whole board except the line: command parser, interpreter, I/O model, output queue
 // and the stored program, driven by bytes and the time they arrive. Nothing here sleeps or
-// touches a device; the server moves the bytes and says what time it is.
+// touches a device; the server moves the bytes and says what time it is. A front panel's
+// commands (apply) and snapshots come in between the bytes, on the same thread.
 
 #include <cstdint>
 #include <deque>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/board_snapshot.h"
 #include "board/clock.h"
 #include "board/command_parser.h"
 #include "board/interpreter.h"
@@ -28,6 +30,8 @@ class BoardCore final : private CommandHandler {
     void receive(std::string_view bytes, Micros now);
     void advance(Micros now);  // runs the program and lets delayed answers out
     Micros nextEvent() const;  // when advance() has work again; kNever if only bytes can wake it
+    void apply(const BoardCommand& command, Micros now);
+    void takeSnapshot(Micros now, BoardSnapshot& out);  // fills every field but `sequence`
 
     OutputQueue& output() { return output_; }
     const OutputQueue& output() const { return output_; }
@@ -52,6 +56,7 @@ class BoardCore final : private CommandHandler {
 
     std::uint8_t requestedValue(char letter);
     void releaseAnswers(Micros now);
+    RunState runState() const;
 
     ProgramStore& store_;
     Micros answerLatency_;

@@ -50,10 +50,11 @@ bool HungUp(int fd) {
 
 }  // namespace
 
-BoardServer::BoardServer(const BoardOptions& options, ProgramStore& store)
+BoardServer::BoardServer(const BoardOptions& options, ProgramStore& store, BoardControl& control)
     : options_(options),
       core_(store, static_cast<Micros>(options.latencyMillis) * kMicrosPerMilli),
-      transmitter_(FaultsOf(options), 0) {}
+      transmitter_(FaultsOf(options), 0),
+      control_(control) {}
 
 BoardServer::~BoardServer() {
     stop();
@@ -62,32 +63,37 @@ BoardServer::~BoardServer() {
 std::string BoardServer::start() {
     if (thread_.joinable()) return slavePath_;
     pty_ = PseudoTerminal::open();
-    std::array<int, 2> wake{-1, -1};
-    if (!pty_ || ::pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+    std::array<int, 2> pipeEnds{-1, -1};
+    if (!pty_ || ::pipe2(pipeEnds.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         pty_.reset();
         return {};
     }
-    wakeRead_ = wake[0];
-    wakeWrite_ = wake[1];
+    wakeRead_ = pipeEnds[0];
+    wakeWrite_ = pipeEnds[1];
     slavePath_ = pty_->slavePath();
     Micros now = clock_.now();
     if (options_.hangupAfterSeconds > 0) {
         hangupAt_ = now + std::llround(options_.hangupAfterSeconds * kMicrosPerSecond);
     }
     core_.powerUp(now);
+    control_.attach([this] { wake(); });
     running_ = true;
     const SignalsBlockedForNewThreads blocked;
     thread_ = std::thread([this] { run(); });
     return slavePath_;
 }
 
+void BoardServer::wake() const {
+    if (wakeWrite_ < 0) return;
+    char byte = 1;
+    [[maybe_unused]] ssize_t n = ::write(wakeWrite_, &byte, 1);
+}
+
 void BoardServer::stop() {
     stopRequested_ = true;
-    if (wakeWrite_ >= 0) {
-        char byte = 1;
-        [[maybe_unused]] ssize_t n = ::write(wakeWrite_, &byte, 1);
-    }
+    wake();
     if (thread_.joinable()) thread_.join();
+    if (wakeWrite_ >= 0) control_.detach();
     pty_.reset();
     for (int* fd : {&wakeRead_, &wakeWrite_}) {
         if (*fd >= 0) ::close(*fd);
@@ -114,10 +120,25 @@ void BoardServer::serveOnce() {
     waitForWork(now);
     now = clock_.now();
     drainWakePipe();
+    applyCommands(now);
     readFromHost(now);
     core_.advance(now);
     sendToHost(now);
     core_.advance(now);  // a print that waited for room may go on
+    publishSnapshot(now);
+}
+
+void BoardServer::applyCommands(Micros now) {
+    control_.takeCommands(commands_);
+    for (const BoardCommand& command : commands_)
+        core_.apply(command, now);
+}
+
+void BoardServer::publishSnapshot(Micros now) {
+    std::uint64_t request = control_.snapshotRequest();
+    if (request == 0) return;
+    core_.takeSnapshot(now, snapshot_);
+    control_.publish(snapshot_, request);
 }
 
 int BoardServer::timeoutMillis(Micros now) const {

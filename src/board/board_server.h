@@ -2,13 +2,17 @@
 // Runs a BoardCore on its own thread behind a pseudo-terminal: reads what the host sends,
 // runs the program in batches (about a millisecond of instructions, then sleep until the
 // next one is due), and sends the output at the board's pace. It sleeps in poll() and
-// wakes for bytes from the host, a due instruction or byte, or stop().
+// wakes for bytes from the host, a due instruction or byte, a panel's command or request
+// for a snapshot, or stop(). A panel's commands are applied between batches, before the
+// bytes that arrived with them are handled.
 
 #include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "board/board_control.h"
 #include "board/board_core.h"
 #include "board/clock.h"
 #include "board/program_store.h"
@@ -20,8 +24,8 @@ namespace board {
 
 class BoardServer {
   public:
-    // The store must outlive the server.
-    BoardServer(const BoardOptions& options, ProgramStore& store);
+    // The store and the control must outlive the server.
+    BoardServer(const BoardOptions& options, ProgramStore& store, BoardControl& control);
     ~BoardServer();
     BoardServer(const BoardServer&) = delete;
     BoardServer& operator=(const BoardServer&) = delete;
@@ -39,11 +43,17 @@ class BoardServer {
     void readFromHost(Micros now);
     void sendToHost(Micros now);
     void drainWakePipe();
+    void wake() const;
+    void applyCommands(Micros now);
+    void publishSnapshot(Micros now);
 
     BoardOptions options_;
     SteadyClock clock_;
     BoardCore core_;
     Transmitter transmitter_;
+    BoardControl& control_;
+    std::vector<BoardCommand> commands_;
+    BoardSnapshot snapshot_;
     std::optional<PseudoTerminal> pty_;
     std::string slavePath_;
     int wakeRead_ = -1;

@@ -22,12 +22,15 @@ void Interpreter::start(std::span<const std::uint16_t> words, Micros now) {
     program_.fill(Word(Opcode::End));
     std::size_t n = std::min(words.size(), kProgramSize);
     std::copy_n(words.begin(), n, program_.begin());
+    programLength_ = n;
     registers_ = {};
     stackSize_ = 0;
     pc_ = 0;
     paused_ = false;
     state_ = ProgramState::Running;
     due_ = now;
+    naturalDue_ = now;
+    lastStep_ = now;
 }
 
 void Interpreter::halt() {
@@ -46,6 +49,24 @@ void Interpreter::resume(Micros now) {
     if (!paused_) return;
     paused_ = false;
     due_ = due_ > pausedAt_ ? now + (due_ - pausedAt_) : now;
+}
+
+void Interpreter::setSpeed(unsigned perSecond) {
+    speed_ = perSecond;
+    period_ = perSecond == 0 ? kInstructionTime
+                             : std::max(kInstructionTime, kMicrosPerSecond / Micros{perSecond});
+    if (state_ == ProgramState::Running) due_ = std::max(naturalDue_, lastStep_ + period_);
+}
+
+bool Interpreter::stepOnce(Micros now) {
+    if (!paused_) return false;
+    if (state_ == ProgramState::BlockedOnOutput) state_ = ProgramState::Running;
+    if (state_ != ProgramState::Running) return false;
+    std::uint64_t before = executed_;
+    due_ = now;
+    step();
+    pausedAt_ = now;  // what the instruction takes is left for Run
+    return executed_ != before;
 }
 
 bool Interpreter::offerInput(std::uint8_t value, Micros now) {
@@ -78,6 +99,9 @@ void Interpreter::step() {
     due_ += kInstructionTime;
     ++executed_;
     static_cast<void>(execute(op, k, t));
+    lastStep_ = t;
+    naturalDue_ = due_;
+    due_ = std::max(due_, t + period_);
     if (state_ == ProgramState::Running) pc_ = next_;
     if (state_ == ProgramState::BlockedOnOutput) {
         due_ = t;  // the same instruction is tried again
@@ -331,6 +355,8 @@ bool Interpreter::executeStream(std::uint8_t op) {
         case Op(Opcode::PrintA):
             if (!output_.pushPrint(DecimalLine(registers_.a))) {
                 state_ = ProgramState::BlockedOnOutput;
+            } else {
+                printLog_[printCount_++ % kPrintLog] = registers_.a;
             }
             return true;
         case Op(Opcode::End):

@@ -4,6 +4,9 @@
 // instruction is due 10 us after the one before, and a delay moves the next one later.
 // runUntil(now) executes every instruction due by `now`, so the caller decides when time
 // passes (a real clock on the board's thread, any schedule in tests).
+// A slower pace (setSpeed) makes each instruction take at least 1/n s; a delay longer
+// than that still takes its own time. While paused, stepOnce() executes exactly one
+// instruction at once.
 
 #include <array>
 #include <cstdint>
@@ -47,6 +50,12 @@ class Interpreter {
     void pause(Micros now);
     void resume(Micros now);
     bool offerInput(std::uint8_t value, Micros now);  // true when the program took it
+    // Instructions a second, 0 for full speed; takes effect for the instruction now due.
+    void setSpeed(unsigned perSecond);
+    // While paused: executes the instruction at the program counter now, whatever is left
+    // of a delay before it. False when there was none to execute (not paused, stopped,
+    // waiting for input, or a print that finds the output queue full).
+    bool stepOnce(Micros now);
     void runUntil(Micros now);
     // When runUntil has an instruction to execute: kNever while stopped, paused, waiting
     // for input or for room in the output queue.
@@ -60,6 +69,14 @@ class Interpreter {
     std::size_t stackDepth() const { return stackSize_; }
     const std::array<std::uint8_t, kDataSize>& dataMemory() const { return data_; }
     std::uint64_t executed() const { return executed_; }
+    unsigned speed() const { return speed_; }
+    const std::array<std::uint16_t, kProgramSize>& program() const { return program_; }
+    std::size_t programLength() const { return programLength_; }
+    const std::array<std::uint8_t, kStackDepth>& stack() const { return stack_; }
+    // The values of the last kPrintLog prints, as a ring; printCount() counts all of them.
+    static constexpr std::size_t kPrintLog = 32;
+    const std::array<std::uint8_t, kPrintLog>& printLog() const { return printLog_; }
+    std::uint64_t printCount() const { return printCount_; }
 
   private:
     void step();
@@ -86,6 +103,13 @@ class Interpreter {
     ProgramState state_ = ProgramState::Stopped;
     bool paused_ = false;
     Micros due_ = 0;
+    Micros lastStep_ = 0;    // when the last instruction was executed
+    Micros naturalDue_ = 0;  // when the next one is due at full speed
+    unsigned speed_ = 0;
+    Micros period_ = kInstructionTime;
+    std::size_t programLength_ = 0;
+    std::array<std::uint8_t, kPrintLog> printLog_{};
+    std::uint64_t printCount_ = 0;
     Micros pausedAt_ = 0;
     std::uint64_t executed_ = 0;
 };

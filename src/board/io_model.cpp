@@ -29,16 +29,38 @@ std::uint8_t IoModel::waveformAt(Micros t) const {
     return waveform_[static_cast<std::size_t>(step % 256)];
 }
 
+void IoModel::drivePin(int pin, std::optional<bool> level) {
+    if (pin < 0 || pin > 7) return;
+    auto bit = static_cast<std::uint8_t>(1u << pin);
+    drivenMask_ = static_cast<std::uint8_t>(level ? drivenMask_ | bit : drivenMask_ & ~bit);
+    bool high = level.value_or(false);
+    drivenLevels_ = static_cast<std::uint8_t>(high ? drivenLevels_ | bit : drivenLevels_ & ~bit);
+}
+
+void IoModel::overrideAnalogue(int channel, std::optional<std::uint8_t> value) {
+    if (channel < 0 || channel > 2) return;
+    analogueOverride_[static_cast<std::size_t>(channel)] = value;
+}
+
+bool IoModel::analogueOverridden(int channel) const {
+    return channel >= 0 && channel <= 2 &&
+           analogueOverride_[static_cast<std::size_t>(channel)].has_value();
+}
+
+// The low-pass goes on behind an override, so "auto" finds it where the PWM has taken it.
 std::uint8_t IoModel::analogue(int channel, Micros t) {
-    if (channel == 0) return waveformAt(t);
+    const auto& fixed = analogueOverride_[static_cast<std::size_t>(channel)];
+    if (channel == 0) return fixed.value_or(waveformAt(t));
     LowPass& f = filter(channel);
     f.advanceTo(t);
+    if (fixed) return *fixed;
     return static_cast<std::uint8_t>(std::lround(f.output));
 }
 
 std::uint8_t IoModel::pins(Micros t) const {
     auto floating = static_cast<std::uint8_t>(((t < 0 ? 0 : t) / kFloatingCounterStep) % 256);
-    unsigned inputs = (pullup_ | (~pulldown_ & floating)) & ~pdir_;
+    unsigned modelled = (pullup_ | (~pulldown_ & floating)) & ~drivenMask_;
+    unsigned inputs = (modelled | (drivenLevels_ & drivenMask_)) & ~pdir_;
     unsigned outputs = pout_ & pdir_;
     return static_cast<std::uint8_t>((inputs | outputs) & 0xFF);
 }

@@ -3,12 +3,16 @@
 // - AD0 plays the waveform table, one entry a millisecond;
 // - AD1 and AD2 follow PWM1 and PWM2 through a first-order low-pass (50 ms);
 // - each Pin bit is the Pout bit where Pdir makes it an output, otherwise 1 with a pull-up,
-//   0 with a pull-down, else the bit of a counter that counts every 10 ms (a floating input).
+//   0 with a pull-down, else the bit of a counter that counts every 10 ms (a floating input);
+//   an input driven from outside (a front panel's click) shows its level over all of these,
+//   while an output pin keeps what Pout says;
+// - any analogue input may be held at a fixed value from outside instead of its model.
 // Times may arrive slightly out of order (requests and program steps); the low-pass then
 // simply does not move backwards.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "board/clock.h"
 #include "board/waveform.h"
@@ -31,6 +35,8 @@ class IoModel {
     void setPwmFrequency(std::uint8_t value) { pwmFrequency_ = value; }
     void setAdcReference(std::uint8_t value) { adcReference_ = value; }
     void setWaveform(const Waveform& wave) { waveform_ = wave; }
+    void drivePin(int pin, std::optional<bool> level);  // nullopt releases the pin
+    void overrideAnalogue(int channel, std::optional<std::uint8_t> value);  // nullopt: model
 
     std::uint8_t analogue(int channel, Micros t);  // AD0, AD1 or AD2
     std::uint8_t pins(Micros t) const;
@@ -43,6 +49,9 @@ class IoModel {
     std::uint8_t pwmFrequency() const { return pwmFrequency_; }
     std::uint8_t adcReference() const { return adcReference_; }
     const Waveform& waveform() const { return waveform_; }
+    std::uint8_t drivenPins() const { return drivenMask_; }
+    std::uint8_t drivenLevels() const { return drivenLevels_; }
+    bool analogueOverridden(int channel) const;
 
   private:
     struct LowPass {
@@ -64,6 +73,9 @@ class IoModel {
     LowPass pwm1Filter_;
     LowPass pwm2Filter_;
     Waveform waveform_;
+    std::uint8_t drivenMask_ = 0;
+    std::uint8_t drivenLevels_ = 0;
+    std::array<std::optional<std::uint8_t>, 3> analogueOverride_{};
 };
 
 }  // namespace board

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "board/board_control.h"
 #include "board/board_server.h"
 #include "board/program_store.h"
 
@@ -17,7 +18,9 @@ std::unique_ptr<ProgramStore> StoreFor(const BoardOptions& options) {
 }  // namespace
 
 VirtualBoard::VirtualBoard(BoardOptions options)
-    : options_(std::move(options)), store_(StoreFor(options_)) {}
+    : options_(std::move(options)),
+      store_(StoreFor(options_)),
+      control_(std::make_unique<BoardControl>()) {}
 
 VirtualBoard::~VirtualBoard() {
     stop();
@@ -27,7 +30,7 @@ std::string VirtualBoard::start() {
     if (server_ && server_->running()) return server_->slavePath();
     server_.reset();
     try {
-        auto server = std::make_unique<BoardServer>(options_, *store_);
+        auto server = std::make_unique<BoardServer>(options_, *store_, *control_);
         std::string path = server->start();
         if (!path.empty()) server_ = std::move(server);
         return path;

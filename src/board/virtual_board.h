@@ -24,6 +24,7 @@ struct BoardOptions {
     unsigned garbagePattern = 0;    // 0: a new pattern each run
 };
 
+class BoardControl;
 class BoardServer;
 class ProgramStore;
 
@@ -45,10 +46,14 @@ class VirtualBoard {
 
     bool running() const;           // false before start(), after stop() or a hang-up
     std::string slavePath() const;  // empty before start()
+    // A front panel's commands and snapshots (see board_control.h); any thread may use it,
+    // for the life of this object, across stop() and start().
+    BoardControl& control() { return *control_; }
 
   private:
     BoardOptions options_;
     std::unique_ptr<ProgramStore> store_;
+    std::unique_ptr<BoardControl> control_;
     std::unique_ptr<BoardServer> server_;
 };
 
