@@ -112,6 +112,7 @@ void BoardCore::takeSnapshot(Micros now, BoardSnapshot& out) {
         out.analogueOverridden[i] = io_.analogueOverridden(channel);
     }
     std::uint64_t prints = in.printCount();
+    out.printedTotal = prints;
     out.printedCount =
         static_cast<std::size_t>(std::min<std::uint64_t>(prints, out.printed.size()));
     for (std::size_t i = 0; i < out.printedCount; ++i) {

@@ -63,6 +63,7 @@ struct BoardSnapshot {
     // The program's last prints, oldest first (each line is the decimal value of A).
     std::array<std::uint8_t, kPrintedLines> printed{};
     std::size_t printedCount = 0;
+    std::uint64_t printedTotal = 0;  // prints since the board started
 
     RunState state = RunState::Stopped;
     unsigned speed = kFullSpeed;
