@@ -47,7 +47,8 @@ void BoardCore::apply(const BoardCommand& command, Micros now) {
         case BoardCommand::Kind::Run:
             interpreter_.resume(now);
             break;
-        case BoardCommand::Kind::Step:
+        case BoardCommand::Kind::Step:  // a running program is paused first
+            interpreter_.pause(now);
             interpreter_.stepOnce(now);
             break;
         case BoardCommand::Kind::SetSpeed:

@@ -154,12 +154,25 @@ TEST(FrontPanelCore, TheLineStopAndGoAreThePanelsPauseAndRun) {
     }
 }
 
-TEST(FrontPanelCore, StepDoesNothingUnlessPausedWithAnInstructionToRun) {
+TEST(FrontPanelCore, StepPausesARunningProgramAndRunsOneInstruction) {
+    PanelHarness board;
+    board.send(DownloadBytes('p', ExampleWords("counter.pbas")));
+    board.pass(50 * kMicrosPerMilli);
+    std::uint64_t executed = board.snapshot().executed;
+    board.command(BoardCommand::step());
+    board.pass(kMicrosPerSecond);
+    BoardSnapshot s = board.snapshot();
+    EXPECT_EQ(s.state, RunState::Paused);
+    EXPECT_EQ(s.executed, executed + 1);
+    EXPECT_EQ(s.nextInstruction, 1);  // the Goto was run at once, not after the delay
+}
+
+TEST(FrontPanelCore, StepRunsNothingWithoutAnInstructionToRun) {
     PanelHarness board;
     board.command(BoardCommand::step());  // no program
     EXPECT_EQ(board.snapshot().executed, 0u);
+    EXPECT_EQ(board.snapshot().state, RunState::Stopped);
     board.send(DownloadBytes('p', {Word(Opcode::InputA), Word(Opcode::End)}));
-    board.command(BoardCommand::pause());
     board.command(BoardCommand::step());  // waits for a number, however often stepped
     board.command(BoardCommand::step());
     EXPECT_EQ(board.snapshot().nextInstruction, 0);
