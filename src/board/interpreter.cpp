@@ -48,7 +48,11 @@ void Interpreter::pause(Micros now) {
 void Interpreter::resume(Micros now) {
     if (!paused_) return;
     paused_ = false;
-    due_ = due_ > pausedAt_ ? now + (due_ - pausedAt_) : now;
+    Micros resumed = due_ > pausedAt_ ? now + (due_ - pausedAt_) : now;
+    Micros shift = resumed - due_;  // the pace goes on from where the pause left it
+    lastStep_ += shift;
+    naturalDue_ += shift;
+    due_ = resumed;
 }
 
 void Interpreter::setSpeed(unsigned perSecond) {

@@ -223,6 +223,17 @@ TEST(FrontPanelCore, ASpeedChangeTakesEffectAtOnce) {
     board.command(BoardCommand::speed(board::kFullSpeed));
     board.pass(10 * kMicrosPerMilli);
     EXPECT_GT(board.snapshot().executed, slow + 900);  // not after the rest of a second
+
+    // A pause in between: the slow pace counts from the last instruction before it.
+    board.command(BoardCommand::pause());
+    board.pass(2 * kMicrosPerSecond);
+    board.command(BoardCommand::run());
+    board.command(BoardCommand::speed(1));
+    std::uint64_t resumed = board.snapshot().executed;
+    board.pass(500 * kMicrosPerMilli);
+    EXPECT_EQ(board.snapshot().executed, resumed);
+    board.pass(kMicrosPerSecond);
+    EXPECT_EQ(board.snapshot().executed, resumed + 1);
 }
 
 TEST(FrontPanelCore, APinDrivenFromOutsideOverridesPullsAndFloatingOnInputsOnly) {
