@@ -24,6 +24,7 @@ constexpr double kClosingPauseMillis = 100;
 }  // namespace
 
 void TForm1::FormClose() {
+    state_.windowClosing = true;  // a running plot ends its waits at once, its repeat wait too
     MenuItem1Click();
     serial::WaitMillis(kClosingPauseMillis);
     Timer1->stop();

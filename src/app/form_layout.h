@@ -272,4 +272,40 @@ inline constexpr std::array<std::string_view, 32> kGroupBox1TabOrder = {
     "ScrollBar2", "ScrollBar3", "ScrollBar4", "Button92",
 };
 
+// The plot area in Panel1 (the canvas the plot draws on lies over it, at the panel's (0,0)):
+// the frame Shape1, white with a black outline.
+inline constexpr ui::DesignRect kShape1 = {10, 10, 882, 360};
+
+// The plot mode buttons Button66 to Button74 below the plot area, in Panel1.
+inline constexpr std::array<NumberedButtonPlace, 9> kPlotButtons = {{
+    {66, "Plotter", {15, 380, 72, 32}},
+    {67, "Plotter2", {96, 380, 72, 32}},
+    {68, "XY", {176, 380, 72, 32}},
+    {69, "Bit 0...7", {256, 380, 71, 32}},
+    {70, "AD0", {400, 380, 71, 32}},
+    {71, "AD1", {480, 380, 70, 32}},
+    {72, "AD0/1", {560, 380, 70, 32}},
+    {73, "AD0/1/2", {640, 380, 72, 32}},
+    {74, "Port 0...7", {720, 380, 71, 32}},
+}};
+
+// The plot's time fields in Panel1: Edit21, the repeat time in seconds, and Edit10, the
+// time per grid column in seconds; each with its unit label.
+inline constexpr std::array<NumberedFieldPlace, 2> kPlotFields = {{
+    {21, "1", {336, 380, 32, 28}},
+    {10, "0,2", {800, 380, 40, 28}},
+}};
+inline constexpr std::array<LabelPlace, 2> kPlotLabels = {{
+    {13, "s", {376, 384, 6, 20}, 24},
+    {14, "s/div", {848, 384, 32, 20}, 55},
+}};
+
+// The signal generator's buttons in GroupBox1 (places in its client area).
+inline constexpr std::array<NumberedButtonPlace, 4> kSignalGeneratorButtons = {{
+    {92, "[Dat]", {432, 45, 68, 28}},
+    {83, "[Sin]", {512, 44, 66, 28}},
+    {84, "[Rect]", {592, 44, 66, 29}},
+    {85, "[Tri]", {672, 44, 64, 28}},
+}};
+
 }  // namespace app::layout

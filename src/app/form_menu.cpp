@@ -27,6 +27,7 @@ void TForm1::MenuItem2Click() {
         image->hide();
     Panel1->show();
     serial::PortPurge();
+    Raster();
     Devices();
     if (state_.link.portReady) Timer2->start();
     SetCaption(*this, kLabCaptionPrefix, state_.link.boardName);

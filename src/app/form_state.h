@@ -8,6 +8,7 @@
 #include "editor/editing.h"
 #include "files/data_file.h"
 #include "files/file_choice.h"
+#include "lab/last_cycle.h"
 
 namespace app {
 
@@ -17,6 +18,8 @@ struct FormState {
     device::LinkState link;
     files::DataTable dataTable{};
     bool stopRequested = false;
+    bool windowClosing = false;  // set by FormClose: a running plot ends its waits at once
+    lab::LastCycle lastCycle;    // the samples of the last plot cycle, for "Save samples..."
     std::string portName;
     files::RememberedFileNames fileNames;  // ProgramFileName, DataFileName
 };

@@ -12,6 +12,7 @@
 #include "app/ui/handler_guard.h"
 #include "app/ui/key_down_filter.h"
 #include "app/ui/output_line_edit.h"
+#include "app/ui/plot_export_menu.h"
 
 namespace app {
 
@@ -26,6 +27,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createTerminalAndBoxes();
     createPanel1();
     createGroupBox1();
+    createSignalGenerator();
+    createPlotArea();  // the frame and the canvas lie under the pictures
     createImages();
     createTimers();
     setTabOrder();
@@ -58,6 +61,7 @@ void TForm1::connectHandlers() {
     new ui::KeyDownFilter(Edit9, ui::Guarded(this, &TForm1::Edit9KeyDown));
     connect(Edit9, &QLineEdit::textChanged, this, ui::Guarded(this, &TForm1::Edit9Change));
     connectLabHandlers();
+    connectPlotHandlers();
 }
 
 void TForm1::connectLabHandlers() {

@@ -3,19 +3,23 @@
 // state of its handlers. The handlers carry their designer names and stay short: they read
 // the widgets, call the subsystem that does the work, and write back. They are defined in
 // one file per concern: form_create.cpp, form_editor.cpp, form_files.cpp, form_device.cpp,
-// form_menu.cpp, form_lab.cpp; form_controls.cpp builds the controls from the tables of
-// form_layout.h.
+// form_menu.cpp, form_lab.cpp, form_plot.cpp, form_generator.cpp; form_controls.cpp builds
+// the controls from the tables of form_layout.h.
 
 #include <QLocale>
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 #include "app/form_state.h"
 #include "app/ui/file_dialog.h"
+#include "lab/plot_clock.h"
+#include "lab/plot_modes.h"
 #include "lab/readout.h"
 
 class QAction;
 class QCloseEvent;
+class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QMenuBar;
@@ -28,6 +32,8 @@ class ByteComboBox;
 class SvgPicture;
 class FittingLabel;
 class OutputLineEdit;
+class PlotCanvas;
+class PlotExportMenu;
 }  // namespace ui
 
 namespace app {
@@ -117,6 +123,28 @@ class TForm1 : public QMainWindow {
     QScrollBar* ScrollBar2 = nullptr;
     QScrollBar* ScrollBar3 = nullptr;
     QScrollBar* ScrollBar4 = nullptr;
+    // The signal generator's buttons in GroupBox1: [Dat], [Sin], [Rect], [Tri].
+    QPushButton* Button92 = nullptr;
+    QPushButton* Button83 = nullptr;
+    QPushButton* Button84 = nullptr;
+    QPushButton* Button85 = nullptr;
+    // The plot area: its frame, the canvas the plot draws on (over the frame, under the
+    // pictures), the nine plot mode buttons and the two time fields with their units.
+    QFrame* Shape1 = nullptr;
+    ui::PlotCanvas* Panel1Canvas = nullptr;
+    QPushButton* Button66 = nullptr;
+    QPushButton* Button67 = nullptr;
+    QPushButton* Button68 = nullptr;
+    QPushButton* Button69 = nullptr;
+    QPushButton* Button70 = nullptr;
+    QPushButton* Button71 = nullptr;
+    QPushButton* Button72 = nullptr;
+    QPushButton* Button73 = nullptr;
+    QPushButton* Button74 = nullptr;
+    QLineEdit* Edit21 = nullptr;
+    QLineEdit* Edit10 = nullptr;
+    ui::FittingLabel* Label13 = nullptr;
+    ui::FittingLabel* Label14 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     QTimer* Timer3 = nullptr;
@@ -182,6 +210,25 @@ class TForm1 : public QMainWindow {
     void MenuItem3Click();
     std::array<ui::SvgPicture*, 4> images() const { return {Image1, Image2, Image3, Image4}; }
 
+    // The plot area and the nine plot modes (form_plot.cpp). Each plot mode button returns
+    // when its plot run ends.
+    void Raster();
+    void Button66Click();
+    void Button67Click();
+    void Button68Click();
+    void Button69Click();
+    void Button70Click();
+    void Button71Click();
+    void Button72Click();
+    void Button73Click();
+    void Button74Click();
+
+    // The signal generator (form_generator.cpp).
+    void Button83Click();
+    void Button84Click();
+    void Button85Click();
+    void Button92Click();
+
   protected:
     // Closing the window runs FormClose; the window closes also when FormClose fails.
     void closeEvent(QCloseEvent* event) override;
@@ -207,6 +254,14 @@ class TForm1 : public QMainWindow {
     void connectHandlers();
     void connectLabHandlers();
 
+    // form_plot.cpp
+    void createPlotArea();
+    void connectPlotHandlers();
+    void runPlot(lab::PlotMode mode);
+
+    // form_generator.cpp
+    void createSignalGenerator();
+
     // form_editor.cpp
     std::array<QLineEdit*, 7> parameterFields() const;
 
@@ -214,6 +269,8 @@ class TForm1 : public QMainWindow {
     lab::Readout readout_;
     QLocale captionLocale_ = QLocale::system();
     double scale_ = 1.0;
+    lab::SerialPlotClock plotClock_;
+    std::unique_ptr<ui::PlotExportMenu> plotExportMenu_;
 };
 
 }  // namespace app

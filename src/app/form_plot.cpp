@@ -1,0 +1,168 @@
+// The lab panel's plot area: the frame Shape1 and the canvas over it, the nine plot mode
+// buttons (each runs lab::RunPlot with its mode until the run ends), the two time fields and
+// the context menu that saves the plot.
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/form_layout.h"
+#include "app/t_form1.h"
+#include "app/ui/fitting_label.h"
+#include "app/ui/geometry.h"
+#include "app/ui/handler_guard.h"
+#include "app/ui/lab_controls.h"
+#include "app/ui/plot_canvas.h"
+#include "app/ui/plot_export_menu.h"
+#include "app/ui/plot_exporters.h"
+#include "lab/plot_run.h"
+#include "lab/raster.h"
+
+namespace app {
+
+namespace {
+
+QString Text(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString NumberedName(const char* prefix, int number) {
+    return QString::fromLatin1(prefix) + QString::number(number);
+}
+
+QPushButton* NewButton(const layout::NumberedButtonPlace& place, QWidget* parent,
+                       const ui::DesignRect& rect, double scale) {
+    auto* button = new QPushButton(Text(place.caption), parent);
+    button->setObjectName(NumberedName("Button", place.number));
+    ui::PlaceAt(*button, rect, scale);
+    return button;
+}
+
+}  // namespace
+
+// Created before the pictures, so that a picture shown in the help view lies over the plot.
+void TForm1::createPlotArea() {
+    Shape1 = new QFrame(Panel1);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape1->setLineWidth(std::max(1, ui::ScaledPixels(1, scale_)));
+    QPalette frame = Shape1->palette();
+    frame.setColor(QPalette::Window, Qt::white);
+    frame.setColor(QPalette::WindowText, Qt::black);
+    Shape1->setPalette(frame);
+    Shape1->setAutoFillBackground(true);
+    ui::PlaceAt(*Shape1, layout::kShape1, scale_);
+
+    Panel1Canvas = new ui::PlotCanvas(Panel1, scale_);
+    Panel1Canvas->setObjectName(QStringLiteral("Panel1Canvas"));
+    std::vector<std::unique_ptr<ui::PlotExporter>> exporters;
+    exporters.push_back(std::make_unique<ui::PictureExporter>(*Panel1Canvas));
+    exporters.push_back(std::make_unique<ui::SamplesExporter>(state_.lastCycle));
+    plotExportMenu_ = std::make_unique<ui::PlotExportMenu>(*Panel1Canvas, std::move(exporters));
+
+    std::array<QPushButton**, 9> buttons = {&Button66, &Button67, &Button68, &Button69, &Button70,
+                                            &Button71, &Button72, &Button73, &Button74};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const layout::NumberedButtonPlace& place = layout::kPlotButtons[i];
+        *buttons[i] = NewButton(place, Panel1, place.rect, scale_);
+    }
+    std::array<QLineEdit**, 2> fields = {&Edit21, &Edit10};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const layout::NumberedFieldPlace& place = layout::kPlotFields[i];
+        auto* field = new QLineEdit(Text(place.startText), Panel1);
+        field->setObjectName(NumberedName("Edit", place.number));
+        ui::PlaceAt(*field, place.rect, scale_);
+        *fields[i] = field;
+    }
+    std::array<ui::FittingLabel**, 2> labels = {&Label13, &Label14};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const layout::LabelPlace& place = layout::kPlotLabels[i];
+        auto* label = new ui::FittingLabel(Panel1);
+        label->setObjectName(NumberedName("Label", place.number));
+        ui::PlaceAt(*label, place.rect, scale_);
+        label->setRoom(ui::ScaledPixels(place.room, scale_));
+        ui::LabelCaption(*label).setText(place.caption);
+        *labels[i] = label;
+    }
+}
+
+void TForm1::connectPlotHandlers() {
+    const std::array<std::pair<QPushButton*, void (TForm1::*)()>, 9> clicks = {{
+        {Button66, &TForm1::Button66Click},
+        {Button67, &TForm1::Button67Click},
+        {Button68, &TForm1::Button68Click},
+        {Button69, &TForm1::Button69Click},
+        {Button70, &TForm1::Button70Click},
+        {Button71, &TForm1::Button71Click},
+        {Button72, &TForm1::Button72Click},
+        {Button73, &TForm1::Button73Click},
+        {Button74, &TForm1::Button74Click},
+    }};
+    for (const auto& [button, handler] : clicks) {
+        connect(button, &QPushButton::clicked, this, ui::Guarded(this, handler));
+    }
+}
+
+void TForm1::Raster() {
+    lab::Raster(*Panel1Canvas);
+}
+
+void TForm1::runPlot(lab::PlotMode mode) {
+    lab::PlotContext context{
+        .surface = *Panel1Canvas,
+        .window = {.stopOutputTimer = [this] { Timer1->stop(); },
+                   .stopReadoutTimer = [this] { Timer2->stop(); },
+                   .repeatTimeText = [this] { return Edit21->text().toStdString(); },
+                   .sampleTimeText = [this] { return Edit10->text().toStdString(); }},
+        .stopRequested = state_.stopRequested,
+        .windowClosing = state_.windowClosing,
+        .dataTable = state_.dataTable,
+        .lastCycle = state_.lastCycle,
+        .clock = plotClock_,
+    };
+    lab::RunPlot(mode, context);
+}
+
+void TForm1::Button66Click() {
+    runPlot(lab::PlotMode::Plotter);
+}
+
+void TForm1::Button67Click() {
+    runPlot(lab::PlotMode::Plotter2);
+}
+
+void TForm1::Button68Click() {
+    runPlot(lab::PlotMode::Xy);
+}
+
+void TForm1::Button69Click() {
+    runPlot(lab::PlotMode::Bits);
+}
+
+void TForm1::Button70Click() {
+    runPlot(lab::PlotMode::Ad0);
+}
+
+void TForm1::Button71Click() {
+    runPlot(lab::PlotMode::Ad1);
+}
+
+void TForm1::Button72Click() {
+    runPlot(lab::PlotMode::Ad01);
+}
+
+void TForm1::Button73Click() {
+    runPlot(lab::PlotMode::Ad012);
+}
+
+void TForm1::Button74Click() {
+    runPlot(lab::PlotMode::Port);
+}
+
+}  // namespace app
