@@ -22,10 +22,10 @@
 #include "app/ui/horizontal_scroll_bar.h"
 #include "app/ui/lab_controls.h"
 #include "app/ui/output_line_edit.h"
+#include "app/ui/plain_group_box_style.h"
 #include "app/ui/port_combo_box.h"
 #include "app/ui/svg_picture.h"
 #include "serial/system_ports.h"
-#include "app/ui/plain_group_box_style.h"
 
 namespace app {
 
