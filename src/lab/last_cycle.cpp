@@ -11,13 +11,13 @@ constexpr std::string_view kTimeColumn = "Time (ms)";
 constexpr std::string_view kIndexColumn = "Index";
 constexpr int kTimeDecimals = 3;
 
-std::array<int, kMaxTraces> TraceValues(const PlotModeSpec& spec, const Sample& sample) {
+std::array<int, kMaxTraces> TraceValues(const PlotModeSpec& modeRow, const Sample& sample) {
     std::array<int, kMaxTraces> traces{};
-    if (spec.style == TraceStyle::BitSteps) {
+    if (modeRow.style == TraceStyle::BitSteps) {
         for (std::size_t bit = 0; bit < traces.size(); ++bit)
             traces[bit] = (sample.values[0] >> bit) & 1;
     } else {
-        for (std::size_t trace = 0; trace < static_cast<std::size_t>(spec.traceCount); ++trace)
+        for (std::size_t trace = 0; trace < static_cast<std::size_t>(modeRow.traceCount); ++trace)
             traces[trace] = sample.values[trace];
     }
     return traces;
@@ -38,20 +38,20 @@ void AppendMillis(std::string& text, double millis) {
 
 }  // namespace
 
-int LastCycle::startCycle(const PlotModeSpec& spec) {
-    spec_ = &spec;
-    record_.mode = spec.caption;
-    record_.timed = IsTimed(spec);
-    record_.traceCount = spec.traceCount;
-    record_.traceNames = spec.traceNames;
+int LastCycle::startCycle(const PlotModeSpec& modeRow) {
+    modeRow_ = &modeRow;
+    record_.mode = modeRow.caption;
+    record_.timed = IsTimed(modeRow);
+    record_.traceCount = modeRow.traceCount;
+    record_.traceNames = modeRow.traceNames;
     record_.rows.clear();
     return ++ticket_;
 }
 
 void LastCycle::add(int ticket, double timeMillis, int index, const Sample& sample) {
-    if (ticket != ticket_ || spec_ == nullptr) return;
+    if (ticket != ticket_ || modeRow_ == nullptr) return;
     if (record_.rows.empty()) firstTime_ = timeMillis;
-    record_.rows.push_back({timeMillis - firstTime_, index, TraceValues(*spec_, sample)});
+    record_.rows.push_back({timeMillis - firstTime_, index, TraceValues(*modeRow_, sample)});
 }
 
 std::string SamplesCsvText(const SampleRecord& record) {

@@ -31,16 +31,16 @@ struct SampleRecord {
 
 class LastCycle {
   public:
-    // Starts the record of a new cycle of `spec`, dropping the one before; the ticket names
+    // Starts the record of a new cycle of `modeRow`, dropping the one before; the ticket names
     // the cycle in add().
-    int startCycle(const PlotModeSpec& spec);
+    int startCycle(const PlotModeSpec& modeRow);
     // Adds sample `index`, taken at `timeMillis` on the plot clock, while the cycle with
     // this ticket is the latest one.
     void add(int ticket, double timeMillis, int index, const Sample& sample);
     const SampleRecord& record() const { return record_; }
 
   private:
-    const PlotModeSpec* spec_ = nullptr;
+    const PlotModeSpec* modeRow_ = nullptr;
     SampleRecord record_;
     int ticket_ = 0;
     double firstTime_ = 0;

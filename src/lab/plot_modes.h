@@ -63,8 +63,8 @@ struct PlotModeSpec {
 const PlotModeSpec& SpecOf(PlotMode mode);
 
 // A timed mode asks for every sample on the sample schedule; the others read a stream.
-inline bool IsTimed(const PlotModeSpec& spec) {
-    return !spec.requests.empty();
+inline bool IsTimed(const PlotModeSpec& modeRow) {
+    return !modeRow.requests.empty();
 }
 
 }  // namespace lab

@@ -14,29 +14,29 @@ namespace {
 // One sweep of a plot cycle: preparation, then samples until the last one or a stop request.
 class Sweep {
   public:
-    Sweep(const PlotModeSpec& spec, SampleSource& source, PlotContext& context)
-        : spec_(spec),
+    Sweep(const PlotModeSpec& modeRow, SampleSource& source, PlotContext& context)
+        : modeRow_(modeRow),
           source_(source),
           context_(context),
-          drawing_(MakeSweepDrawing(spec, context.surface)),
-          ticket_(context.lastCycle.startCycle(spec)) {}
+          drawing_(MakeSweepDrawing(modeRow, context.surface)),
+          ticket_(context.lastCycle.startCycle(modeRow)) {}
 
     void run() {
         if (!prepare()) return;
         context_.surface.setPenColor(kBlack);
-        context_.surface.setPenWidth(spec_.penWidth);
+        context_.surface.setPenWidth(modeRow_.penWidth);
         drawing_->first(take(0));
-        if (spec_.letsEventsRunAfterFirstSample) context_.clock.letEventsRun();
-        for (int index = 1; index < spec_.samples; ++index) {
+        if (modeRow_.letsEventsRunAfterFirstSample) context_.clock.letEventsRun();
+        for (int index = 1; index < modeRow_.samples; ++index) {
             if (schedule_) schedule_->waitForNextSample(context_.windowClosing);
             const Sample sample = take(index);
-            if (!(spec_.drawsOnlyWhileRunning && context_.stopRequested)) {
+            if (!(modeRow_.drawsOnlyWhileRunning && context_.stopRequested)) {
                 keep(index, sample);
                 drawing_->next(index, sample);
             }
             if (context_.stopRequested) break;
         }
-        if (spec_.colorsEachTrace) context_.surface.setPenColor(kBlack);
+        if (modeRow_.colorsEachTrace) context_.surface.setPenColor(kBlack);
     }
 
   private:
@@ -45,12 +45,12 @@ class Sweep {
     // stop request ended that wait: the sweep then takes no sample.
     bool prepare() {
         source_.discardInput();
-        if (IsTimed(spec_))
+        if (IsTimed(modeRow_))
             schedule_.emplace(context_.clock, MeasDelay(context_.window.sampleTimeText()));
-        if (spec_.pausesBetweenDiscards) context_.clock.busyWait(kDiscardPauseMillis);
-        for (int discard = 1; discard < spec_.discards; ++discard)
+        if (modeRow_.pausesBetweenDiscards) context_.clock.busyWait(kDiscardPauseMillis);
+        for (int discard = 1; discard < modeRow_.discards; ++discard)
             source_.discardInput();
-        return IsTimed(spec_) || waitForFirstBytes();
+        return IsTimed(modeRow_) || waitForFirstBytes();
     }
 
     bool waitForFirstBytes() {
@@ -69,13 +69,13 @@ class Sweep {
     }
 
     void keep(int index, const Sample& sample) {
-        if (spec_.fillsDataTable)
+        if (modeRow_.fillsDataTable)
             context_.dataTable[static_cast<std::size_t>(index)] =
                 static_cast<std::uint8_t>(sample.values[0]);
         context_.lastCycle.add(ticket_, takenAt_, index, sample);
     }
 
-    const PlotModeSpec& spec_;
+    const PlotModeSpec& modeRow_;
     SampleSource& source_;
     PlotContext& context_;
     std::unique_ptr<SweepDrawing> drawing_;
@@ -84,18 +84,18 @@ class Sweep {
     double takenAt_ = 0;
 };
 
-void RunCycle(const PlotModeSpec& spec, SampleSource& source, PlotContext& context) {
+void RunCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotContext& context) {
     Raster(context.surface);
     context.window.stopOutputTimer();
-    if (spec.stopsReadoutTimer) context.window.stopReadoutTimer();
-    Sweep(spec, source, context).run();
+    if (modeRow.stopsReadoutTimer) context.window.stopReadoutTimer();
+    Sweep(modeRow, source, context).run();
 }
 
 }  // namespace
 
 SerialSampleSource SerialSourceFor(PlotMode mode) {
-    const PlotModeSpec& spec = SpecOf(mode);
-    return SerialSampleSource(spec.requests, spec.valuesPerSample);
+    const PlotModeSpec& modeRow = SpecOf(mode);
+    return SerialSampleSource(modeRow.requests, modeRow.valuesPerSample);
 }
 
 void RunPlot(PlotMode mode, PlotContext& context) {
@@ -104,11 +104,11 @@ void RunPlot(PlotMode mode, PlotContext& context) {
 }
 
 void RunPlot(PlotMode mode, SampleSource& source, PlotContext& context) {
-    const PlotModeSpec& spec = SpecOf(mode);
-    if (spec.setsLongReadTimeout) source.setReadTimeout(kLongReadTimeout);
+    const PlotModeSpec& modeRow = SpecOf(mode);
+    if (modeRow.setsLongReadTimeout) source.setReadTimeout(kLongReadTimeout);
     context.stopRequested = false;
     for (;;) {
-        RunCycle(spec, source, context);
+        RunCycle(modeRow, source, context);
         const double repeatMillis = RepeatDelay(context.window.repeatTimeText());
         RepeatWait(context.clock, repeatMillis, context.windowClosing);
         if (context.stopRequested || repeatMillis == 0) break;

@@ -10,32 +10,32 @@ namespace {
 // One trace: a move to sample 0, then a line to each drawn sample.
 class LineDrawing : public SweepDrawing {
   public:
-    LineDrawing(const PlotModeSpec& spec, DrawingSurface& surface)
-        : spec_(spec), surface_(surface) {}
+    LineDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface)
+        : modeRow_(modeRow), surface_(surface) {}
 
     void first(const Sample& sample) override { surface_.moveTo(x(0), ValueY(sample.values[0])); }
     void next(int index, const Sample& sample) override {
-        if (index < spec_.drawnSamples) surface_.lineTo(x(index), ValueY(sample.values[0]));
+        if (index < modeRow_.drawnSamples) surface_.lineTo(x(index), ValueY(sample.values[0]));
     }
 
   private:
-    int x(int index) const { return SweepX(index, spec_.step, spec_.xOffset); }
+    int x(int index) const { return SweepX(index, modeRow_.step, modeRow_.xOffset); }
 
-    const PlotModeSpec& spec_;
+    const PlotModeSpec& modeRow_;
     DrawingSurface& surface_;
 };
 
 // One trace per value; each segment is drawn on its own, from the value before.
 class TracesDrawing : public SweepDrawing {
   public:
-    TracesDrawing(const PlotModeSpec& spec, DrawingSurface& surface)
-        : spec_(spec), surface_(surface) {}
+    TracesDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface)
+        : modeRow_(modeRow), surface_(surface) {}
 
     void first(const Sample& sample) override { previous_ = sample; }
     void next(int index, const Sample& sample) override {
-        for (std::size_t trace = 0; trace < static_cast<std::size_t>(spec_.valuesPerSample);
+        for (std::size_t trace = 0; trace < static_cast<std::size_t>(modeRow_.valuesPerSample);
              ++trace) {
-            if (spec_.colorsEachTrace) surface_.setPenColor(spec_.traceColors[trace]);
+            if (modeRow_.colorsEachTrace) surface_.setPenColor(modeRow_.traceColors[trace]);
             surface_.moveTo(x(index - 1), ValueY(previous_.values[trace]));
             surface_.lineTo(x(index), ValueY(sample.values[trace]));
         }
@@ -43,9 +43,9 @@ class TracesDrawing : public SweepDrawing {
     }
 
   private:
-    int x(int index) const { return SweepX(index, spec_.step, spec_.xOffset); }
+    int x(int index) const { return SweepX(index, modeRow_.step, modeRow_.xOffset); }
 
-    const PlotModeSpec& spec_;
+    const PlotModeSpec& modeRow_;
     DrawingSurface& surface_;
     Sample previous_;
 };
@@ -69,13 +69,13 @@ class XyDrawing : public SweepDrawing {
 // step's right end to the level of the new value.
 class BitStepsDrawing : public SweepDrawing {
   public:
-    BitStepsDrawing(const PlotModeSpec& spec, DrawingSurface& surface)
-        : spec_(spec), surface_(surface) {}
+    BitStepsDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface)
+        : modeRow_(modeRow), surface_(surface) {}
 
     void first(const Sample& sample) override { previous_ = sample.values[0]; }
     void next(int index, const Sample& sample) override {
-        const int left = SweepX(index - 1, spec_.step, spec_.xOffset);
-        const int right = SweepX(index, spec_.step, spec_.xOffset);
+        const int left = SweepX(index - 1, modeRow_.step, modeRow_.xOffset);
+        const int right = SweepX(index, modeRow_.step, modeRow_.xOffset);
         const int value = sample.values[0];
         for (int bit = 0; bit < 8; ++bit) {
             surface_.moveTo(left, BitY(bit, previous_));
@@ -86,25 +86,26 @@ class BitStepsDrawing : public SweepDrawing {
     }
 
   private:
-    const PlotModeSpec& spec_;
+    const PlotModeSpec& modeRow_;
     DrawingSurface& surface_;
     int previous_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& spec, DrawingSurface& surface) {
-    switch (spec.style) {
+std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& modeRow,
+                                               DrawingSurface& surface) {
+    switch (modeRow.style) {
         case TraceStyle::Line:
-            return std::make_unique<LineDrawing>(spec, surface);
+            return std::make_unique<LineDrawing>(modeRow, surface);
         case TraceStyle::Traces:
-            return std::make_unique<TracesDrawing>(spec, surface);
+            return std::make_unique<TracesDrawing>(modeRow, surface);
         case TraceStyle::XyCurve:
             return std::make_unique<XyDrawing>(surface);
         case TraceStyle::BitSteps:
-            return std::make_unique<BitStepsDrawing>(spec, surface);
+            return std::make_unique<BitStepsDrawing>(modeRow, surface);
     }
-    return std::make_unique<LineDrawing>(spec, surface);
+    return std::make_unique<LineDrawing>(modeRow, surface);
 }
 
 }  // namespace lab

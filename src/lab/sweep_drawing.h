@@ -18,6 +18,7 @@ class SweepDrawing {
     virtual void next(int index, const Sample& sample) = 0;  // sample 1, 2, ...
 };
 
-std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& spec, DrawingSurface& surface);
+std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& modeRow,
+                                               DrawingSurface& surface);
 
 }  // namespace lab
