@@ -25,19 +25,12 @@
 #include "app/ui/plain_group_box_style.h"
 #include "app/ui/port_combo_box.h"
 #include "app/ui/svg_picture.h"
+#include "app/ui/widget_text.h"
 #include "serial/system_ports.h"
 
 namespace app {
 
 namespace {
-
-QString Text(std::string_view bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-QString NumberedName(const char* prefix, int number) {
-    return QString::fromLatin1(prefix) + QString::number(number);
-}
 
 // The window's design position, kept on the screen it opens on.
 QPoint OnScreen(QPoint position, QSize size) {
@@ -59,7 +52,7 @@ QWidget* TForm1::client() const {
 
 void TForm1::createWindowFrame() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Text(layout::kForm1InitialCaption));
+    setWindowTitle(ui::Utf8Text(layout::kForm1InitialCaption));
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(area);
@@ -70,8 +63,8 @@ void TForm1::createMenu() {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     std::array<QAction**, 3> items = {&MenuItem1, &MenuItem2, &MenuItem3};
     for (std::size_t i = 0; i < items.size(); ++i) {
-        *items[i] = MainMenu1->addAction(Text(layout::kMenuCaptions[i]));
-        (*items[i])->setObjectName(NumberedName("MenuItem", static_cast<int>(i) + 1));
+        *items[i] = MainMenu1->addAction(ui::Utf8Text(layout::kMenuCaptions[i]));
+        (*items[i])->setObjectName(ui::NumberedName("MenuItem", static_cast<int>(i) + 1));
     }
     const QSize clientSize =
         ui::ScaledSize(layout::kForm1ClientWidth, layout::kForm1ClientHeight, scale_);
@@ -88,8 +81,8 @@ void TForm1::createProgramList() {
 void TForm1::createCommandButtons() {
     for (std::size_t i = 0; i < layout::kCommandButtons.size(); ++i) {
         const layout::CommandButtonPlace& place = layout::kCommandButtons[i];
-        auto* button = new QPushButton(Text(place.caption), client());
-        button->setObjectName(NumberedName("Button", static_cast<int>(i) + 1));
+        auto* button = new QPushButton(ui::Utf8Text(place.caption), client());
+        button->setObjectName(ui::NumberedName("Button", static_cast<int>(i) + 1));
         button->setProperty("Tag", place.tag);
         ui::PlaceAt(
             *button,
@@ -103,8 +96,8 @@ void TForm1::createParameterFields() {
     std::array<QLineEdit**, 7> fields = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const layout::FieldPlace& place = layout::kParameterFields[i];
-        auto* field = new QLineEdit(Text(place.startText), client());
-        field->setObjectName(NumberedName("Edit", static_cast<int>(i) + 1));
+        auto* field = new QLineEdit(ui::Utf8Text(place.startText), client());
+        field->setObjectName(ui::NumberedName("Edit", static_cast<int>(i) + 1));
         ui::PlaceAt(*field, {place.left, place.top, layout::kFieldWidth, layout::kFieldHeight},
                     scale_);
         *fields[i] = field;
@@ -116,8 +109,8 @@ void TForm1::createActionButtons() {
                                             &Button63, &Button64, &Button65};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const layout::ActionButtonPlace& place = layout::kActionButtons[i];
-        auto* button = new QPushButton(Text(place.caption), client());
-        button->setObjectName(NumberedName("Button", static_cast<int>(i) + 59));
+        auto* button = new QPushButton(ui::Utf8Text(place.caption), client());
+        button->setObjectName(ui::NumberedName("Button", static_cast<int>(i) + 59));
         ui::PlaceAt(
             *button,
             {place.left, layout::kActionButtonTop, place.width, layout::kActionButtonHeight},
@@ -134,7 +127,7 @@ void TForm1::createTerminalAndBoxes() {
     ComboBox1 = new ui::ByteComboBox(client());
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (std::string_view board : layout::kBoardNames)
-        ComboBox1->addItem(Text(board));
+        ComboBox1->addItem(ui::Utf8Text(board));
     ComboBox1->setCurrentIndex(layout::kBoardNameAtStart);
     ui::PlaceAt(*ComboBox1, layout::kComboBox1, scale_);
 
@@ -144,13 +137,13 @@ void TForm1::createTerminalAndBoxes() {
     ComboBox2 = portBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     for (int port = 1; port <= layout::kComPortCount; ++port) {
-        ComboBox2->addItem(NumberedName("COM", port) + u':');
+        ComboBox2->addItem(ui::NumberedName("COM", port) + u':');
     }
-    ComboBox2->addItem(Text(layout::kVirtualBoardPortName));
+    ComboBox2->addItem(ui::Utf8Text(layout::kVirtualBoardPortName));
     ComboBox2->setCurrentIndex(layout::kPortNameAtStart);
     ui::PlaceAt(*ComboBox2, layout::kComboBox2, scale_);
 
-    Edit9 = new QLineEdit(Text(layout::kEdit9StartText), client());
+    Edit9 = new QLineEdit(ui::Utf8Text(layout::kEdit9StartText), client());
     Edit9->setObjectName(QStringLiteral("Edit9"));
     ui::PlaceAt(*Edit9, layout::kEdit9, scale_);
 }
@@ -169,7 +162,7 @@ void TForm1::createPanel1() {
 }
 
 void TForm1::createGroupBox1() {
-    GroupBox1 = new QGroupBox(Text(layout::kGroupBox1Caption), Panel1);
+    GroupBox1 = new QGroupBox(ui::Utf8Text(layout::kGroupBox1Caption), Panel1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     QPalette white = GroupBox1->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -191,7 +184,7 @@ void TForm1::createGroupBox1() {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const layout::LabelPlace& place = layout::kGroupBox1Labels[i];
         auto* label = new ui::FittingLabel(GroupBox1);
-        label->setObjectName(NumberedName("Label", place.number));
+        label->setObjectName(ui::NumberedName("Label", place.number));
         ui::PlaceAt(*label, inClient(place.rect), scale_);
         label->setRoom(ui::ScaledPixels(place.room, scale_));
         ui::LabelCaption(*label).setText(place.caption);
@@ -202,8 +195,8 @@ void TForm1::createGroupBox1() {
                                              &Button88, &Button89, &Button90, &Button91};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const layout::NumberedButtonPlace& place = layout::kGroupBox1Buttons[i];
-        auto* button = new QPushButton(Text(place.caption), GroupBox1);
-        button->setObjectName(NumberedName("Button", place.number));
+        auto* button = new QPushButton(ui::Utf8Text(place.caption), GroupBox1);
+        button->setObjectName(ui::NumberedName("Button", place.number));
         ui::PlaceAt(*button, inClient(place.rect), scale_);
         *buttons[i] = button;
     }
@@ -211,8 +204,8 @@ void TForm1::createGroupBox1() {
                                           &Edit16, &Edit17, &Edit18, &Edit19, &Edit20};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const layout::NumberedFieldPlace& place = layout::kGroupBox1Fields[i];
-        auto* field = new QLineEdit(Text(place.startText), GroupBox1);
-        field->setObjectName(NumberedName("Edit", place.number));
+        auto* field = new QLineEdit(ui::Utf8Text(place.startText), GroupBox1);
+        field->setObjectName(ui::NumberedName("Edit", place.number));
         ui::PlaceAt(*field, inClient(place.rect), scale_);
         *fields[i] = field;
     }
@@ -220,7 +213,7 @@ void TForm1::createGroupBox1() {
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const layout::ScrollBarPlace& place = layout::kGroupBox1ScrollBars[i];
         auto* bar = new ui::HorizontalScrollBar(GroupBox1);
-        bar->setObjectName(NumberedName("ScrollBar", place.number));
+        bar->setObjectName(ui::NumberedName("ScrollBar", place.number));
         bar->setRange(0, place.maximum);
         bar->setValue(place.position);
         bar->setSingleStep(1);
@@ -237,8 +230,8 @@ void TForm1::createImages() {
     std::array<ui::SvgPicture**, 4> images = {&Image1, &Image2, &Image3, &Image4};
     for (std::size_t i = 0; i < images.size(); ++i) {
         const layout::ImagePlace& place = layout::kImages[i];
-        auto* image = new ui::SvgPicture(Text(place.pictureFile), scale_, Panel1);
-        image->setObjectName(NumberedName("Image", place.number));
+        auto* image = new ui::SvgPicture(ui::Utf8Text(place.pictureFile), scale_, Panel1);
+        image->setObjectName(ui::NumberedName("Image", place.number));
         ui::PlaceAt(*image, place.rect, scale_);
         image->hide();
         *images[i] = image;
@@ -249,7 +242,7 @@ void TForm1::createImages() {
 void TForm1::setGroupBox1TabOrder() {
     QWidget* previous = nullptr;
     for (std::string_view name : layout::kGroupBox1TabOrder) {
-        auto* control = GroupBox1->findChild<QWidget*>(Text(name));
+        auto* control = GroupBox1->findChild<QWidget*>(ui::Utf8Text(name));
         if (control == nullptr) continue;
         if (previous != nullptr) QWidget::setTabOrder(previous, control);
         previous = control;
@@ -261,7 +254,7 @@ void TForm1::createTimers() {
         {{&Timer1, layout::kTimer1}, {&Timer2, layout::kTimer2}, {&Timer3, layout::kTimer3}}};
     for (std::size_t i = 0; i < timers.size(); ++i) {
         auto* timer = new QTimer(this);
-        timer->setObjectName(NumberedName("Timer", static_cast<int>(i) + 1));
+        timer->setObjectName(ui::NumberedName("Timer", static_cast<int>(i) + 1));
         timer->setInterval(timers[i].second.intervalMillis);
         if (timers[i].second.runningAtStart) timer->start();
         *timers[i].first = timer;

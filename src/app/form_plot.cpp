@@ -21,6 +21,7 @@
 #include "app/ui/plot_canvas.h"
 #include "app/ui/plot_export_menu.h"
 #include "app/ui/plot_exporters.h"
+#include "app/ui/widget_text.h"
 #include "lab/plot_run.h"
 #include "lab/raster.h"
 
@@ -28,18 +29,10 @@ namespace app {
 
 namespace {
 
-QString Text(std::string_view bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-QString NumberedName(const char* prefix, int number) {
-    return QString::fromLatin1(prefix) + QString::number(number);
-}
-
 QPushButton* NewButton(const layout::NumberedButtonPlace& place, QWidget* parent,
                        const ui::DesignRect& rect, double scale) {
-    auto* button = new QPushButton(Text(place.caption), parent);
-    button->setObjectName(NumberedName("Button", place.number));
+    auto* button = new QPushButton(ui::Utf8Text(place.caption), parent);
+    button->setObjectName(ui::NumberedName("Button", place.number));
     ui::PlaceAt(*button, rect, scale);
     return button;
 }
@@ -75,8 +68,8 @@ void TForm1::createPlotArea() {
     std::array<QLineEdit**, 2> fields = {&Edit21, &Edit10};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const layout::NumberedFieldPlace& place = layout::kPlotFields[i];
-        auto* field = new QLineEdit(Text(place.startText), Panel1);
-        field->setObjectName(NumberedName("Edit", place.number));
+        auto* field = new QLineEdit(ui::Utf8Text(place.startText), Panel1);
+        field->setObjectName(ui::NumberedName("Edit", place.number));
         ui::PlaceAt(*field, place.rect, scale_);
         *fields[i] = field;
     }
@@ -84,7 +77,7 @@ void TForm1::createPlotArea() {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const layout::LabelPlace& place = layout::kPlotLabels[i];
         auto* label = new ui::FittingLabel(Panel1);
-        label->setObjectName(NumberedName("Label", place.number));
+        label->setObjectName(ui::NumberedName("Label", place.number));
         ui::PlaceAt(*label, place.rect, scale_);
         label->setRoom(ui::ScaledPixels(place.room, scale_));
         ui::LabelCaption(*label).setText(place.caption);
