@@ -126,6 +126,7 @@ void ZeileEinfuegen(ProgramList& list, const std::string& line, EditorState& sta
     const int selected = list.selected();
     if (selected > 0 && selected < list.count()) {
         list.insert(selected, line);
+        state.programChanged = true;
         list.scrollToEnd();
         list.select(selected + 1);
     }
@@ -137,6 +138,7 @@ bool DeleteKeyPressed(ProgramList& list, EditorState& state, int keyCode) {
     const int selected = list.selected();
     if (keyCode != kDeleteKey || selected <= 0 || selected + 1 >= list.count()) return false;
     list.remove(selected);
+    state.programChanged = true;
     list.select(selected);
     LabelKorrektur(list, state.labelTable);
     return true;
@@ -146,6 +148,7 @@ void NewProgram(ProgramList& list, EditorState& state, ParameterFields& fields) 
     ResetProgramList(list);
     state.codeCounter = 0;
     state.nextLabel = 0;
+    state.programChanged = false;
     fields[kLabelField] = "0";
     fields[kJumpField] = "1";
 }

@@ -24,6 +24,8 @@ struct EditorState {
     int codeCounter = 0;      // CodeCounter
     int nextLabel = 0;        // NextLabel
     std::string currentLine;  // CurrentLine
+    // Whether the program's lines were edited since it was last opened, saved or made new.
+    bool programChanged = false;
 };
 
 // The texts of the parameter fields Edit1 to Edit7 (index 0 is Edit1).
@@ -38,13 +40,15 @@ void SeedLabelTable(LabelTable& table);
 // and fields[5] (Edit5, Edit6).
 void CommandClicked(int tag, ParameterFields& fields, ProgramList& list, EditorState& state);
 
-// ZeileEinfuegen: inserts in front of the selected line, then resolves labels.
+// ZeileEinfuegen: inserts in front of the selected line, then resolves labels. An inserted
+// line marks the program as changed.
 void ZeileEinfuegen(ProgramList& list, const std::string& line, EditorState& state);
 
-// ListBox1KeyDown: the Delete key (46) removes the selected program line. True if deleted.
+// ListBox1KeyDown: the Delete key (46) removes the selected program line. True if deleted;
+// a deleted line marks the program as changed.
 bool DeleteKeyPressed(ProgramList& list, EditorState& state, int keyCode);
 
-// Button61Click: an empty program; Edit5 becomes "0", Edit6 "1".
+// Button61Click: an empty program, not changed; Edit5 becomes "0", Edit6 "1".
 void NewProgram(ProgramList& list, EditorState& state, ParameterFields& fields);
 
 }  // namespace editor

@@ -41,6 +41,7 @@ void LoadProgramText(std::string_view bytes, editor::ProgramList& list,
     ForEachTextLine(bytes, [&list](std::string_view line) {
         if (IsProgramLine(line)) AppendAtSelection(list, line);
     });
+    state.programChanged = false;
     editor::LabelKorrektur(list, state.labelTable);
 }
 

@@ -20,6 +20,7 @@ void WriteProgramFile(const std::string& path, const editor::ProgramList& list);
 // Replaces the program by the lines of a program file's bytes: the list gets both markers
 // with the end marker selected, CodeCounter and NextLabel become 0, every line longer than
 // one byte is inserted in file order in front of the end marker, and labels are resolved.
+// The program then counts as unchanged.
 // Resolution may raise editor::ConversionError or editor::LabelRangeError; the loaded lines
 // stay in the list then.
 void LoadProgramText(std::string_view bytes, editor::ProgramList& list, editor::EditorState& state);

@@ -43,13 +43,14 @@ struct Snapshot {
     int nextLabel;
     ParameterFields fields;
     LabelTable labelTable;
+    bool programChanged;
     bool operator==(const Snapshot&) const = default;
 };
 
 Snapshot Take(const VectorProgramList& list, const EditorState& state,
               const ParameterFields& fields) {
-    return {list.lines(),    list.selected(), state.codeCounter,
-            state.nextLabel, fields,          state.labelTable};
+    return {list.lines(), list.selected(),  state.codeCounter,   state.nextLabel,
+            fields,       state.labelTable, state.programChanged};
 }
 
 struct ComposeCase {
@@ -255,6 +256,28 @@ TEST_F(Editing, NewEmptiesTheProgramButKeepsLabelTableAndOtherFields) {
     EXPECT_EQ(fields, (ParameterFields{"1", "2", "3", "4", "0", "1", "rem"}));
     EXPECT_EQ(state.labelTable[10], 1);
     EXPECT_EQ(state.labelTable[255], 255);
+}
+
+// The mark that New, Open and closing ask about before they drop the program.
+TEST_F(Editing, InsertedAndDeletedLinesMarkTheProgramChangedAndNewClearsTheMark) {
+    EXPECT_FALSE(state.programChanged);
+    for (const int tag : {24, kLabelRow, kRemarkRow}) {
+        NewProgram(list, state, fields);
+        Click(tag);
+        EXPECT_TRUE(state.programChanged) << "row " << tag;
+    }
+    NewProgram(list, state, fields);
+    EXPECT_FALSE(state.programChanged);
+
+    Click(24);
+    state.programChanged = false;  // as after saving
+    list.select(2);                // the end marker
+    EXPECT_FALSE(DeleteKeyPressed(list, state, kDelete));
+    list.select(1);
+    EXPECT_FALSE(DeleteKeyPressed(list, state, 45));
+    EXPECT_FALSE(state.programChanged);
+    EXPECT_TRUE(DeleteKeyPressed(list, state, kDelete));
+    EXPECT_TRUE(state.programChanged);
 }
 
 TEST(SeedLabelTable, BuiltInSubroutinesAddressThemselves) {

@@ -138,6 +138,18 @@ TEST_F(ProgramFile, AFileThatDoesNotOpenChangesNothing) {
     EXPECT_FALSE(LoadProgramFile(folder.path(), list, state));
     EXPECT_EQ(list.lines(), before);
     EXPECT_EQ(state.codeCounter, 9);
+    EXPECT_TRUE(state.programChanged) << "the edited program is still unsaved";
+}
+
+TEST_F(ProgramFile, AnOpenedProgramCountsAsUnchanged) {
+    Click(24);
+    ASSERT_TRUE(state.programChanged);
+    LoadBytes(kCode + "\r\n");
+    EXPECT_FALSE(state.programChanged);
+    Click(24);
+    WriteBytes(folder / "bad.pbas", "0x2000  Goto Lx:\r\n");
+    EXPECT_THROW(LoadProgramFile(folder / "bad.pbas", list, state), editor::ConversionError);
+    EXPECT_FALSE(state.programChanged) << "the list holds the file's lines as read";
 }
 
 TEST_F(ProgramFile, ALineResolutionCannotReadStaysLoaded) {
