@@ -1,0 +1,66 @@
+#include "board_panel/analogue_row.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+
+namespace board_panel {
+
+AnalogueRow::AnalogueRow(int channel, QWidget* parent) : QWidget(parent), channel_(channel) {
+    const QString name = QStringLiteral("AD%1").arg(channel);
+    setObjectName(name);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(name, this));
+    value_ = new QLabel(this);
+    value_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    value_->setMinimumWidth(value_->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value_->setText(QStringLiteral("0"));
+    row->addWidget(value_);
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setRange(0, 255);
+    slider_->setToolTip(QStringLiteral("Hold %1 at a level of your own").arg(name));
+    row->addWidget(slider_, 1);
+    automatic_ = new QCheckBox(QStringLiteral("auto"), this);
+    automatic_->setChecked(true);
+    automatic_->setToolTip(channel == 0
+                               ? QStringLiteral("AD0 carries the waveform")
+                               : QStringLiteral("%1 follows PWM%2").arg(name).arg(channel));
+    row->addWidget(automatic_);
+    connect(slider_, &QSlider::valueChanged, this, &AnalogueRow::sliderMoved);
+    connect(automatic_, &QCheckBox::toggled, this, &AnalogueRow::automaticToggled);
+}
+
+void AnalogueRow::refresh(const board::BoardSnapshot& snapshot) {
+    const auto index = static_cast<std::size_t>(channel_);
+    const int value = snapshot.analogue[index];
+    const QString text = QString::number(value);
+    if (value_->text() != text) value_->setText(text);
+    const bool held = snapshot.analogueOverridden[index];
+    QSignalBlocker quietSwitch(automatic_);
+    automatic_->setChecked(!held);
+    // A held input keeps the slider where the learner put it (a drag may be under way).
+    if (!held && !slider_->isSliderDown() && slider_->value() != value) {
+        QSignalBlocker quietSlider(slider_);
+        slider_->setValue(value);
+    }
+}
+
+void AnalogueRow::sliderMoved(int value) {
+    {
+        QSignalBlocker quietSwitch(automatic_);
+        automatic_->setChecked(false);
+    }
+    emit holdRequested(channel_, static_cast<std::uint8_t>(value));
+}
+
+void AnalogueRow::automaticToggled(bool on) {
+    if (on) {
+        emit automaticRequested(channel_);
+    } else {
+        emit holdRequested(channel_, static_cast<std::uint8_t>(slider_->value()));
+    }
+}
+
+}  // namespace board_panel

@@ -1,0 +1,40 @@
+#pragma once
+// One analogue input (AD0, AD1 or AD2): its value, a slider that holds it at a level from
+// outside ("turning a potentiometer"), and an "auto" switch that gives it back to the
+// board's model. While the input follows the model the slider follows the value.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSlider>
+#include <QWidget>
+#include <cstdint>
+
+#include "board/board_snapshot.h"
+
+namespace board_panel {
+
+class AnalogueRow : public QWidget {
+    Q_OBJECT
+  public:
+    AnalogueRow(int channel, QWidget* parent = nullptr);
+    void refresh(const board::BoardSnapshot& snapshot);
+
+    QSlider* slider() const { return slider_; }
+    QCheckBox* automatic() const { return automatic_; }
+    QString valueText() const { return value_->text(); }
+
+  signals:
+    void holdRequested(int channel, std::uint8_t value);
+    void automaticRequested(int channel);
+
+  private:
+    void sliderMoved(int value);
+    void automaticToggled(bool on);
+
+    int channel_;
+    QLabel* value_ = nullptr;
+    QSlider* slider_ = nullptr;
+    QCheckBox* automatic_ = nullptr;
+};
+
+}  // namespace board_panel

@@ -1,0 +1,123 @@
+#include "board_panel/board_panel_window.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "board_panel/analogue_row.h"
+#include "board_panel/memory_grid.h"
+#include "board_panel/pin_leds.h"
+#include "board_panel/printed_view.h"
+#include "board_panel/program_view.h"
+#include "board_panel/pwm_bars.h"
+#include "board_panel/register_view.h"
+#include "board_panel/run_controls.h"
+
+namespace board_panel {
+namespace {
+
+QGroupBox* Group(const QString& title, QWidget* content, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    auto* inside = new QVBoxLayout(group);
+    inside->addWidget(content);
+    return group;
+}
+
+}  // namespace
+
+BoardPanelWindow::BoardPanelWindow(board::BoardControl& control, ErrorReport report,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Window), control_(control), report_(std::move(report)) {
+    setObjectName(QStringLiteral("boardPanel"));
+    setWindowTitle(QStringLiteral("Virtual board"));
+    build();
+    connectControls();
+    timer_.setInterval(kRefreshMillis);
+    connect(&timer_, &QTimer::timeout, this,
+            [this] { RunGuarded(report_, [this] { refresh(); }); });
+}
+
+void BoardPanelWindow::build() {
+    program_ = new ProgramView(this);
+    controls_ = new RunControls(this);
+    printed_ = new PrintedView(this);
+    registers_ = new RegisterView(this);
+    memory_ = new MemoryGrid(this);
+    pins_ = new PinLeds(this);
+    pwm_ = new PwmBars(this);
+    auto* analogueBox = new QWidget(this);
+    auto* analogueRows = new QVBoxLayout(analogueBox);
+    analogueRows->setContentsMargins(0, 0, 0, 0);
+    for (int channel = 0; channel < 3; ++channel) {
+        analogue_[channel] = new AnalogueRow(channel, analogueBox);
+        analogueRows->addWidget(analogue_[channel]);
+    }
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Group(QStringLiteral("Program"), program_, this), 3);
+    left->addWidget(controls_);
+    left->addWidget(Group(QStringLiteral("Printed"), printed_, this), 1);
+    auto* right = new QVBoxLayout;
+    auto* machine = new QHBoxLayout;
+    machine->addWidget(Group(QStringLiteral("Registers"), registers_, this), 1);
+    machine->addWidget(Group(QStringLiteral("Data memory"), memory_, this), 0);
+    right->addLayout(machine);
+    right->addWidget(Group(QStringLiteral("Pins"), pins_, this));
+    right->addWidget(Group(QStringLiteral("PWM outputs"), pwm_, this));
+    right->addWidget(Group(QStringLiteral("Analogue inputs"), analogueBox, this));
+    right->addStretch(1);
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 0);
+}
+
+void BoardPanelWindow::connectControls() {
+    connect(controls_, &RunControls::commandRequested, this, &BoardPanelWindow::send);
+    connect(pins_, &PinLeds::driveRequested, this, [this](int pin, board::PinDrive level) {
+        send(board::BoardCommand::drive(pin, level));
+    });
+    for (AnalogueRow* row : analogue_) {
+        connect(row, &AnalogueRow::holdRequested, this, [this](int channel, std::uint8_t value) {
+            send(board::BoardCommand::analogue(channel, value));
+        });
+        connect(row, &AnalogueRow::automaticRequested, this,
+                [this](int channel) { send(board::BoardCommand::automatic(channel)); });
+    }
+}
+
+void BoardPanelWindow::send(const board::BoardCommand& command) {
+    // A full queue drops the command; the panel shows what the board really did.
+    RunGuarded(report_, [&] { control_.send(command); });
+}
+
+void BoardPanelWindow::refresh() {
+    const board::BoardSnapshot snapshot = control_.latest();
+    if (snapshot.sequence == shown_) return;
+    showSnapshot(snapshot);
+    shown_ = snapshot.sequence;
+}
+
+void BoardPanelWindow::showSnapshot(const board::BoardSnapshot& snapshot) {
+    program_->refresh(snapshot);
+    registers_->refresh(snapshot);
+    memory_->refresh(snapshot);
+    pins_->refresh(snapshot);
+    pwm_->refresh(snapshot);
+    for (AnalogueRow* row : analogue_)
+        row->refresh(snapshot);
+    printed_->refresh(snapshot);
+    controls_->refresh(snapshot);
+}
+
+void BoardPanelWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    RunGuarded(report_, [this] { refresh(); });
+    timer_.start();
+}
+
+void BoardPanelWindow::hideEvent(QHideEvent* event) {
+    timer_.stop();
+    QWidget::hideEvent(event);
+}
+
+}  // namespace board_panel

@@ -1,0 +1,141 @@
+#include "board_panel/pin_leds.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace board_panel {
+namespace {
+
+const QColor kOutputLit(230, 30, 30);
+const QColor kOutputDark(90, 20, 20);
+const QColor kInputLit(40, 200, 60);
+const QColor kInputDark(55, 65, 55);
+const QColor kDrivenRing(30, 110, 230);
+
+bool Bit(std::uint8_t value, int pin) {
+    return ((value >> pin) & 1u) != 0;
+}
+
+}  // namespace
+
+PinLevels PinLevelsOf(const board::BoardSnapshot& s) {
+    return {s.pdir, s.pullup, s.pulldown, s.pins, s.drivenPins, s.drivenLevels};
+}
+
+board::PinDrive NextDrive(const PinLevels& levels, int pin) {
+    if (!Bit(levels.drivenPins, pin)) return board::PinDrive::High;
+    return Bit(levels.drivenLevels, pin) ? board::PinDrive::Low : board::PinDrive::Released;
+}
+
+PinLeds::PinLeds(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pinLeds"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setToolTip(
+        QStringLiteral("Round: output, square: input. Click an input to drive it high, low, "
+                       "or let it go."));
+}
+
+void PinLeds::refresh(const board::BoardSnapshot& snapshot) {
+    PinLevels now = PinLevelsOf(snapshot);
+    if (now == levels_) return;
+    levels_ = now;
+    update();
+}
+
+int PinLeds::ledSize() const {
+    return fontMetrics().height() * 3 / 2;
+}
+
+int PinLeds::columnWidth() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral("pull-down")) +
+           fontMetrics().averageCharWidth();
+}
+
+QRect PinLeds::ledRect(int pin) const {
+    const int size = ledSize();
+    const int x = pin * columnWidth() + (columnWidth() - size) / 2;
+    return {x, fontMetrics().height() + 2, size, size};
+}
+
+QSize PinLeds::sizeHint() const {
+    const int line = fontMetrics().height();
+    return {kPinCount * columnWidth(), line + 2 + ledSize() + 4 + 2 * line};
+}
+
+QString PinLeds::noteText(int pin) const {
+    if (Bit(levels_.drivenPins, pin))
+        return Bit(levels_.drivenLevels, pin) ? QStringLiteral("held high")
+                                              : QStringLiteral("held low");
+    const bool up = Bit(levels_.pullup, pin);
+    const bool down = Bit(levels_.pulldown, pin);
+    if (up && down) return QStringLiteral("up+down");
+    if (up) return QStringLiteral("pull-up");
+    if (down) return QStringLiteral("pull-down");
+    return {};
+}
+
+void PinLeds::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int line = fontMetrics().height();
+    const QColor text = palette().color(QPalette::WindowText);
+    for (int pin = 0; pin < kPinCount; ++pin) {
+        const QRect column(pin * columnWidth(), 0, columnWidth(), height());
+        const QRect led = ledRect(pin);
+        const bool output = Bit(levels_.pdir, pin);
+        const bool lit = Bit(levels_.pins, pin);
+        painter.setPen(text);
+        painter.drawText(QRect(column.x(), 0, column.width(), line), Qt::AlignCenter,
+                         QStringLiteral("P%1").arg(pin));
+        const bool driven = Bit(levels_.drivenPins, pin);
+        painter.setPen(driven ? QPen(kDrivenRing, line / 5 + 1) : QPen(text, 1));
+        if (output) {
+            painter.setBrush(lit ? kOutputLit : kOutputDark);
+            painter.drawEllipse(led.adjusted(1, 1, -1, -1));
+        } else {
+            painter.setBrush(lit ? kInputLit : kInputDark);
+            painter.drawRoundedRect(led.adjusted(2, 2, -2, -2), 3, 3);
+        }
+        const int below = led.bottom() + 4;
+        painter.setPen(text);
+        painter.drawText(QRect(column.x(), below, column.width(), line), Qt::AlignCenter,
+                         output ? QStringLiteral("out") : QStringLiteral("in"));
+        painter.setPen(driven ? kDrivenRing : text);
+        painter.drawText(QRect(column.x(), below + line, column.width(), line), Qt::AlignCenter,
+                         noteText(pin));
+    }
+}
+
+int PinLeds::pinAt(QPoint point) const {
+    for (int pin = 0; pin < kPinCount; ++pin) {
+        QRect column(pin * columnWidth(), 0, columnWidth(), height());
+        if (column.contains(point)) return pin;
+    }
+    return -1;
+}
+
+bool PinLeds::clickable(int pin) const {
+    return !Bit(levels_.pdir, pin) || Bit(levels_.drivenPins, pin);
+}
+
+void PinLeds::mousePressEvent(QMouseEvent* event) {
+    const int pin = pinAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || pin < 0 || !clickable(pin)) return;
+    const board::PinDrive next = NextDrive(levels_, pin);
+    showAsAsked(pin, next);
+    emit driveRequested(pin, next);
+}
+
+// A second click before the board's next snapshot goes on from the level just asked for.
+void PinLeds::showAsAsked(int pin, board::PinDrive level) {
+    const auto bit = static_cast<std::uint8_t>(1u << pin);
+    const bool released = level == board::PinDrive::Released;
+    const bool high = level == board::PinDrive::High;
+    levels_.drivenPins =
+        static_cast<std::uint8_t>(released ? levels_.drivenPins & ~bit : levels_.drivenPins | bit);
+    levels_.drivenLevels =
+        static_cast<std::uint8_t>(high ? levels_.drivenLevels | bit : levels_.drivenLevels & ~bit);
+    update();
+}
+
+}  // namespace board_panel

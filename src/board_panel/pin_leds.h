@@ -1,0 +1,60 @@
+#pragma once
+// P0 to P7 as eight LEDs. An output pin (its Pdir bit set) is a round LED, an input a square
+// pad; either is lit when the pin reads 1. Under each: its direction, and its pull-up or
+// pull-down, or the level driven from outside. A click on an input pin (or on a driven one)
+// asks for the next outside level: released, then high, then low, then released again; a
+// driven level overrides the pulls and floating.
+
+#include <QWidget>
+#include <cstdint>
+
+#include "board/board_snapshot.h"
+
+namespace board_panel {
+
+struct PinLevels {
+    std::uint8_t pdir = 0;
+    std::uint8_t pullup = 0;
+    std::uint8_t pulldown = 0;
+    std::uint8_t pins = 0;
+    std::uint8_t drivenPins = 0;
+    std::uint8_t drivenLevels = 0;
+    bool operator==(const PinLevels&) const = default;
+};
+
+PinLevels PinLevelsOf(const board::BoardSnapshot& snapshot);
+// What a click on `pin` asks for next.
+board::PinDrive NextDrive(const PinLevels& levels, int pin);
+
+class PinLeds : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kPinCount = 8;
+
+    explicit PinLeds(QWidget* parent = nullptr);
+    void refresh(const board::BoardSnapshot& snapshot);
+
+    QRect ledRect(int pin) const;  // where pin's LED is drawn (and clicked)
+    const PinLevels& levels() const { return levels_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  signals:
+    void driveRequested(int pin, board::PinDrive level);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    int columnWidth() const;
+    int ledSize() const;
+    int pinAt(QPoint point) const;
+    bool clickable(int pin) const;
+    QString noteText(int pin) const;
+    void showAsAsked(int pin, board::PinDrive level);
+
+    PinLevels levels_;
+};
+
+}  // namespace board_panel

@@ -1,0 +1,79 @@
+#include "board_panel/register_view.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QStringList>
+
+namespace board_panel {
+namespace {
+
+constexpr std::array<const char*, 4> kRegisterNames{"A", "B", "C", "D"};
+
+QLabel* ValueLabel(const QString& objectName, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QString StackText(const board::BoardSnapshot& snapshot) {
+    if (snapshot.stackDepth == 0) return QStringLiteral("empty");
+    QStringList addresses;
+    const std::size_t depth = std::min(snapshot.stackDepth, snapshot.stack.size());
+    for (std::size_t i = depth; i-- > 0;)  // the return taken next comes first
+        addresses << QString::number(snapshot.stack[i]);
+    return addresses.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString ByteText(std::uint8_t value) {
+    const QString hex = QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    return QStringLiteral("%1 (0x%2)").arg(value, 3).arg(hex);
+}
+
+QString StateText(board::RunState state) {
+    switch (state) {
+        case board::RunState::Stopped:
+            return QStringLiteral("Stopped");
+        case board::RunState::Running:
+            return QStringLiteral("Running");
+        case board::RunState::Paused:
+            return QStringLiteral("Paused");
+        case board::RunState::WaitingForInput:
+            return QStringLiteral("Waiting for input");
+    }
+    return {};
+}
+
+RegisterView::RegisterView(QWidget* parent) : QWidget(parent) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(new QLabel(QString::fromLatin1(kRegisterNames[i]), this), i, 0);
+        registers_[i] = ValueLabel(QStringLiteral("register") + kRegisterNames[i], this);
+        grid->addWidget(registers_[i], i, 1);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Return stack"), this), 4, 0);
+    stack_ = ValueLabel(QStringLiteral("returnStack"), this);
+    grid->addWidget(stack_, 4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("State"), this), 5, 0);
+    state_ = ValueLabel(QStringLiteral("runState"), this);
+    grid->addWidget(state_, 5, 1);
+    grid->setColumnStretch(1, 1);
+}
+
+void RegisterView::refresh(const board::BoardSnapshot& snapshot) {
+    const std::array<std::uint8_t, 4> values{snapshot.a, snapshot.b, snapshot.c, snapshot.d};
+    for (int i = 0; i < 4; ++i)
+        setIfChanged(registers_[i], ByteText(values[i]));
+    setIfChanged(stack_, StackText(snapshot));
+    setIfChanged(state_, StateText(snapshot.state));
+}
+
+void RegisterView::setIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
+
+}  // namespace board_panel

@@ -1,0 +1,78 @@
+#include "board_panel/run_controls.h"
+
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace board_panel {
+namespace {
+
+QPushButton* Button(const QString& text, const QString& tip, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(text.toLower() + QStringLiteral("Button"));
+    button->setToolTip(tip);
+    return button;
+}
+
+int SpeedIndex(unsigned perSecond) {
+    for (std::size_t i = 0; i < board::kPanelSpeeds.size(); ++i) {
+        if (board::kPanelSpeeds[i] == perSecond) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+QString SpeedText(unsigned perSecond) {
+    if (perSecond == board::kFullSpeed) return QStringLiteral("Full speed");
+    return QStringLiteral("%1 / s").arg(perSecond);
+}
+
+RunControls::RunControls(QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    pause_ =
+        Button(QStringLiteral("Pause"), QStringLiteral("Hold the program (as \"I\" does)"), this);
+    step_ = Button(QStringLiteral("Step"), QStringLiteral("Run one instruction"), this);
+    run_ = Button(QStringLiteral("Run"), QStringLiteral("Go on (as \"J\" does)"), this);
+    speed_ = new QComboBox(this);
+    speed_->setObjectName(QStringLiteral("speedBox"));
+    speed_->setToolTip(QStringLiteral("Instructions a second"));
+    for (unsigned perSecond : board::kPanelSpeeds)
+        speed_->addItem(SpeedText(perSecond));
+    row->addWidget(pause_);
+    row->addWidget(step_);
+    row->addWidget(run_);
+    row->addSpacing(fontMetrics().averageCharWidth() * 2);
+    row->addWidget(new QLabel(QStringLiteral("Speed"), this));
+    row->addWidget(speed_);
+    row->addStretch(1);
+    connect(pause_, &QPushButton::clicked, this,
+            [this] { emit commandRequested(board::BoardCommand::pause()); });
+    connect(step_, &QPushButton::clicked, this,
+            [this] { emit commandRequested(board::BoardCommand::step()); });
+    connect(run_, &QPushButton::clicked, this,
+            [this] { emit commandRequested(board::BoardCommand::run()); });
+    connect(speed_, &QComboBox::activated, this, &RunControls::speedChosen);
+}
+
+void RunControls::refresh(const board::BoardSnapshot& snapshot) {
+    const bool paused = snapshot.state == board::RunState::Paused;
+    const bool stopped = snapshot.state == board::RunState::Stopped;
+    pause_->setEnabled(!paused && !stopped);
+    step_->setEnabled(!stopped);
+    run_->setEnabled(paused);
+    const int index = SpeedIndex(snapshot.speed);
+    if (index >= 0 && index != speed_->currentIndex() && !speed_->view()->isVisible()) {
+        QSignalBlocker quiet(speed_);
+        speed_->setCurrentIndex(index);
+    }
+}
+
+void RunControls::speedChosen(int index) {
+    if (index < 0 || index >= static_cast<int>(board::kPanelSpeeds.size())) return;
+    emit commandRequested(board::BoardCommand::speed(board::kPanelSpeeds[index]));
+}
+
+}  // namespace board_panel
