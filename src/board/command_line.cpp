@@ -58,6 +58,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             line.help = true;
         } else if (arg == "--version") {
             line.version = true;
+        } else if (arg == "--panel") {
+            line.panel = true;
         } else if (arg == "--silent") {
             line.board.silent = true;
         } else if (!TakesValue(arg)) {
@@ -80,6 +82,8 @@ std::string UsageText() {
            "                      or none yet); a program stored there is started at once\n"
            "  --link PATH         also make PATH a symbolic link to the terminal (an existing\n"
            "                      symbolic link there is replaced, any other file is not)\n"
+           "  --panel             open the board's front panel window (needs a display);\n"
+           "                      closing it ends the board\n"
            "  --silent            send nothing: no answers, no program output\n"
            "  --garbage N         mix N random bytes a second into the output\n"
            "  --pattern N         which pattern of random bytes (default: a new one each run)\n"

@@ -12,6 +12,7 @@ namespace board {
 struct CommandLine {
     BoardOptions board;
     std::string linkPath;  // --link: a symbolic link to the slave path
+    bool panel = false;    // --panel: the board's front panel window opens too
     bool help = false;
     bool version = false;
     std::string error;  // not empty: the arguments were not understood

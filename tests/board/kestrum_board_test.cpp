@@ -54,8 +54,8 @@ TEST(KestrumBoard, HelpDescribesEveryOption) {
     BoardProcess board(Command({"--help"}));
     std::string text = board.restOfOutput(5s);
     EXPECT_EQ(board.waitForExit(5s), 0);
-    for (const char* option :
-         {"--eeprom", "--link", "--silent", "--garbage", "--hangup-after", "--latency"}) {
+    for (const char* option : {"--eeprom", "--link", "--panel", "--silent", "--garbage",
+                               "--hangup-after", "--latency"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }
@@ -224,6 +224,60 @@ TEST(KestrumBoard, StopSignalsEndItAtEveryMoment) {
             EXPECT_EQ(LinkTarget(link), "") << delay.count() << " ms";
         }
     }
+}
+
+// Sets an environment variable for the processes started while it lives (empty: unset).
+class EnvironmentVariable {
+  public:
+    EnvironmentVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        had_ = std::getenv(name) != nullptr;
+        if (*value == '\0') {
+            ::unsetenv(name);
+        } else {
+            ::setenv(name, value, 1);
+        }
+    }
+    ~EnvironmentVariable() {
+        if (had_) {
+            ::setenv(name_, old_.c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+// The front panel window serves beside the board; the board answers as always, and a stop
+// signal closes the window and ends the program cleanly.
+TEST(KestrumBoard, PanelOpensBesideTheBoardAndAStopSignalEndsBoth) {
+    EnvironmentVariable platform("QT_QPA_PLATFORM", "offscreen");
+    TempDir dir;
+    std::string link = dir.path() + "/board";
+    for (int number : {SIGTERM, SIGINT}) {
+        BoardProcess board(Command({"--panel", "--link", link}));
+        std::string path = board.firstLine(5s);
+        ASSERT_EQ(path.rfind("/dev/pts/", 0), 0u) << path;
+        SerialHost host(link);
+        host.send("R7\rA");
+        EXPECT_EQ(host.readLines(1, 2s), "7\r\n");
+        host.close();
+        board.signal(number);
+        EXPECT_EQ(board.waitForExit(5s), 0) << number;
+        EXPECT_EQ(LinkTarget(link), "");
+    }
+}
+
+TEST(KestrumBoard, PanelWithoutADisplayIsRefusedAndTheBoardEnds) {
+    EnvironmentVariable platform("QT_QPA_PLATFORM", "");
+    EnvironmentVariable x11("DISPLAY", "");
+    EnvironmentVariable wayland("WAYLAND_DISPLAY", "");
+    BoardProcess board(Command({"--panel"}));
+    EXPECT_EQ(board.waitForExit(5s), 1);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The front panel of a standalone board (kestrum-board --panel): the application and its
+// one window, until the window is closed or `ended()` turns true.
+
+#include <functional>
+
+#include "board/board_control.h"
+
+namespace board_panel {
+
+// False, with a message on standard error, when there is no display to open a window on.
+bool RunStandalonePanel(int& argc, char** argv, board::BoardControl& control,
+                        const std::function<bool()>& ended);
+
+}  // namespace board_panel
