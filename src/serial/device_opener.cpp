@@ -18,15 +18,21 @@ void SetDeviceOpener(DeviceOpener opener) {
     Opener() = std::move(opener);
 }
 
-std::unique_ptr<SerialDevice> OpenDevice(const std::string& name) {
+std::unique_ptr<SerialDevice> OpenDevice(const std::string& name, PortFailure& report) {
     const DeviceOpener& opener = Opener();
-    return opener ? opener(name) : OpenSystemDevice(name);
+    if (!opener) return OpenSystemDevice(name, report);
+    report = PortFailure{.port = name, .error = 0, .words = "could not be opened"};
+    return opener(name);
 }
 
-std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name) {
+std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, PortFailure& report) {
     const std::optional<std::string> path = DevicePathOf(name);
-    if (!path) return nullptr;
-    return PosixSerialDevice::open(*path);
+    if (!path) {
+        report = PortFailure{.port = name, .error = 0, .words = WhyNoDevicePath(name)};
+        return nullptr;
+    }
+    report = PortFailure{.port = PortWithPath(name, *path), .error = 0, .words = {}};
+    return PosixSerialDevice::open(*path, &report.error);
 }
 
 }  // namespace serial

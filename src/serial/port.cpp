@@ -15,6 +15,8 @@ constexpr int kOpenTimeoutConstant = 300;
 struct HeldPort {
     std::unique_ptr<SerialDevice> device;
     PortState state = PortState::NoPort;
+    std::string port;  // as the user named it, for failure reports
+    std::optional<PortFailure> failure;
 };
 
 HeldPort& Held() {
@@ -31,20 +33,47 @@ std::string_view UpToNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
 
+// Why an opened device was not taken: it refused the line settings or runs at a rate of
+// its own.
+std::string WhyNotApplied(bool configured, std::optional<long> rate) {
+    if (!configured) return "does not take the line settings (1,000,000 baud, 8N1, raw)";
+    if (rate) return "runs at " + std::to_string(*rate) + " baud, not at 1,000,000";
+    return "does not run at 1,000,000 baud";
+}
+
+// A write that did not go out: the line's own reason where it has one.
+bool NoteWrite(bool written) {
+    HeldPort& held = Held();
+    if (!written && held.device) {
+        held.failure = PortFailure{
+            .port = held.port, .error = held.device->lastError(), .words = "stopped taking data"};
+    }
+    return written;
+}
+
 }  // namespace
 
 int PortOpen(std::string_view settings) {
     PortClose();
     HeldPort& held = Held();
-    held.device = OpenDevice(DeviceNameOf(settings));
+    PortFailure report;
+    held.device = OpenDevice(DeviceNameOf(settings), report);
     held.state = held.device ? PortState::Open : PortState::Failed;
+    held.port = report.port;
     bool applied = false;
     if (held.device) {
         // A driver may take the request and keep running at a rate of its own.
-        applied = held.device->configure() && RateFitsLine(held.device->reportedRate());
+        const bool configured = held.device->configure();
+        const std::optional<long> rate =
+            configured ? held.device->reportedRate() : std::optional<long>();
+        applied = configured && RateFitsLine(rate);
+        if (!applied)
+            report = PortFailure{
+                .port = held.port, .error = 0, .words = WhyNotApplied(configured, rate)};
         held.device->setDtr(false);
         held.device->setRts(false);
     }
+    if (!applied) held.failure = report;
     PortSetTimeouts(kOpenTimeoutConstant);
     return applied ? 1 : 0;
 }
@@ -62,7 +91,7 @@ bool PortSetQueueSizes(int n) {
 bool PortWriteByte(int b) {
     SerialDevice* device = Device();
     const char byte = static_cast<char>(static_cast<unsigned char>(b & 0xFF));
-    return device != nullptr && device->write(std::string_view(&byte, 1));
+    return device != nullptr && NoteWrite(device->write(std::string_view(&byte, 1)));
 }
 
 int PortReadByte() {
@@ -74,7 +103,7 @@ bool PortWriteText(std::string_view text) {
     SerialDevice* device = Device();
     if (device == nullptr) return false;
     const std::string_view bytes = UpToNul(text);
-    return bytes.empty() || device->write(bytes);
+    return bytes.empty() || NoteWrite(device->write(bytes));
 }
 
 void PortPurge() {
@@ -100,10 +129,16 @@ PortState CurrentPortState() {
     return Held().state;
 }
 
+std::optional<PortFailure> LastPortFailure() {
+    return Held().failure;
+}
+
 void PortClose() {
     HeldPort& held = Held();
     held.device.reset();
     held.state = PortState::NoPort;
+    held.port.clear();
+    held.failure.reset();
 }
 
 }  // namespace serial

@@ -2,8 +2,11 @@
 // The one serial port of the process. Nothing here raises: failures show as 0, -1, false
 // or nothing, and the callers decide what to tell the user.
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "serial/port_failure.h"
 
 namespace serial {
 
@@ -26,6 +29,9 @@ bool PortSetRts(bool on);
 // Where the service stands: nothing opened yet, a device held, or the last open failed.
 enum class PortState { NoPort, Open, Failed };
 PortState CurrentPortState();
+// Why the last PortOpen gave 0, or why a write to the port failed since; nothing while the
+// port works. For the user's eyes: the port service itself never acts on it.
+std::optional<PortFailure> LastPortFailure();
 // Closes the held port and returns to "no port"; the application never needs it (the
 // process exit releases the port), tests and tools do.
 void PortClose();

@@ -85,6 +85,13 @@ std::optional<std::string> DevicePathOf(std::string_view name,
     return std::string(kDeviceFolder) + std::string(name);
 }
 
+std::string WhyNoDevicePath(std::string_view name) {
+    if (name.empty()) return "No port given: choose one in the port box or type its name";
+    if (ComNumberOf(name)) return "no such serial port on this machine (kestrum-ports lists them)";
+    if (name == kVirtualBoardName) return "the virtual board is not running";
+    return "not a device: type a name under /dev (ttyUSB0) or a path (/dev/ttyUSB0)";
+}
+
 void SetVirtualBoardProvider(std::function<std::string()> provider) {
     VirtualBoardProvider() = std::move(provider);
 }

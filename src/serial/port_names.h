@@ -27,6 +27,10 @@ std::optional<std::string> DevicePathOf(std::string_view name);
 std::optional<std::string> DevicePathOf(std::string_view name,
                                         const std::filesystem::path& sysClassTty);
 
+// Why `name` opens no device, when DevicePathOf gives none: no name at all, a COMn beyond
+// the machine's ports, the virtual board not running, or a name that is no entry of /dev.
+std::string WhyNoDevicePath(std::string_view name);
+
 // The provider returns the pseudo-terminal path of the in-process virtual board, or an empty
 // text while there is none. Without a provider "SIM" opens nothing.
 void SetVirtualBoardProvider(std::function<std::string()> provider);

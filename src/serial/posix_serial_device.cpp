@@ -107,15 +107,23 @@ bool IsRawLine(const termios& line) {
 
 }  // namespace
 
-std::unique_ptr<PosixSerialDevice> PosixSerialDevice::open(const std::string& path) {
+std::unique_ptr<PosixSerialDevice> PosixSerialDevice::open(const std::string& path, int* error) {
+    int failure = 0;
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    // The lock keeps out a second opener even where TIOCEXCL does not (a privileged one).
-    if (!IsTerminal(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
-        ::close(fd);
-        return nullptr;
+    if (fd < 0) {
+        failure = errno;
+    } else if (!IsTerminal(fd)) {
+        failure = ENOTTY;
+    } else if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // The lock keeps out a second opener even where TIOCEXCL does not (a privileged one).
+        failure = errno == EWOULDBLOCK ? EBUSY : errno;
+    } else if (ioctl(fd, TIOCEXCL) != 0) {
+        failure = errno;
     }
-    return std::unique_ptr<PosixSerialDevice>(new PosixSerialDevice(fd));
+    if (error != nullptr) *error = failure;
+    if (failure == 0) return std::unique_ptr<PosixSerialDevice>(new PosixSerialDevice(fd));
+    if (fd >= 0) ::close(fd);
+    return nullptr;
 }
 
 PosixSerialDevice::~PosixSerialDevice() {
@@ -183,7 +191,14 @@ bool PosixSerialDevice::write(std::string_view bytes) {
         pollfd ready{.fd = fd_, .events = POLLOUT, .revents = 0};
         const int result = ::poll(&ready, 1, MillisUntil(*deadline));
         if (result < 0 && errno == EINTR) continue;
-        if (result <= 0) return false;  // the write timeout ran out
+        if (result < 0) {
+            lastError_ = errno;
+            return false;
+        }
+        if (result == 0) {
+            lastError_ = ETIMEDOUT;  // the write timeout ran out
+            return false;
+        }
         if ((ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
             markVanished();
             return false;
@@ -280,10 +295,12 @@ bool PosixSerialDevice::setModemLine(int line, bool on) {
 }
 
 void PosixSerialDevice::noteFailure(int error) {
+    lastError_ = error;
     if (MeansVanished(error)) markVanished();
 }
 
 void PosixSerialDevice::markVanished() {
+    if (!vanished_ && !MeansVanished(lastError_)) lastError_ = EIO;
     vanished_ = true;
     begin_ = end_ = 0;
 }

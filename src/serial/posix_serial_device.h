@@ -22,8 +22,10 @@ namespace serial {
 
 class PosixSerialDevice final : public SerialDevice {
   public:
-    // nullptr when the path is missing, no terminal, or held by another opener.
-    static std::unique_ptr<PosixSerialDevice> open(const std::string& path);
+    // nullptr when the path is missing, no terminal, or held by another opener; then *error
+    // (when given) holds why: the errno of the open, ENOTTY for no terminal, EBUSY for a
+    // line another opener holds.
+    static std::unique_ptr<PosixSerialDevice> open(const std::string& path, int* error = nullptr);
     ~PosixSerialDevice() override;
     PosixSerialDevice(const PosixSerialDevice&) = delete;
     PosixSerialDevice& operator=(const PosixSerialDevice&) = delete;
@@ -38,6 +40,7 @@ class PosixSerialDevice final : public SerialDevice {
     unsigned bytesWaiting() override;
     bool setDtr(bool on) override;
     bool setRts(bool on) override;
+    int lastError() const override { return lastError_; }
 
     bool vanished() const { return vanished_; }
 
@@ -59,6 +62,7 @@ class PosixSerialDevice final : public SerialDevice {
     Timeouts timeouts_;
     WaitChoice waitChoice_;
     bool vanished_ = false;
+    int lastError_ = 0;
     std::array<unsigned char, 4096> buffer_{};
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

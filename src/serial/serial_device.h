@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "serial/port_failure.h"
+
 namespace serial {
 
 // The five timeouts of the line, in milliseconds. A read of n bytes gives up after
@@ -49,6 +51,9 @@ class SerialDevice {
     virtual unsigned bytesWaiting() = 0;
     virtual bool setDtr(bool on) = 0;
     virtual bool setRts(bool on) = 0;
+    // errno of the latest call that failed on the line (EIO once it vanished); 0 for none or
+    // where the line cannot say.
+    virtual int lastError() const { return 0; }
 };
 
 // Opens the device called `name` (the part of the settings text before its last colon),
@@ -57,8 +62,9 @@ using DeviceOpener = std::function<std::unique_ptr<SerialDevice>(const std::stri
 
 // Replaces the opener used by PortOpen; an empty opener restores the system's one.
 void SetDeviceOpener(DeviceOpener opener);
-std::unique_ptr<SerialDevice> OpenDevice(const std::string& name);
+// Opens through the opener in use. `report` names the port and, when nothing opened, why.
+std::unique_ptr<SerialDevice> OpenDevice(const std::string& name, PortFailure& report);
 // The system's opener: the name mapped to a device path (port_names.h), opened exclusively.
-std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name);
+std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, PortFailure& report);
 
 }  // namespace serial
