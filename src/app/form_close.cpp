@@ -1,7 +1,8 @@
-// Closing the main window: back to the editor mode, timers and plot runs stopped, the
-// settings file written from the boxes' texts, the lab panel hidden, then the burst of "H"
-// to the board. A settings file that cannot be written is reported and the closing goes on,
-// so the board still gets its burst and the window closes.
+// Closing the main window: a changed program is offered for saving first, and Cancel keeps
+// the window open with nothing of the closing done. Then back to the editor mode, timers
+// and plot runs stopped, the settings file written from the boxes' texts, the lab panel
+// hidden, then the burst of "H" to the board. A settings file that cannot be written is
+// reported and the closing goes on, so the board still gets its burst and the window closes.
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -42,6 +43,12 @@ void TForm1::FormClose() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    bool closing = false;  // a failed Save keeps the window open, as Cancel does
+    ui::RunGuarded([this, &closing] { closing = ProgramMayBeDropped(); });
+    if (!closing) {
+        event->ignore();
+        return;
+    }
     ui::RunGuarded([this] { FormClose(); });
     QMainWindow::closeEvent(event);
 }

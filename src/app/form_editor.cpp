@@ -1,4 +1,5 @@
-// The program editor's handlers: command buttons, the Delete key in the program list, New.
+// The program editor's handlers: command buttons, the Delete key in the program list, New
+// (after asking to save a changed program).
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +56,7 @@ void TForm1::ListBox1KeyDown(int key) {
 }
 
 void TForm1::Button61Click() {
+    if (!ProgramMayBeDropped()) return;
     editor::ParameterFields fields = ReadFields(parameterFields());
     editor::NewProgram(*ListBox1, state_.editor, fields);
     WriteLabelFields(fields, parameterFields());

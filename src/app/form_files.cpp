@@ -1,14 +1,40 @@
 // Open and Save: the file dialog's filter picks a program file or a data file. A cancelled
-// dialog ends the operation with nothing read, written or remembered.
+// dialog ends the operation with nothing read, written or remembered. Before a changed
+// program is dropped (New, Open, closing), the user is asked whether to save it first.
 
 #include "app/program_list_box.h"
 #include "app/t_form1.h"
+#include "app/ui/save_question.h"
 #include "files/file_actions.h"
 #include "files/file_choice.h"
 
 namespace app {
 
+namespace {
+
+constexpr const char* kSaveChangesQuestion = "Save changes to the program?";
+
+}  // namespace
+
+bool TForm1::ProgramMayBeDropped() {
+    if (!state_.editor.programChanged) return true;
+    switch (ui::AskToSave(kSaveChangesQuestion)) {
+        case ui::SaveAnswer::Discard:
+            return true;
+        case ui::SaveAnswer::Cancel:
+            return false;
+        case ui::SaveAnswer::Save:
+            break;
+    }
+    // The program is what is at stake: the dialog offers the program filter first. A Save
+    // that is cancelled, fails or writes the data table instead leaves the program changed.
+    SaveDialog1.filterIndex = files::kProgramFilterIndex;
+    Button60Click();
+    return !state_.editor.programChanged;
+}
+
 void TForm1::Button59Click() {
+    if (!ProgramMayBeDropped()) return;
     OpenDialog1.filter = std::string(files::kOpenDialogFilter);
     if (!OpenDialog1.Execute()) return;
     const auto choice =
@@ -24,7 +50,9 @@ void TForm1::Button60Click() {
     if (!SaveDialog1.Execute()) return;
     const auto choice =
         files::ConfirmFileChoice(SaveDialog1.filterIndex, SaveDialog1.fileName, state_.fileNames);
-    if (choice) files::SaveChosenFile(*choice, *ListBox1, state_.dataTable);
+    if (!choice) return;
+    files::SaveChosenFile(*choice, *ListBox1, state_.dataTable);
+    if (choice->kind == files::FileKind::Program) state_.editor.programChanged = false;
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 // The main menu: Quillet (the program editor), Kestrum (the lab panel) and Help (the lab
 // panel with the pin diagram of the chosen board). Each item also ends a running plot and
-// switches the output terminal's and the readout's timers.
+// switches the output terminal's and the readout's timers, and the editor's keys.
 
 #include <QTimer>
 
@@ -19,6 +19,7 @@ void TForm1::MenuItem1Click() {
     Panel1->hide();
     Timer2->stop();
     Timer1->stop();
+    setEditorShortcutsEnabled(true);
 }
 
 void TForm1::MenuItem2Click() {
@@ -26,6 +27,7 @@ void TForm1::MenuItem2Click() {
     for (ui::SvgPicture* image : images())
         image->hide();
     Panel1->show();
+    setEditorShortcutsEnabled(false);
     serial::PortPurge();
     Raster();
     Devices();

@@ -33,6 +33,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createTimers();
     setTabOrder();
     connectHandlers();
+    createEditorShortcuts();
     ui::RunGuarded([this] { FormCreate(); });
 }
 

@@ -25,6 +25,7 @@ class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QScrollBar;
+class QShortcut;
 class QTimer;
 
 namespace ui {
@@ -230,7 +231,8 @@ class TForm1 : public QMainWindow {
     void Button92Click();
 
   protected:
-    // Closing the window runs FormClose; the window closes also when FormClose fails.
+    // Closing the window first offers a changed program for saving (Cancel keeps the window
+    // open), then runs FormClose; the window closes also when FormClose fails.
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -265,12 +267,22 @@ class TForm1 : public QMainWindow {
     // form_editor.cpp
     std::array<QLineEdit*, 7> parameterFields() const;
 
+    // form_files.cpp: before New, Open and closing drop a changed program, asks whether to
+    // save it. True when the action goes on (unchanged, Discard, or saved).
+    bool ProgramMayBeDropped();
+
+    // form_shortcuts.cpp: the editor's keys for New, Open, Save, Run, Stop and Go, active
+    // only while the lab panel does not cover the editor.
+    void createEditorShortcuts();
+    void setEditorShortcutsEnabled(bool enabled);
+
     FormState state_;
     lab::Readout readout_;
     QLocale captionLocale_ = QLocale::system();
     double scale_ = 1.0;
     lab::SerialPlotClock plotClock_;
     std::unique_ptr<ui::PlotExportMenu> plotExportMenu_;
+    std::array<QShortcut*, 6> editorShortcuts_{};
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -15,23 +16,10 @@
 #include "app/program_list_box.h"
 #include "app/ui/file_dialog.h"
 #include "app/ui/name_filters.h"
+#include "scripted_file_dialog.h"
 
 namespace testing_app {
 namespace {
-
-// Answers each dialog with the next scripted answer and keeps what it was asked.
-class ScriptedDialog : public ui::FileDialogRunner {
-  public:
-    ui::FileDialogAnswer run(const ui::FileDialogRequest& request) override {
-        requests.push_back(request);
-        if (answers.empty()) return {};
-        ui::FileDialogAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::deque<ui::FileDialogAnswer> answers;
-    std::vector<ui::FileDialogRequest> requests;
-};
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -249,6 +237,192 @@ TEST_F(QtFileDialogTest, GivesTheChosenFileAndFilterOrNothingWhenCancelled) {
     const ui::FileDialogAnswer cancelled =
         runner.run({ui::FileDialogMode::Save, "*.pbas|*.pbas|*.dat|*.dat", 2, "x.dat"});
     EXPECT_FALSE(cancelled.accepted);
+}
+
+}  // namespace
+}  // namespace testing_app
+
+namespace testing_app {
+namespace {
+
+// What the question's Save comes to, and whether the action then goes on.
+enum class SaveStep { None, Written, DialogCancelled, WriteFailed, DataTableSaved };
+
+struct DroppingCase {
+    const char* name;
+    int button;  // 59 Open, 61 New
+    ui::SaveAnswer answer;
+    SaveStep save;
+    bool goesOn;
+};
+
+std::ostream& operator<<(std::ostream& out, const DroppingCase& c) {
+    return out << c.name;
+}
+
+class DroppingAChangedProgram : public FilesWidgetTest,
+                                public testing::WithParamInterface<DroppingCase> {
+  protected:
+    void answerTheSaveDialog(SaveStep step) {
+        if (step == SaveStep::Written) answerSave("mine", 1);
+        if (step == SaveStep::DialogCancelled) cancelSave();
+        if (step == SaveStep::WriteFailed) answerSave("no/such/folder/mine", 1);
+        if (step == SaveStep::DataTableSaved) answerSave("table", 2);
+    }
+};
+
+const std::string kComposedProgramFile = "0x2800  A = A + 1\r\n0x18FA  Delay \xC2\xB5s = 250\r\n";
+const std::string kOpenedLine = "0x4900  End";
+
+TEST_P(DroppingAChangedProgram, AsksFirstAndGoesOnOnlyAfterDiscardOrASavedProgram) {
+    const DroppingCase& c = GetParam();
+    WriteBytes(path("in.pbas"), kOpenedLine + "\r\n");
+    click(25);
+    edit(4).setText("250");
+    click(13);
+    const std::vector<std::string> composed = lines();
+    saveAnswers.push_back(c.answer);
+    answerTheSaveDialog(c.save);
+    answerOpen("in.pbas", 1);
+
+    click(c.button);
+    EXPECT_EQ(questions, std::vector<std::string>{"Save changes to the program?"});
+    const bool saving = c.save != SaveStep::None;
+    ASSERT_EQ(saveDialog.requests.size(), saving ? 1u : 0u);
+    if (saving) {
+        EXPECT_EQ(saveDialog.requests[0].filterIndex, 1) << "the program's filter";
+    }
+    EXPECT_EQ(ReadBytes(path("mine.pbas")),
+              c.save == SaveStep::Written ? kComposedProgramFile : "");
+    EXPECT_EQ(QFile::exists(QString::fromStdString(path("table.dat"))),
+              c.save == SaveStep::DataTableSaved);
+    EXPECT_EQ(errors.size(), c.save == SaveStep::WriteFailed ? 1u : 0u);
+
+    const bool opening = c.button == 59;
+    EXPECT_EQ(openDialog.requests.size(), opening && c.goesOn ? 1u : 0u);
+    if (!c.goesOn) {
+        EXPECT_EQ(lines(), composed);
+    } else if (opening) {
+        EXPECT_EQ(lines(), (std::vector<std::string>{kStart, kOpenedLine, kEnd}));
+    } else {
+        EXPECT_EQ(lines(), (std::vector<std::string>{kStart, kEnd}));
+    }
+
+    // The program that was kept is still unsaved; the new or opened one is not.
+    click(61);
+    EXPECT_EQ(questions.size(), c.goesOn ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewAndOpen, DroppingAChangedProgram,
+    testing::Values(
+        DroppingCase{"NewDiscard", 61, ui::SaveAnswer::Discard, SaveStep::None, true},
+        DroppingCase{"NewCancel", 61, ui::SaveAnswer::Cancel, SaveStep::None, false},
+        DroppingCase{"NewSave", 61, ui::SaveAnswer::Save, SaveStep::Written, true},
+        DroppingCase{"NewSaveCancelled", 61, ui::SaveAnswer::Save, SaveStep::DialogCancelled,
+                     false},
+        DroppingCase{"NewSaveFailed", 61, ui::SaveAnswer::Save, SaveStep::WriteFailed, false},
+        DroppingCase{"NewSavedDataTable", 61, ui::SaveAnswer::Save, SaveStep::DataTableSaved,
+                     false},
+        DroppingCase{"OpenDiscard", 59, ui::SaveAnswer::Discard, SaveStep::None, true},
+        DroppingCase{"OpenCancel", 59, ui::SaveAnswer::Cancel, SaveStep::None, false},
+        DroppingCase{"OpenSave", 59, ui::SaveAnswer::Save, SaveStep::Written, true},
+        DroppingCase{"OpenSaveCancelled", 59, ui::SaveAnswer::Save, SaveStep::DialogCancelled,
+                     false},
+        DroppingCase{"OpenSaveFailed", 59, ui::SaveAnswer::Save, SaveStep::WriteFailed, false}),
+    [](const testing::TestParamInfo<DroppingCase>& param) {
+        return std::string(param.param.name);
+    });
+
+TEST_F(FilesWidgetTest, AnUnchangedProgramIsDroppedWithoutAQuestion) {
+    WriteBytes(path("in.pbas"), kOpenedLine + "\r\n");
+    click(61);  // nothing edited since start-up
+    answerOpen("in.pbas", 1);
+    click(59);
+    click(61);  // the opened program as it was read
+    click(25);
+    answerSave("prog.pbas", 1);
+    click(60);
+    click(61);  // the saved program
+    EXPECT_TRUE(questions.empty());
+
+    click(25);
+    answerSave("table.dat", 2);
+    click(60);  // the data table is saved, the program is not
+    click(61);
+    EXPECT_EQ(questions.size(), 1u);
+}
+
+struct SuffixCase {
+    const char* typed;
+    int filterIndex;
+    const char* written;
+};
+
+std::ostream& operator<<(std::ostream& out, const SuffixCase& c) {
+    return out << '"' << c.typed << "\" with filter " << c.filterIndex;
+}
+
+class SaveSuffix : public FilesWidgetTest, public testing::WithParamInterface<SuffixCase> {};
+
+TEST_P(SaveSuffix, ANameWithoutExtensionGetsTheChosenFiltersOne) {
+    ASSERT_TRUE(QDir(QString::fromStdString(directory())).mkdir("v1.2"));
+    click(25);
+    answerSave(GetParam().typed, GetParam().filterIndex);
+    click(60);
+    const std::string written = path(GetParam().written);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(written)));
+    EXPECT_EQ(QFileInfo(QString::fromStdString(written)).dir().entryList(QDir::Files).size(), 1)
+        << "nothing else is written";
+    EXPECT_EQ(form().SaveDialog1.fileName, written);
+    // The next Save proposes the name as written.
+    answerSave(GetParam().typed, GetParam().filterIndex);
+    click(60);
+    EXPECT_EQ(saveDialog.requests.back().fileName, written);
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveSuffix,
+                         testing::Values(SuffixCase{"mine", 1, "mine.pbas"},
+                                         SuffixCase{"table", 2, "table.dat"},
+                                         SuffixCase{"mine.pbas", 1, "mine.pbas"},
+                                         SuffixCase{"mine.txt", 1, "mine.txt"},
+                                         SuffixCase{"v1.2/mine", 1, "v1.2/mine.pbas"}));
+
+TEST(NameFilters, GiveTheExtensionOfTheChosenFilter) {
+    const std::string filters = "*.pbas|*.pbas|Data|*.dat;*.txt|All files|*|Any|*.p?s|Dot|*.";
+    EXPECT_EQ(ui::FilterExtension(filters, 1), ".pbas");
+    EXPECT_EQ(ui::FilterExtension(filters, 2), ".dat");
+    EXPECT_EQ(ui::FilterExtension(filters, 3), "");
+    EXPECT_EQ(ui::FilterExtension(filters, 4), "");
+    EXPECT_EQ(ui::FilterExtension(filters, 5), "");
+    EXPECT_EQ(ui::FilterExtension(filters, 0), "");
+    EXPECT_EQ(ui::FilterExtension(filters, 6), "");
+    EXPECT_EQ(ui::WithFilterExtension(filters, 1, "/home/me/mine"), "/home/me/mine.pbas");
+    EXPECT_EQ(ui::WithFilterExtension(filters, 3, "/home/me/mine"), "/home/me/mine");
+    EXPECT_EQ(ui::WithFilterExtension(filters, 1, "/home/me/.mine"), "/home/me/.mine");
+    EXPECT_EQ(ui::WithFilterExtension(filters, 1, "/home/me.d/mine"), "/home/me.d/mine.pbas");
+    EXPECT_EQ(ui::WithFilterExtension(filters, 1, "/home/me/"), "/home/me/");
+}
+
+// Qt's own dialog adds the extension before it checks the name, so it asks before it
+// replaces the file that is really written.
+TEST_F(FormTest, QtSaveDialogAddsTheChosenFiltersExtension) {
+    ui::QtFileDialogRunner runner;
+    for (const auto& [filter, written] :
+         {std::pair{"*.pbas (*.pbas)", "mine.pbas"}, std::pair{"*.dat (*.dat)", "mine.dat"}}) {
+        QTimer::singleShot(0, [&, filter = QString(filter)] {
+            QFileDialog* dialog = OpenFileDialog();
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectNameFilter(filter);
+            dialog->selectFile(QString::fromStdString(directory() + "/mine"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const ui::FileDialogAnswer chosen =
+            runner.run({ui::FileDialogMode::Save, "*.pbas|*.pbas|*.dat|*.dat", 1, ""});
+        EXPECT_TRUE(chosen.accepted);
+        EXPECT_EQ(chosen.fileName, directory() + "/" + written);
+    }
 }
 
 }  // namespace

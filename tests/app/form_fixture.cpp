@@ -13,11 +13,19 @@ void FormTest::SetUp() {
     previousDir_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(workDir_.path()));
     ui::SetErrorReporter([this](const std::string& message) { errors.push_back(message); });
+    ui::SetSaveQuestion([this](const std::string& question) {
+        questions.push_back(question);
+        if (saveAnswers.empty()) return ui::SaveAnswer::Discard;
+        const ui::SaveAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    });
 }
 
 void FormTest::TearDown() {
     form_.reset();
     ui::SetErrorReporter(nullptr);
+    ui::SetSaveQuestion(nullptr);
     QDir::setCurrent(previousDir_);
 }
 

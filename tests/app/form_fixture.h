@@ -1,6 +1,7 @@
 #pragma once
 // A main window built in a fresh temporary working directory (where FormCreate looks for
-// "Kestrum.ini"), with the error report captured instead of shown.
+// "Kestrum.ini"), with the error report captured instead of shown and the question about
+// saving a changed program answered by the test.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/t_form1.h"
+#include "app/ui/save_question.h"
 
 namespace testing_app {
 
@@ -35,6 +38,10 @@ class FormTest : public testing::Test {
 
     std::string directory() const { return workDir_.path().toStdString(); }
     std::vector<std::string> errors;  // messages the error report would have shown
+    // The questions about saving the changed program, and the answers given in turn; with
+    // no answer left the program is discarded, as before there was a question.
+    std::vector<std::string> questions;
+    std::deque<ui::SaveAnswer> saveAnswers;
 
   private:
     QTemporaryDir workDir_;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QStringList>
+#include <utility>
 
 #include "app/ui/name_filters.h"
 
@@ -19,10 +20,30 @@ std::string LocalBytes(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
 
+// Qt's file dialog that, when a Save is confirmed, adds the chosen filter's extension to a
+// name typed without one before it checks the name: so it asks before replacing the file
+// that will really be written.
+class ExtensionAddingDialog : public QFileDialog {
+  public:
+    ExtensionAddingDialog(QWidget* parent, std::string filter)
+        : QFileDialog(parent), filter_(std::move(filter)) {}
+
+    void accept() override {
+        if (acceptMode() == QFileDialog::AcceptSave) {
+            const int index = FilterIndexOf(nameFilters(), selectedNameFilter());
+            setDefaultSuffix(QString::fromStdString(FilterExtension(filter_, index)).mid(1));
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    std::string filter_;
+};
+
 }  // namespace
 
 FileDialogAnswer QtFileDialogRunner::run(const FileDialogRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow());
+    ExtensionAddingDialog dialog(QApplication::activeWindow(), request.filter);
     const bool saving = request.mode == FileDialogMode::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -48,8 +69,10 @@ FileDialog::FileDialog(FileDialogMode mode) : mode_(mode), runner_(&qtRunner_) {
 bool FileDialog::Execute() {
     const FileDialogAnswer answer = runner_->run({mode_, filter, filterIndex, fileName});
     if (!answer.accepted) return false;
-    fileName = answer.fileName;
     filterIndex = answer.filterIndex;
+    fileName = mode_ == FileDialogMode::Save
+                   ? WithFilterExtension(filter, filterIndex, answer.fileName)
+                   : answer.fileName;
     return true;
 }
 

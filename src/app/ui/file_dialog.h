@@ -44,7 +44,8 @@ class FileDialog {
     std::string fileName;
 
     // Runs the dialog. When the user confirms, the chosen name and filter index are kept
-    // and the result is true; a cancelled dialog changes nothing and gives false.
+    // and the result is true; a cancelled dialog changes nothing and gives false. A name
+    // saved without an extension gets the chosen filter's ("mine" becomes "mine.pbas").
     bool Execute();
 
     // Tests answer the dialog themselves; nullptr brings back Qt's dialog. Not owned.
