@@ -1,6 +1,12 @@
 #include "app/core_services.h"
 
+#include <QScreen>
+#include <QTimer>
+
+#include "app/ui/handler_guard.h"
 #include "board/virtual_board.h"
+#include "board_panel/board_panel_window.h"
+#include "board_panel/panel_placement.h"
 #include "serial/pending_events.h"
 #include "serial/port_names.h"
 #include "serial/qt_event_hook.h"
@@ -15,11 +21,44 @@ CoreServices::CoreServices() {
 CoreServices::~CoreServices() {
     serial::SetVirtualBoardProvider(nullptr);
     serial::SetProcessPendingEvents(nullptr);
+    delete panel_.data();  // it reads the board's control, which goes with the board
+}
+
+void CoreServices::showBoardPanelBeside(QWidget& mainWindow) {
+    mainWindow_ = &mainWindow;
+    if (boardOpened_) askForBoardPanel();
 }
 
 std::string CoreServices::virtualBoardPath() {
     if (!board_) board_ = std::make_unique<board::VirtualBoard>();
-    return board_->start();
+    std::string path = board_->start();
+    boardOpened_ = !path.empty();
+    if (boardOpened_) askForBoardPanel();
+    return path;
+}
+
+// The port is being opened inside a handler (or while the main window is built): the panel
+// opens when the event loop runs again, beside the window as it is shown by then.
+void CoreServices::askForBoardPanel() {
+    if (!mainWindow_) return;
+    QTimer::singleShot(0, mainWindow_, [this] { ui::RunGuarded([this] { openBoardPanel(); }); });
+}
+
+void CoreServices::openBoardPanel() {
+    if (!mainWindow_ || !board_) return;
+    if (!panel_) {
+        panel_ = new board_panel::BoardPanelWindow(board_->control(), ui::ReportError, mainWindow_);
+    }
+    if (!panel_->isVisible()) {
+        panel_->adjustSize();
+        const QRect screen = mainWindow_->screen()->availableGeometry();
+        // The panel's frame is not known before it is shown: the main window's is alike.
+        const QSize frame = mainWindow_->frameGeometry().size() - mainWindow_->size();
+        panel_->move(board_panel::PanelPosition(mainWindow_->frameGeometry(),
+                                                panel_->size() + frame, screen));
+        panel_->show();
+    }
+    panel_->raise();
 }
 
 }  // namespace app

@@ -1,10 +1,16 @@
 #pragma once
 // What the application installs into the core at start-up: pending Qt events run while
 // ReadNumber and the plot loops wait, and the port name "SIM:" reaches the in-process
-// virtual board, which starts on its first use.
+// virtual board, which starts on its first use. Once a main window is named, the board's
+// front panel opens beside it whenever "SIM:" is opened (at start-up or from the port box);
+// closing the panel only hides it, and the board runs on.
 
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 #include <string>
+
+#include "board_panel/board_panel_window.h"
 
 namespace board {
 class VirtualBoard;
@@ -19,10 +25,20 @@ class CoreServices {
     CoreServices(const CoreServices&) = delete;
     CoreServices& operator=(const CoreServices&) = delete;
 
+    // From now on the front panel opens beside `mainWindow` (and goes with it); at once, if
+    // "SIM:" was opened already while the window was built.
+    void showBoardPanelBeside(QWidget& mainWindow);
+    board_panel::BoardPanelWindow* boardPanel() const { return panel_; }
+
   private:
     std::string virtualBoardPath();
+    void askForBoardPanel();
+    void openBoardPanel();
 
     std::unique_ptr<board::VirtualBoard> board_;
+    QPointer<QWidget> mainWindow_;
+    QPointer<board_panel::BoardPanelWindow> panel_;
+    bool boardOpened_ = false;
 };
 
 }  // namespace app

@@ -52,5 +52,6 @@ int main(int argc, char** argv) {
     app::TForm1 form1;
     app::TForm2 form2;
     form1.show();
+    services.showBoardPanelBeside(form1);
     return ui::GuardedApplication::exec();
 }

@@ -56,12 +56,10 @@ void BoardPanelWindow::build() {
     auto* left = new QVBoxLayout;
     left->addWidget(Group(QStringLiteral("Program"), program_, this), 3);
     left->addWidget(controls_);
+    left->addWidget(Group(QStringLiteral("Registers"), registers_, this));
     left->addWidget(Group(QStringLiteral("Printed"), printed_, this), 1);
     auto* right = new QVBoxLayout;
-    auto* machine = new QHBoxLayout;
-    machine->addWidget(Group(QStringLiteral("Registers"), registers_, this), 1);
-    machine->addWidget(Group(QStringLiteral("Data memory"), memory_, this), 0);
-    right->addLayout(machine);
+    right->addWidget(Group(QStringLiteral("Data memory"), memory_, this));
     right->addWidget(Group(QStringLiteral("Pins"), pins_, this));
     right->addWidget(Group(QStringLiteral("PWM outputs"), pwm_, this));
     right->addWidget(Group(QStringLiteral("Analogue inputs"), analogueBox, this));

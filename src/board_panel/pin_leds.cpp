@@ -47,8 +47,8 @@ int PinLeds::ledSize() const {
 }
 
 int PinLeds::columnWidth() const {
-    return fontMetrics().horizontalAdvance(QStringLiteral("pull-down")) +
-           fontMetrics().averageCharWidth();
+    return fontMetrics().horizontalAdvance(QStringLiteral("held H")) +
+           2 * fontMetrics().averageCharWidth();
 }
 
 QRect PinLeds::ledRect(int pin) const {
@@ -64,13 +64,12 @@ QSize PinLeds::sizeHint() const {
 
 QString PinLeds::noteText(int pin) const {
     if (Bit(levels_.drivenPins, pin))
-        return Bit(levels_.drivenLevels, pin) ? QStringLiteral("held high")
-                                              : QStringLiteral("held low");
+        return Bit(levels_.drivenLevels, pin) ? QStringLiteral("held H") : QStringLiteral("held L");
     const bool up = Bit(levels_.pullup, pin);
     const bool down = Bit(levels_.pulldown, pin);
-    if (up && down) return QStringLiteral("up+down");
-    if (up) return QStringLiteral("pull-up");
-    if (down) return QStringLiteral("pull-down");
+    if (up && down) return QStringLiteral("up+dn");
+    if (up) return QStringLiteral("pull up");
+    if (down) return QStringLiteral("pull dn");
     return {};
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // P0 to P7 as eight LEDs. An output pin (its Pdir bit set) is a round LED, an input a square
 // pad; either is lit when the pin reads 1. Under each: its direction, and its pull-up or
-// pull-down, or the level driven from outside. A click on an input pin (or on a driven one)
-// asks for the next outside level: released, then high, then low, then released again; a
-// driven level overrides the pulls and floating.
+// pull-down ("pull up", "pull dn"), or the level held from outside ("held H", "held L"). A click on
+// an input pin (or on a driven one) asks for the next outside level: released, then high, then low,
+// then released again; a driven level overrides the pulls and floating.
 
 #include <QWidget>
 #include <cstdint>

@@ -50,18 +50,22 @@ QString StateText(board::RunState state) {
 RegisterView::RegisterView(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 4; ++i) {
-        grid->addWidget(new QLabel(QString::fromLatin1(kRegisterNames[i]), this), i, 0);
+    for (int i = 0; i < 4; ++i) {  // A and B on the first row, C and D on the second
+        const int row = i / 2;
+        const int column = (i % 2) * 2;
+        grid->addWidget(new QLabel(QString::fromLatin1(kRegisterNames[i]), this), row, column);
         registers_[i] = ValueLabel(QStringLiteral("register") + kRegisterNames[i], this);
-        grid->addWidget(registers_[i], i, 1);
+        grid->addWidget(registers_[i], row, column + 1);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Return stack"), this), 4, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Stack"), this), 2, 0);
     stack_ = ValueLabel(QStringLiteral("returnStack"), this);
-    grid->addWidget(stack_, 4, 1);
-    grid->addWidget(new QLabel(QStringLiteral("State"), this), 5, 0);
+    stack_->setToolTip(QStringLiteral("Return addresses, the next one first"));
+    grid->addWidget(stack_, 2, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("State"), this), 3, 0);
     state_ = ValueLabel(QStringLiteral("runState"), this);
-    grid->addWidget(state_, 5, 1);
+    grid->addWidget(state_, 3, 1, 1, 3);
     grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
 }
 
 void RegisterView::refresh(const board::BoardSnapshot& snapshot) {

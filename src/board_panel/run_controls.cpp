@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace board_panel {
 namespace {
@@ -30,8 +31,12 @@ QString SpeedText(unsigned perSecond) {
 }
 
 RunControls::RunControls(QWidget* parent) : QWidget(parent) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    auto* speedRow = new QHBoxLayout;
+    rows->addLayout(row);
+    rows->addLayout(speedRow);
     pause_ =
         Button(QStringLiteral("Pause"), QStringLiteral("Hold the program (as \"I\" does)"), this);
     step_ = Button(QStringLiteral("Step"), QStringLiteral("Run one instruction"), this);
@@ -44,10 +49,8 @@ RunControls::RunControls(QWidget* parent) : QWidget(parent) {
     row->addWidget(pause_);
     row->addWidget(step_);
     row->addWidget(run_);
-    row->addSpacing(fontMetrics().averageCharWidth() * 2);
-    row->addWidget(new QLabel(QStringLiteral("Speed"), this));
-    row->addWidget(speed_);
-    row->addStretch(1);
+    speedRow->addWidget(new QLabel(QStringLiteral("Speed"), this));
+    speedRow->addWidget(speed_, 1);
     connect(pause_, &QPushButton::clicked, this,
             [this] { emit commandRequested(board::BoardCommand::pause()); });
     connect(step_, &QPushButton::clicked, this,

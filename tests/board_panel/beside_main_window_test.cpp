@@ -1,0 +1,121 @@
+// The built-in board's front panel in Kestrum: it opens beside the main window whenever
+// "SIM:" becomes the port, closing it leaves the board running, and the main window stays
+// as it was.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <chrono>
+#include <functional>
+
+#include "app/core_services.h"
+#include "app/form_fixture.h"
+#include "app/ui/byte_combo_box.h"
+#include "board_panel/board_panel_window.h"
+#include "board_panel/program_view.h"
+#include "board_panel/register_view.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+    const auto end = Clock::now() + limit;
+    while (!done()) {
+        if (Clock::now() > end) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+std::string Text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+class PanelBesideMainWindow : public testing_app::FormTest {
+  protected:
+    bool panelShown() const {
+        return services.boardPanel() != nullptr && services.boardPanel()->isVisible();
+    }
+    // What a learner sees of the main window: where it is, its title, its port.
+    struct MainWindowLook {
+        QRect geometry;
+        QString title;
+        QString port;
+        bool operator==(const MainWindowLook&) const = default;
+    };
+    MainWindowLook look() {
+        return {form().geometry(), form().windowTitle(), form().ComboBox2->currentText()};
+    }
+    void expectBesideTheMainWindow() {
+        board_panel::BoardPanelWindow* panel = services.boardPanel();
+        const QRect screen = form().screen()->availableGeometry();
+        EXPECT_EQ(panel->screen(), form().screen());
+        EXPECT_TRUE(screen.contains(panel->geometry()))
+            << "the panel is on the screen " << Text(screen) << " main "
+            << Text(form().frameGeometry()) << " panel " << Text(panel->geometry());
+        const QRect main = form().frameGeometry();
+        if (main.right() + 1 + panel->frameGeometry().width() <= screen.right() + 1) {
+            EXPECT_GT(panel->x(), main.right()) << "to the right of the main window";
+        }
+    }
+
+    app::CoreServices services;
+};
+
+TEST_F(PanelBesideMainWindow, OpensAtStartUpOnSimAndAgainWhenSimIsChosenAfterClosing) {
+    writeSettings("SIM:\r\nNano\r\n");
+    createForm();
+    const MainWindowLook before = look();
+    services.showBoardPanelBeside(form());
+    ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
+    board_panel::BoardPanelWindow* panel = services.boardPanel();
+    EXPECT_EQ(panel->windowTitle(), "Virtual board");
+    EXPECT_TRUE(PumpUntil([&] { return panel->registers()->stateText() == "Stopped"; }))
+        << "it shows the board: no program yet";
+    expectBesideTheMainWindow();
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_TRUE(look() == before) << "the main window stays as it was";
+
+    panel->close();
+    EXPECT_FALSE(panel->isVisible());
+    // The board runs on: it still takes the snapshots the panel asks for.
+    panel->refresh();
+    const std::uint64_t seen = panel->shownSequence();
+    EXPECT_TRUE(PumpUntil([&] {
+        panel->refresh();
+        return panel->shownSequence() > seen;
+    }));
+    QTest::qWait(100);
+    EXPECT_FALSE(panel->isVisible()) << "closed stays closed while the port stays";
+
+    form().ComboBox2->setEditText("/nonexistent/ttyUSB7:");
+    QTest::qWait(100);
+    EXPECT_FALSE(panel->isVisible());
+    form().ComboBox2->setEditText("SIM:");
+    ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
+    EXPECT_EQ(services.boardPanel(), panel) << "the same panel, over the same board";
+    expectBesideTheMainWindow();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PanelBesideMainWindow, StaysClosedOnAnotherPortAndOpensWhenSimIsChosen) {
+    writeSettings("/nonexistent/ttyUSB7:\r\nNano\r\n");
+    createForm();
+    services.showBoardPanelBeside(form());
+    QTest::qWait(200);
+    EXPECT_EQ(services.boardPanel(), nullptr);
+    const MainWindowLook before = look();
+    form().ComboBox2->setEditText("SIM:");
+    ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
+    expectBesideTheMainWindow();
+    MainWindowLook after = look();
+    EXPECT_EQ(after.geometry, before.geometry);
+    EXPECT_EQ(after.title, before.title);
+}
+
+}  // namespace
