@@ -52,7 +52,7 @@ void TForm1::FormCreate() {
     // Nothing is written on success; the steps after it run also when the port did not open.
     state_.link.portReady = false;
     if (serial::PortOpen(state_.link.portSettings) == 0) {
-        Edit8->setText(device::kComErrorText);
+        device::ShowComError(*Edit8);
     } else {
         state_.link.portReady = true;
     }

@@ -1,6 +1,7 @@
 #include "app/program_list_box.h"
 
 #include <QByteArray>
+#include <QMouseEvent>
 #include <stdexcept>
 
 namespace app {
@@ -65,6 +66,26 @@ void ProgramListBox::select(int index) {
         return;
     }
     setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void ProgramListBox::mousePressEvent(QMouseEvent* event) {
+    if (count() > 0 && !indexAt(event->position().toPoint()).isValid()) {
+        select(count() - 1);
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+// No click, drag or key takes the selection away or leaves the list with none.
+QItemSelectionModel::SelectionFlags ProgramListBox::selectionCommand(const QModelIndex& index,
+                                                                     const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    const bool deselects = command.testFlag(QItemSelectionModel::Deselect) &&
+                           !command.testFlag(QItemSelectionModel::Select);
+    if (!index.isValid() || deselects) return QItemSelectionModel::NoUpdate;
+    return command;
 }
 
 void ProgramListBox::scrollToEnd() {

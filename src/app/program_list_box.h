@@ -26,6 +26,14 @@ class ProgramListBox : public QListWidget, public editor::ProgramList {
     // All lines, markers included, for callers that want the whole list at once.
     std::vector<std::string> lines() const;
 
+  protected:
+    // The command buttons act on the selected line, so a click never leaves the list without
+    // one: a click below the last line selects the end marker, and a Ctrl-click on the
+    // selected line keeps it selected.
+    void mousePressEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
+
   private:
     QListWidgetItem& itemAt(int index) const;
 };

@@ -84,20 +84,29 @@ std::optional<std::int32_t> InstructionWord(std::string_view line) {
     return editor::ParseNumber(key);
 }
 
+void ShowComError(OutputLine& line) {
+    line.setText(kComErrorText);
+    const std::optional<serial::PortFailure> failure = serial::LastPortFailure();
+    line.setReason(failure ? serial::PortFailureText(*failure) : std::string());
+}
+
 bool RunDownload(DownloadKind kind, const editor::ProgramList& list, LinkState& state,
                  OutputLine& line) {
     const bool opened = serial::PortOpen(state.portSettings) != 0;
     // Run forgets the earlier open at once; EEPROM keeps it when this open fails.
     if (kind == DownloadKind::Run) state.portReady = false;
+    state.downloadFailed = !opened;
     if (opened) {
         state.portReady = true;
+        line.setReason({});
         SetControlLines(state.boardName);
         if (!SendProgram(kind, list, state, line)) {
-            line.setText(kComErrorText);
+            state.downloadFailed = true;
+            ShowComError(line);
             return false;
         }
     } else {
-        line.setText(kComErrorText);
+        ShowComError(line);
     }
     state.freshRun = true;
     return true;

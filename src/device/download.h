@@ -35,6 +35,9 @@ int CountCodeLines(const editor::ProgramList& list);
 // among them is above 32; none otherwise. Raises editor::ConversionError for a bad "0x" key.
 std::optional<std::int32_t> InstructionWord(std::string_view line);
 
+// "COM error" in `line`, with the port and the reason the port service gives as its reason.
+void ShowComError(OutputLine& line);
+
 // Button62Click (Run) and Button63Click (EEPROM): reopens the port with state.portSettings,
 // sets DTR (on for "Pico" only) and RTS off, waits 200 ms, sends the header and each word
 // with the pauses of its kind and echoes them in `line`; a failed open shows "COM error"
@@ -42,6 +45,8 @@ std::optional<std::int32_t> InstructionWord(std::string_view line);
 // A write that fails during the download (the board went away) ends it at once: `line`
 // shows "COM error" in place of the echo, freshRun is left untouched and the result is
 // false: the caller does not start Timer1, so the message stays.
+// After either failure state.downloadFailed is set, so that the fresh state keeps the
+// message, and `line` carries the reason; a download that opens the port removes it.
 // A bad "0x" key raises editor::ConversionError after the header and the earlier words
 // went out; freshRun is then left untouched and the caller does not start Timer1.
 bool RunDownload(DownloadKind kind, const editor::ProgramList& list, LinkState& state,

@@ -15,6 +15,9 @@ class OutputLine {
     virtual void setText(std::string_view bytes) = 0;
     // Appends at the end and moves the caret there.
     virtual void append(std::string_view bytes) = 0;
+    // Why the line shows what it shows ("COM error": the port and the system's reason), for
+    // a user who asks; the widget shows it as its tooltip. An empty text removes it.
+    virtual void setReason(std::string_view reason) = 0;
 };
 
 // The newest bytes of what the board printed: a program that prints for hours must not

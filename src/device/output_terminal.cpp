@@ -11,10 +11,11 @@ namespace device {
 
 namespace {
 
+// "COM error" from a download that failed stays: the user reads it and its reason.
 void StartFresh(LinkState& state, OutputLine& line) {
     serial::PortPurge();
     serial::WaitMillis(kFreshRunPauseMillis);
-    line.setText({});
+    if (!state.downloadFailed) line.setText({});
     state.freshRun = false;
 }
 

@@ -14,8 +14,9 @@ inline constexpr double kFreshRunPauseMillis = 1000;
 inline constexpr int kEnterKey = 13;
 
 // Timer1Timer. After a download (state.freshRun): purge the port, wait a second, clear the
-// line, clear freshRun. Then up to four received bytes, each stored in state.currentValue;
-// a CR shows as a blank and the CR. The new bytes reach the line in one append call.
+// line unless the download failed (state.downloadFailed), clear freshRun. Then up to four received
+// bytes, each stored in state.currentValue; a CR shows as a blank and the CR. The new bytes reach
+// the line in one append call.
 void OutputTick(LinkState& state, OutputLine& line);
 
 // Edit9KeyDown: on key 13 sends ParseNumber of text and CR; an invalid "0x" number sends

@@ -19,9 +19,10 @@ bool ReopenPort(device::LinkState& link, std::string_view portName, std::string_
     link.portSettings = std::string(portName) + std::string(kLineSettings);
     link.portReady = false;
     if (serial::PortOpen(link.portSettings) == 0) {
-        line.setText(device::kComErrorText);
+        device::ShowComError(line);
     } else {
         line.setText(kComOpenText);
+        line.setReason({});
         link.portReady = true;
     }
     serial::PortSetDtr(link.boardName == device::kDtrBoardName);

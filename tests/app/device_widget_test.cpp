@@ -2,18 +2,26 @@
 // of a pseudo-terminal, and against the built-in virtual board behind "SIM:"; the board and
 // port boxes as the user types into them.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <optional>
 #include <thread>
 
 #include "app/core_services.h"
 #include "app/form_fixture.h"
 #include "app/program_list_box.h"
+#include "app/shown_tool_tip.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/output_line_edit.h"
 #include "support/pseudo_terminal.h"
@@ -22,6 +30,13 @@ namespace testing_app {
 namespace {
 
 using kestrum_testing::PseudoTerminal;
+
+// The tooltip as the user reads it.
+std::string ToolTipText(const QWidget& widget) {
+    QTextDocument document;
+    document.setHtml(widget.toolTip());
+    return document.toPlainText().toStdString();
+}
 
 class DeviceWidgetTest : public FormTest {
   protected:
@@ -189,6 +204,7 @@ TEST_F(DeviceWidgetTest, BoardGoneDuringRunShowsComError) {
     click(62);
     farEnd.join();
     EXPECT_EQ(form().Edit8->text(), "COM error");
+    EXPECT_EQ(ToolTipText(*form().Edit8), board.path() + ": Input/output error");
     EXPECT_FALSE(form().Timer1->isActive());
     QTest::qWait(1200);  // longer than the first tick after a download would wait
     EXPECT_EQ(form().Edit8->text(), "COM error");
@@ -241,16 +257,99 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedBoxCase{"ComboBox2", "COM1"}, TypedBoxCase{"ComboBox2", "COM99:"},
                     TypedBoxCase{"ComboBox2", "/dev/ttyUSB0:"}));
 
+// A port held by another program (a terminal program left open): the port box and Run say
+// so in the output line's tooltip; once it is free, Run goes out and the tooltip goes away.
+TEST_F(DeviceWidgetTest, PortHeldElsewhereIsNamedInTheTooltipUntilADownloadGoesOut) {
+    const std::string busy =
+        board.path() + ": Device or resource busy (another program holds the port)";
+    form().ComboBox2->setEditText("/nonexistent/ttyUSB7:");  // the window lets go of the board
+    const int other = ::open(board.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    form().ComboBox2->setEditText(QString::fromStdString(board.path() + ":"));
+    EXPECT_EQ(form().Edit8->text(), "COM error");
+    EXPECT_EQ(ToolTipText(*form().Edit8), busy);
+
+    click(62);
+    EXPECT_EQ(form().Edit8->text(), "COM error");
+    EXPECT_EQ(ToolTipText(*form().Edit8), busy);
+    ::close(other);
+    board.receiveUntilQuiet(std::chrono::milliseconds(100));
+
+    click(62);
+    EXPECT_EQ(board.receive(3, std::chrono::milliseconds(2000)), "p0\r");
+    EXPECT_EQ(form().Edit8->text(), "p0  ");
+    EXPECT_EQ(form().Edit8->toolTip(), "");
+    EXPECT_TRUE(waitForOutput("")) << "the fresh tick clears a download that went out";
+    EXPECT_TRUE(errors.empty());
+}
+
+struct FailedRunCase {
+    const char* name;
+    std::optional<std::string> settingsFile;  // none: no settings file at all
+    std::string reason;
+};
+
+void PrintTo(const FailedRunCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FailedDownload : public FormTest, public testing::WithParamInterface<FailedRunCase> {};
+
+// "COM error" stays after the output terminal's first tick, which used to wipe it within a
+// second, and its tooltip says which port and why.
+TEST_P(FailedDownload, KeepsComErrorWithThePortAndTheReason) {
+    const FailedRunCase& c = GetParam();
+    if (c.settingsFile) writeSettings(*c.settingsFile);
+    app::TForm1& f = createForm();
+    for (const int button : {62, 63}) {
+        SCOPED_TRACE(button == 62 ? "Run" : "EEPROM");
+        f.Edit8->setText("old output");
+        click(button);
+        EXPECT_EQ(f.Edit8->text(), "COM error");
+        EXPECT_FALSE(f.state().link.portReady);
+        EXPECT_TRUE(f.Timer1->isActive());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.state().link.freshRun; }, 5000));
+        QTest::qWait(50);  // ticks after the fresh one
+        EXPECT_EQ(f.Edit8->text(), "COM error");
+        EXPECT_EQ(f.Edit8->displayText(), "COM error");
+        EXPECT_EQ(ToolTipText(*f.Edit8), c.reason);
+        EXPECT_EQ(ShownToolTip(*f.Edit8), QString::fromStdString(c.reason));
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PortThatDoesNotOpen, FailedDownload,
+    testing::Values(FailedRunCase{"MissingDevice", "/nonexistent/ttyUSB7:\r\nPico\r\n",
+                                  "/nonexistent/ttyUSB7: No such file or directory"},
+                    FailedRunCase{"EmptyPortBox", "\r\nPico\r\n",
+                                  "No port given: choose one in the port box or type its name"},
+                    FailedRunCase{"NoSettingsFile", std::nullopt,
+                                  "No port given: choose one in the port box or type its name"},
+                    FailedRunCase{
+                        "ComBeyondThePorts", "COM99:\r\nNano\r\n",
+                        "COM99: no such serial port on this machine (kestrum-ports lists them)"}),
+    [](const testing::TestParamInfo<FailedRunCase>& param) { return param.param.name; });
+
 using NoBoardTest = FormTest;
 
-TEST_F(NoBoardTest, RunWithoutAPortShowsComErrorThenClearsIt) {
-    writeSettings("/nonexistent/ttyKestrum:\r\nPico\r\n");
+// Root opens any device whatever its permission bits: CI runs this binary again as an
+// unprivileged user (.ci/steps/unprivileged.sh).
+TEST_F(NoBoardTest, PortTheUserMayNotOpenTellsHowToJoinTheDialoutGroup) {
+    if (geteuid() == 0) GTEST_SKIP() << "root is never refused by permission bits";
+    PseudoTerminal board;
+    ASSERT_EQ(chmod(board.path().c_str(), 0), 0);
+    writeSettings(board.path() + ":\r\nNano\r\n");
     app::TForm1& f = createForm();
     click(62);
     EXPECT_EQ(f.Edit8->text(), "COM error");
-    EXPECT_FALSE(f.state().link.portReady);
-    EXPECT_TRUE(f.Timer1->isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Edit8->text().empty(); }, 3000));
+    EXPECT_EQ(ToolTipText(*f.Edit8),
+              board.path() +
+                  ": Permission denied. Add your user to the dialout group (sudo adduser $USER "
+                  "dialout) and log in again.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.state().link.freshRun; }, 5000));
+    EXPECT_EQ(f.Edit8->text(), "COM error");
 }
 
 using VirtualBoardTest = FormTest;

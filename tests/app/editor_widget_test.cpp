@@ -1,7 +1,9 @@
 // Composing a program by clicking the command buttons, deleting lines with the Delete key in
 // ListBox1, and New, read back from the list and the fields as the user sees them.
 
+#include <QApplication>
 #include <QListWidgetItem>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "app/form_fixture.h"
@@ -54,6 +56,44 @@ INSTANTIATE_TEST_SUITE_P(
                     ComposeCase{"XorB", 0, "", 33, "0x3000  A = A Xor B"},
                     ComposeCase{"BinaryAsTyped", 1, "0b1 1", 2, "0x0205  B = 0b1 1"}),
     [](const testing::TestParamInfo<ComposeCase>& param) { return param.param.name; });
+
+// The command buttons act on the selected line: no click on the list leaves it without one.
+TEST_F(EditorWidgetTest, ClickBelowTheLastLineSelectsTheEndMarker) {
+    app::TForm1& f = createForm();
+    click(25);  // A = A + 1
+    QListWidget& list = *f.ListBox1;
+    QWidget& area = *list.viewport();
+    const QRect last = list.visualItemRect(list.item(list.count() - 1));
+    const QPoint below(last.center().x(), last.bottom() + 2 * last.height());
+    ASSERT_LT(below.y(), area.height());
+    ASSERT_FALSE(list.indexAt(below).isValid());
+    const QPoint onLine1 = list.visualItemRect(list.item(1)).center();
+
+    QTest::mouseClick(&area, Qt::LeftButton, Qt::NoModifier, onLine1);
+    ASSERT_EQ(selected(), 1);
+    QTest::mouseClick(&area, Qt::LeftButton, Qt::NoModifier, below);
+    EXPECT_EQ(selected(), 2) << "the end marker";
+    QTest::mouseClick(&area, Qt::LeftButton, Qt::ControlModifier, below);
+    EXPECT_EQ(selected(), 2);
+
+    QTest::mouseClick(&area, Qt::LeftButton, Qt::NoModifier, onLine1);
+    QTest::mouseClick(&area, Qt::LeftButton, Qt::ControlModifier, onLine1);
+    EXPECT_EQ(selected(), 1) << "a Ctrl-click keeps the line selected";
+    // Dragged from a line into the empty part, the selection stays on the line.
+    QTest::mousePress(&area, Qt::LeftButton, Qt::NoModifier, onLine1);
+    QMouseEvent drag(QEvent::MouseMove, below, area.mapToGlobal(below), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&area, &drag);
+    QTest::mouseRelease(&area, Qt::LeftButton, Qt::NoModifier, below);
+    EXPECT_EQ(selected(), 1);
+
+    // And a command button still does something: the line goes in before the end marker.
+    QTest::mouseClick(&area, Qt::LeftButton, Qt::NoModifier, below);
+    click(25);
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{kStart, "0x2800  A = A + 1", "0x2800  A = A + 1", kEnd}));
+    EXPECT_TRUE(errors.empty());
+}
 
 TEST_F(EditorWidgetTest, MicroSignShowsInTheList) {
     app::TForm1& f = createForm();

@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 
 #include "app/form_fixture.h"
 #include "app/found_ports.h"
+#include "app/shown_tool_tip.h"
 #include "app/ui/output_line_edit.h"
 #include "app/ui/port_combo_box.h"
 #include "serial/port.h"
@@ -174,6 +177,44 @@ TEST_F(PortBoxTest, ChoosingAFoundDeviceOpensIt) {
     EXPECT_EQ(box->currentText(), "/dev/ttyUSB0:");
     EXPECT_TRUE(line.calls().empty());
     EXPECT_TRUE(errors.empty());
+}
+
+// The open list shows every item whole: wide enough for the longest, tall enough for all.
+TEST_F(PortBoxTest, OpenListShowsEveryItemWholeWithoutScrolling) {
+    sysfs.plugIn("ttyUSB_kestrum_adapter_with_a_rather_long_name0", "1-1", "Nano");
+    for (int i = 0; i < 6; ++i)
+        sysfs.plugIn("ttyACM" + std::to_string(i), "1-" + std::to_string(i + 2), "Pico");
+    openList();
+    QAbstractItemView& list = *box->view();
+    ASSERT_TRUE(list.isVisible());
+    ASSERT_EQ(box->count(), 23);
+    const QFontMetrics metrics(list.font());
+    const QRect area = list.viewport()->rect();
+    for (int i = 0; i < box->count(); ++i) {
+        SCOPED_TRACE(box->itemText(i).toStdString());
+        const QRect item = list.visualRect(list.model()->index(i, 0));
+        EXPECT_GE(item.top(), area.top());
+        EXPECT_LE(item.bottom(), area.bottom());
+        EXPECT_LE(metrics.horizontalAdvance(box->itemText(i)), area.width());
+    }
+    EXPECT_EQ(list.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(list.width(), box->width()) << "the long device name is wider than the box";
+    // The found device keeps its own tooltip.
+    const std::string longDevice = toolTipOf(
+        box->findText("/dev/ttyUSB_kestrum_adapter_with_a_rather_long_name0:", Qt::MatchExactly));
+    EXPECT_NE(longDevice.find("Nano"), std::string::npos) << longDevice;
+    closeList();
+}
+
+// The box is narrow: resting the pointer on it shows its whole text.
+TEST_F(PortBoxTest, TooltipShowsTheWholeText) {
+    const QString path = "/dev/serial/by-id/usb-Raspberry_Pi_Pico_E6616407E3456B2C-if00:";
+    box->setEditText(path);
+    EXPECT_EQ(ShownToolTip(*box), path);
+    EXPECT_EQ(ShownToolTip(*box->lineEdit()), path) << "the text field inside the box";
+    box->setEditText("COM4:");
+    EXPECT_EQ(ShownToolTip(*box), "COM4:");
 }
 
 // The window's own port box looks at this machine's /sys/class/tty.

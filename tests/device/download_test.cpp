@@ -180,6 +180,9 @@ TEST_F(DownloadTest, BoardGoneDuringTheDownloadEndsItWithComError) {
         const Clock::time_point ended = Clock::now();
 
         EXPECT_EQ(line.text(), "COM error");
+        const std::string settings = board.portSettings();
+        EXPECT_EQ(line.reason(), settings.substr(0, settings.rfind(':')) + ": Input/output error");
+        EXPECT_TRUE(state.downloadFailed);
         EXPECT_FALSE(state.freshRun) << "the output terminal is not started";
         ASSERT_GT(board.closedAt(), started) << "the board never went away";
         EXPECT_LT(MillisBetween(board.closedAt(), ended), 100.0) << "went on after the board left";
@@ -190,21 +193,32 @@ TEST_F(DownloadTest, BoardGoneDuringTheDownloadEndsItWithComError) {
     }
 }
 
-TEST_F(DownloadTest, RunThatCannotOpenShowsComErrorUntilTheFreshTick) {
+// The message stays after the fresh tick, with the port and the system's reason, until a
+// download opens the port again.
+TEST_F(DownloadTest, RunThatCannotOpenKeepsComErrorAndItsReasonThroughTheFreshTick) {
     state.portSettings = kMissingPort;
     state.portReady = true;
     line.setText("old text");
     EXPECT_TRUE(device::RunDownload(DownloadKind::Run, TwoWordProgram(), state, line));
     EXPECT_EQ(line.text(), "COM error");
+    EXPECT_EQ(line.reason(), "/nonexistent/kestrum-tty: No such file or directory");
     EXPECT_FALSE(state.portReady);
     EXPECT_TRUE(state.freshRun);
 
     const Clock::time_point tick = Clock::now();
     device::OutputTick(state, line);
     EXPECT_GE(MillisBetween(tick, Clock::now()), 1000.0);
-    EXPECT_EQ(line.text(), "");
+    EXPECT_EQ(line.text(), "COM error");
+    EXPECT_EQ(line.reason(), "/nonexistent/kestrum-tty: No such file or directory");
     EXPECT_FALSE(state.freshRun);
     EXPECT_EQ(peer.received(), "");
+
+    state.portSettings = peer.portSettings();
+    Download(DownloadKind::Run, TwoWordProgram());
+    EXPECT_EQ(line.text(), "p2  257 18944 ");
+    EXPECT_EQ(line.reason(), "");
+    device::OutputTick(state, line);
+    EXPECT_EQ(line.text(), "") << "a download that went out is cleared as before";
 }
 
 TEST_F(DownloadTest, EepromThatCannotOpenKeepsTheEarlierPortReady) {
@@ -220,6 +234,8 @@ TEST_F(DownloadTest, EepromThatCannotOpenKeepsTheEarlierPortReady) {
     state.portReady = false;
     Download(DownloadKind::Eeprom, TwoWordProgram());
     EXPECT_FALSE(state.portReady) << "a failed open does not make the port ready either";
+    device::OutputTick(state, line);
+    EXPECT_EQ(line.text(), "COM error");
 }
 
 TEST_F(DownloadTest, StopAndGoSendOneLetterEach) {

@@ -1,7 +1,12 @@
 #include "app/ui/output_line_edit.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMetaObject>
+#include <QTextDocument>
 #include <algorithm>
+
+#include "app/ui/output_line_menu.h"
 
 namespace ui {
 
@@ -35,9 +40,24 @@ std::string TypedTextToOutputBytes(const QString& text) {
     return bytes;
 }
 
-OutputLineEdit::OutputLineEdit(QWidget* parent) : QLineEdit(parent) {
+OutputLineEdit::OutputLineEdit(QWidget* parent)
+    : QLineEdit(parent), menu_(std::make_unique<OutputLineMenu>(*this)) {
     // An output line: the user reads, selects and copies it, but does not type into it.
     setReadOnly(true);
+}
+
+OutputLineEdit::~OutputLineEdit() = default;
+
+void OutputLineEdit::setReason(std::string_view reason) {
+    // A reason that looks like markup would be shown as markup: it is shown as written.
+    const QString text = QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
+    setToolTip(text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+}
+
+void OutputLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = menu_->create().release();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 std::string OutputLineEdit::text() const {

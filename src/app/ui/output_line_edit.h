@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@
 #include "device/output_text.h"
 
 namespace ui {
+
+class OutputLineMenu;
 
 class OutputLineEdit : public QLineEdit, public device::OutputLine {
   public:
@@ -21,19 +24,29 @@ class OutputLineEdit : public QLineEdit, public device::OutputLine {
     static constexpr std::size_t kShownBytes = 256;
 
     explicit OutputLineEdit(QWidget* parent = nullptr);
+    ~OutputLineEdit() override;
 
     std::string text() const override;
     void setText(std::string_view bytes) override;
     void append(std::string_view bytes) override;
+    // The reason is the line's tooltip.
+    void setReason(std::string_view reason) override;
 
     // Brings the widget up to date now instead of at the next turn of the event loop.
     void showPendingOutput();
+
+    // What a right-click offers: "Copy all", "Save output...", "Clear".
+    OutputLineMenu& outputMenu() { return *menu_; }
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void scheduleRedisplay();
 
     device::OutputText bytes_;  // the newest kOutputKeepBytes bytes
     bool redisplayPending_ = false;
+    std::unique_ptr<OutputLineMenu> menu_;
 };
 
 // One shown character per byte: CR as a return mark, bytes above 127 as Latin-1.

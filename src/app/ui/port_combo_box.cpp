@@ -1,8 +1,14 @@
 #include "app/ui/port_combo_box.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace ui {
 
@@ -48,7 +54,32 @@ void PortComboBox::refreshFoundPorts() {
 
 void PortComboBox::showPopup() {
     refreshFoundPorts();
+    fitListToItems();
     ByteComboBox::showPopup();
+}
+
+// Every item shows in full, without scrolling either way.
+void PortComboBox::fitListToItems() {
+    setMaxVisibleItems(std::max(count(), 1));
+    QAbstractItemView& list = *view();
+    const QFontMetrics metrics(list.font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    // Room for the item's margins, the frame and a scroll bar the style may keep.
+    const int margins = 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) +
+                        2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width() +
+                        metrics.averageCharWidth();
+    list.setMinimumWidth(widest + margins);
+}
+
+bool PortComboBox::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const QString text = currentText();
+        setToolTip(text.isEmpty() ? QString()
+                                  : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+    }
+    return ByteComboBox::event(event);
 }
 
 }  // namespace ui

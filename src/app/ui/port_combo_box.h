@@ -2,7 +2,9 @@
 // The port box: a byte-text combo box whose list ends with the serial devices found on the
 // machine. The fixed items stay as they were added; the found ones are looked up afresh each
 // time the list is opened, each with a tooltip saying what the device is. Refreshing the
-// list never changes the box's text, so it raises no change of the text.
+// list never changes the box's text, so it raises no change of the text. The open list is
+// wide enough for its longest item and tall enough for all of them, and the box's own
+// tooltip is its whole text: a long device path is never cut short.
 
 #include <QString>
 #include <functional>
@@ -27,8 +29,12 @@ class PortComboBox : public ByteComboBox {
     void refreshFoundPorts();
     void showPopup() override;
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
     bool isFoundItem(int index) const;
+    void fitListToItems();
 
     PortFinder finder_;
 };

@@ -1,0 +1,63 @@
+#include "app/ui/output_line_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+
+#include "app/ui/handler_guard.h"
+#include "app/ui/output_line_edit.h"
+#include "app/ui/plot_exporters.h"
+#include "files/safe_write.h"
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kTextFilter = "Text file (*.txt)|*.txt";
+constexpr const char* kTextSuffix = ".txt";
+
+}  // namespace
+
+OutputLineMenu::OutputLineMenu(OutputLineEdit& line) : line_(line), dialog_(FileDialogMode::Save) {
+    dialog_.filter = kTextFilter;
+}
+
+std::unique_ptr<QMenu> OutputLineMenu::create() {
+    std::unique_ptr<QMenu> menu(line_.createStandardContextMenu());
+    menu->addSeparator();
+    const auto add = [&](const char* text, void (OutputLineMenu::*entry)()) {
+        QAction* action = menu->addAction(QString::fromUtf8(text));
+        QObject::connect(action, &QAction::triggered, menu.get(),
+                         [this, entry] { RunGuarded([&] { (this->*entry)(); }); });
+        return action;
+    };
+    const bool empty = line_.text().empty();
+    add(kCopyAllText, &OutputLineMenu::copyAll)->setEnabled(!empty);
+    add(kSaveText, &OutputLineMenu::saveOutput)->setEnabled(!empty);
+    add(kClearText, &OutputLineMenu::clear)->setEnabled(!empty);
+    return menu;
+}
+
+void OutputLineMenu::copyAll() {
+    QApplication::clipboard()->setText(OutputBytesToDisplay(line_.text()));
+}
+
+void OutputLineMenu::saveOutput() {
+    // The bytes as they are now: output that comes while the dialog is open is not saved.
+    const std::string bytes = line_.text();
+    if (!dialog_.Execute()) return;
+    dialog_.fileName = WithSuffix(dialog_.fileName, kTextSuffix);
+    files::WriteFileSafely(dialog_.fileName, bytes);
+}
+
+void OutputLineMenu::clear() {
+    line_.setText({});
+    line_.setReason({});
+}
+
+void OutputLineMenu::setDialogRunner(FileDialogRunner* runner) {
+    dialog_.setRunner(runner);
+}
+
+}  // namespace ui
