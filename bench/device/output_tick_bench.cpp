@@ -30,6 +30,7 @@ class RewritingLine : public device::OutputLine {
         for (char byte : bytes)
             setText(text() + byte);
     }
+    void setReason(std::string_view) override {}  // nothing in the ticks measured sets one
 
   private:
     std::string text_;
