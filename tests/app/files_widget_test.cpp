@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -16,6 +17,7 @@
 #include "app/program_list_box.h"
 #include "app/ui/file_dialog.h"
 #include "app/ui/name_filters.h"
+#include "app/ui/save_question.h"
 #include "scripted_file_dialog.h"
 
 namespace testing_app {
@@ -423,6 +425,41 @@ TEST_F(FormTest, QtSaveDialogAddsTheChosenFiltersExtension) {
         EXPECT_TRUE(chosen.accepted);
         EXPECT_EQ(chosen.fileName, directory() + "/" + written);
     }
+}
+
+// The message box the application asks with: its text, its three buttons, Save as the
+// default, and Escape for Cancel.
+TEST_F(FormTest, SaveQuestionIsAMessageBoxWithSaveDiscardAndCancel) {
+    ui::SetSaveQuestion(nullptr);
+    const auto openBox = [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+        }
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    const std::vector<std::pair<QMessageBox::StandardButton, ui::SaveAnswer>> clicks = {
+        {QMessageBox::Save, ui::SaveAnswer::Save},
+        {QMessageBox::Discard, ui::SaveAnswer::Discard},
+        {QMessageBox::Cancel, ui::SaveAnswer::Cancel},
+    };
+    for (const auto& [clicked, answer] : clicks) {
+        QTimer::singleShot(0, [&, clicked = clicked] {
+            QMessageBox* box = openBox();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), "Save changes to the program?");
+            EXPECT_EQ(box->standardButtons(),
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+            box->button(clicked)->click();
+        });
+        EXPECT_EQ(ui::AskToSave("Save changes to the program?"), answer);
+    }
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = openBox();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ui::AskToSave("Save changes to the program?"), ui::SaveAnswer::Cancel);
 }
 
 }  // namespace
