@@ -38,13 +38,22 @@ void AnalogueRow::refresh(const board::BoardSnapshot& snapshot) {
     const QString text = QString::number(value);
     if (value_->text() != text) value_->setText(text);
     const bool held = snapshot.analogueOverridden[index];
+    if (patience_ > 0 && held != expectHeld_) {
+        --patience_;
+        return;
+    }
+    patience_ = 0;
     QSignalBlocker quietSwitch(automatic_);
     automatic_->setChecked(!held);
-    // A held input keeps the slider where the learner put it (a drag may be under way).
-    if (!held && !slider_->isSliderDown() && slider_->value() != value) {
+    if (!slider_->isSliderDown() && slider_->value() != value) {  // a drag goes on undisturbed
         QSignalBlocker quietSlider(slider_);
         slider_->setValue(value);
     }
+}
+
+void AnalogueRow::expect(bool held) {
+    expectHeld_ = held;
+    patience_ = kPatience;
 }
 
 void AnalogueRow::sliderMoved(int value) {
@@ -52,10 +61,12 @@ void AnalogueRow::sliderMoved(int value) {
         QSignalBlocker quietSwitch(automatic_);
         automatic_->setChecked(false);
     }
+    expect(true);
     emit holdRequested(channel_, static_cast<std::uint8_t>(value));
 }
 
 void AnalogueRow::automaticToggled(bool on) {
+    expect(!on);
     if (on) {
         emit automaticRequested(channel_);
     } else {

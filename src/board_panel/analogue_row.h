@@ -28,10 +28,18 @@ class AnalogueRow : public QWidget {
     void automaticRequested(int channel);
 
   private:
+    // After a request, snapshots the board took before applying it would pull the slider
+    // and the switch back for a moment; they are passed over until one shows the request
+    // done (or, should the request have been lost, for about a second).
+    static constexpr int kPatience = 30;
+
     void sliderMoved(int value);
     void automaticToggled(bool on);
+    void expect(bool held);
 
     int channel_;
+    bool expectHeld_ = false;
+    int patience_ = 0;  // snapshots still to pass over
     QLabel* value_ = nullptr;
     QSlider* slider_ = nullptr;
     QCheckBox* automatic_ = nullptr;
