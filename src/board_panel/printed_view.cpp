@@ -21,7 +21,11 @@ void PrintedView::refresh(const board::BoardSnapshot& snapshot) {
     QStringList lines;
     for (const std::string& line : board::PrintedLines(snapshot))
         lines << QString::fromStdString(line);
-    setPlainText(lines.join(QLatin1Char('\n')));
+    QString text = lines.join(QLatin1Char('\n'));
+    // A loop that prints the same value over and over changes nothing to draw.
+    if (text == shownText_) return;
+    shownText_ = std::move(text);
+    setPlainText(shownText_);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 

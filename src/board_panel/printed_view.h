@@ -17,6 +17,7 @@ class PrintedView : public QPlainTextEdit {
 
   private:
     std::uint64_t shownTotal_ = 0;
+    QString shownText_;
     bool written_ = false;
 };
 
