@@ -329,7 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "No port given: choose one in the port box or type its name"},
                     FailedRunCase{
                         "ComBeyondThePorts", "COM99:\r\nNano\r\n",
-                        "COM99: no such serial port on this machine (kestrum-ports lists them)"}),
+                        "COM99: no such serial port on this machine (kestrum-ports lists them)"},
+                    FailedRunCase{"NameThatLooksLikeMarkup", "/nonexistent/<b>tty</b>:\r\nNano\r\n",
+                                  "/nonexistent/<b>tty</b>: No such file or directory"}),
     [](const testing::TestParamInfo<FailedRunCase>& param) { return param.param.name; });
 
 using NoBoardTest = FormTest;
@@ -346,7 +348,7 @@ TEST_F(NoBoardTest, PortTheUserMayNotOpenTellsHowToJoinTheDialoutGroup) {
     EXPECT_EQ(f.Edit8->text(), "COM error");
     EXPECT_EQ(ToolTipText(*f.Edit8),
               board.path() +
-                  ": Permission denied. Add your user to the dialout group (sudo adduser $USER "
+                  ": Permission denied.\nAdd your user to the dialout group (sudo adduser $USER "
                   "dialout) and log in again.");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.state().link.freshRun; }, 5000));
     EXPECT_EQ(f.Edit8->text(), "COM error");

@@ -1,28 +1,38 @@
 // kestrum-screenshots: drives the real main window against the built-in virtual board and
-// saves what it shows: the lab panel with its live readout, and the help view of each board.
+// saves what it shows: the lab panel with its live readout, the help view of each board, a
+// Run whose port does not open (the output line's "COM error" with its tooltip) and the port
+// box's open list. Pop-ups (the open list, the tooltip) are windows of their own: they are
+// drawn over the window's picture where the screen shows them.
 // Run it under a real X server so that fonts and density are those of a desktop:
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/kestrum-screenshots docs/screenshots 96
 //   QT_FONT_DPI=192 xvfb-run -a -s "-screen 0 1600x1200x24"
 //       build/tests/app/kestrum-screenshots docs/screenshots 192
 //
-// The second argument only names the files: lab_panel_96.png, help_pico_96.png, ...
+// The second argument only names the files: lab_panel_96.png, help_pico_96.png,
+// run_failed_96.png, port_list_96.png, ...
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core_services.h"
 #include "app/t_form1.h"
 #include "app/ui/byte_combo_box.h"
+#include "app/ui/output_line_edit.h"
 
 namespace {
 
@@ -34,10 +44,58 @@ void RunFor(int millis) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// The window with the pop-ups over it (an open list, a tooltip), as the screen shows them.
+QPixmap GrabWithPopups(QWidget& window) {
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    QRect area(QPoint(0, 0), window.size());
+    std::vector<std::pair<QWidget*, QPoint>> popups;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = top->windowType();
+        if (top == &window || !top->isVisible()) continue;
+        if (type != Qt::Popup && type != Qt::ToolTip) continue;
+        const QPoint at = top->mapToGlobal(QPoint(0, 0)) - origin;
+        popups.emplace_back(top, at);
+        area |= QRect(at, top->size());
+    }
+    const qreal ratio = window.devicePixelRatioF();
+    QPixmap picture(area.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(QColor(0xD8, 0xD8, 0xD8));
+    QPainter painter(&picture);
+    painter.translate(-area.topLeft());
+    painter.drawPixmap(QPoint(0, 0), window.grab());
+    for (const auto& [popup, at] : popups)
+        painter.drawPixmap(at, popup->grab());
+    return picture;
+}
+
 bool Save(QWidget& window, const QString& file) {
     RunFor(300);
-    const bool saved = window.grab().save(file);
+    const bool saved = GrabWithPopups(window).save(file);
     QTextStream(stdout) << (saved ? "saved " : "could not save ") << file << '\n';
+    return saved;
+}
+
+// Run with a port that is not there: "COM error" stays after the output terminal's first
+// tick, and its tooltip says which port and why.
+bool SaveFailedRun(app::TForm1& form, const QString& file) {
+    form.MenuItem1->trigger();
+    form.ComboBox2->setEditText(QStringLiteral("/dev/ttyUSB7:"));
+    form.findChild<QPushButton*>(QStringLiteral("Button62"))->click();
+    RunFor(1500);  // past the first tick after the download
+    QLineEdit& line = *form.Edit8;
+    QToolTip::showText(line.mapToGlobal(QPoint(line.width() / 8, line.height())), line.toolTip(),
+                       &line);
+    const bool saved = Save(form, file);
+    QToolTip::hideText();
+    return saved;
+}
+
+bool SavePortList(app::TForm1& form, const QString& file) {
+    form.ComboBox2->setEditText(QStringLiteral("SIM:"));
+    form.ComboBox2->showPopup();
+    const bool saved = Save(form, file);
+    form.ComboBox2->hidePopup();
     return saved;
 }
 
@@ -73,6 +131,8 @@ int main(int argc, char** argv) {
             form.MenuItem3->trigger();
             saved &= Save(form, folder + "/help_" + name + "_" + suffix + ".png");
         }
+        saved &= SaveFailedRun(form, folder + "/run_failed_" + suffix + ".png");
+        saved &= SavePortList(form, folder + "/port_list_" + suffix + ".png");
         form.Timer2->stop();
     }
     return saved ? 0 : 1;

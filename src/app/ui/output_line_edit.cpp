@@ -3,7 +3,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMetaObject>
-#include <QTextDocument>
 #include <algorithm>
 
 #include "app/ui/output_line_menu.h"
@@ -48,10 +47,14 @@ OutputLineEdit::OutputLineEdit(QWidget* parent)
 
 OutputLineEdit::~OutputLineEdit() = default;
 
+// One sentence a line, never wrapped within: "/dev/ttyUSB7: No such file or directory" stays
+// on one line. The text is escaped, so a port name that looks like markup shows as written.
 void OutputLineEdit::setReason(std::string_view reason) {
-    // A reason that looks like markup would be shown as markup: it is shown as written.
-    const QString text = QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
-    setToolTip(text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+    if (reason.empty()) return setToolTip(QString());
+    QString lines =
+        QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size())).toHtmlEscaped();
+    lines.replace(QStringLiteral(". "), QStringLiteral(".<br>"));
+    setToolTip(QStringLiteral("<p style=\"white-space:pre\">") + lines + QStringLiteral("</p>"));
 }
 
 void OutputLineEdit::contextMenuEvent(QContextMenuEvent* event) {
