@@ -175,6 +175,28 @@ TEST_F(BoardPanel, PauseThenThreeStepsMoveTheLineAndAAsTheInstructionsSayAndRunG
     })) << lastShown.toStdString();
 }
 
+// The line's stop ("I") and go ("J") and the panel's Pause and Run are one state.
+TEST_F(BoardPanel, StopAndGoFromTheLineShowInThePanelAndItsButtonsUndoThem) {
+    SerialHost host(path_);
+    downloadCounter(host);
+    board_panel::RunControls* controls = panel_->runControls();
+    host.send("I");
+    ASSERT_TRUE(pumpUntil([&] { return state() == "Paused"; }));
+    EXPECT_TRUE(controls->runButton()->isEnabled());
+    EXPECT_FALSE(controls->pauseButton()->isEnabled());
+    host.readFor(200ms);
+    EXPECT_EQ(host.readFor(300ms), "") << "paused from the line: nothing printed";
+
+    click(controls->runButton());
+    ASSERT_TRUE(pumpUntil([&] { return state() == "Running"; }));
+    EXPECT_FALSE(host.readLines(1, 2s).empty()) << "the panel's Run goes on";
+
+    click(controls->pauseButton());
+    ASSERT_TRUE(pumpUntil([&] { return state() == "Paused"; }));
+    host.send("J");
+    EXPECT_TRUE(pumpUntil([&] { return state() == "Running"; })) << "the line's go";
+}
+
 TEST_F(BoardPanel, TenASecondChosenInThePanelAdvancesTwentyInstructionsInTwoSeconds) {
     SerialHost host(path_);
     downloadCounter(host);
@@ -241,7 +263,10 @@ TEST_F(BoardPanel, ClickingAnInputPinDrivesItHighThenLowThenLetsItGo) {
 TEST_F(BoardPanel, AnOutputPinIsNotDrivenByAClickAndShowsItsLevel) {
     SerialHost host(path_);
     host.send("K8\rL8\r");  // P3 an output, set high
-    ASSERT_TRUE(pumpUntil([&] { return (panel_->pins()->levels().pins & 8) != 0; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        const board_panel::PinLevels& l = panel_->pins()->levels();
+        return (l.pdir & 8) != 0 && (l.pins & 8) != 0;
+    }));
     QTest::mouseClick(panel_->pins(), Qt::LeftButton, {}, panel_->pins()->ledRect(3).center());
     QTest::qWait(200);
     EXPECT_EQ(board_.control().fresh(2s).drivenPins, 0);
