@@ -14,26 +14,18 @@ using ErrorReport = std::function<void(const std::string& message)>;
 
 // Writes the message to standard error: the report of a panel whose owner gave none.
 void ReportToTerminal(const std::string& message) noexcept;
+// Hands the message to `report`, or to the terminal when there is none or it fails.
+void Report(const ErrorReport& report, const char* message) noexcept;
 
 template <typename Handler>
 void RunGuarded(const ErrorReport& report, Handler&& handler) noexcept {
-    std::string message;
     try {
         std::forward<Handler>(handler)();
-        return;
     } catch (const std::exception& error) {
-        message = error.what();
+        Report(report, error.what());
     } catch (...) {
-        message = "Unknown error";
+        Report(report, "Unknown error");
     }
-    try {
-        if (report) {
-            report(message);
-            return;
-        }
-    } catch (...) {
-    }
-    ReportToTerminal(message);
 }
 
 }  // namespace board_panel
