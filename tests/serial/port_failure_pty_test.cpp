@@ -14,6 +14,7 @@
 #include "serial/port.h"
 #include "serial/port_failure.h"
 #include "serial/port_names.h"
+#include "serial/recording_device.h"
 #include "support/pseudo_terminal.h"
 
 namespace {
@@ -100,6 +101,26 @@ TEST_F(PortFailureTest, BoardGoneDuringAWriteGivesTheSystemsReason) {
     const std::optional<serial::PortFailure> failure = serial::LastPortFailure();
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(serial::PortFailureText(*failure), board.path() + ": Input/output error");
+}
+
+// A line that opens but is not usable, on the scripted line.
+TEST_F(PortFailureTest, LineThatIsNotUsableSaysWhy) {
+    serial::RecordingDevice line;
+    line.failConfigure(true);
+    EXPECT_EQ(FailureAfterOpening("COM4:1000000,N,8,1"),
+              "COM4: does not take the line settings (1,000,000 baud, 8N1, raw)");
+    line.failConfigure(false);
+    line.reportRate(115200);
+    EXPECT_EQ(FailureAfterOpening("COM4:1000000,N,8,1"),
+              "COM4: runs at 115200 baud, not at 1,000,000");
+    line.reportRate(1000000);
+    ASSERT_EQ(serial::PortOpen("COM4:1000000,N,8,1"), 1);
+    EXPECT_FALSE(serial::LastPortFailure().has_value());
+    line.vanish();
+    EXPECT_FALSE(serial::PortWriteText("I"));
+    ASSERT_TRUE(serial::LastPortFailure().has_value());
+    EXPECT_EQ(serial::PortFailureText(*serial::LastPortFailure()), "COM4: stopped taking data");
+    EXPECT_EQ(FailureAfterOpening("COM4:1000000,N,8,1"), "COM4: could not be opened");
 }
 
 TEST(PortFailureText, PermissionDeniedAddsTheDialoutHintAndNothingElseDoes) {
