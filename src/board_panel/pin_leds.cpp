@@ -37,6 +37,7 @@ PinLeds::PinLeds(QWidget* parent) : QWidget(parent) {
 
 void PinLeds::refresh(const board::BoardSnapshot& snapshot) {
     PinLevels now = PinLevelsOf(snapshot);
+    keepAsked(now);
     if (now == levels_) return;
     levels_ = now;
     update();
@@ -125,6 +126,23 @@ void PinLeds::mousePressEvent(QMouseEvent* event) {
     emit driveRequested(pin, next);
 }
 
+// Until a snapshot shows the levels asked for (or, should a request have been lost, for
+// about a second), older snapshots do not undo them.
+void PinLeds::keepAsked(PinLevels& now) {
+    if (asking_ == 0) return;
+    const auto differs = static_cast<std::uint8_t>((now.drivenPins ^ asked_.drivenPins) |
+                                                   (now.drivenLevels ^ asked_.drivenLevels));
+    if ((differs & asking_) == 0 || --patience_ <= 0) {
+        asking_ = 0;
+        return;
+    }
+    const auto keep = static_cast<std::uint8_t>(~asking_);
+    now.drivenPins =
+        static_cast<std::uint8_t>((now.drivenPins & keep) | (asked_.drivenPins & asking_));
+    now.drivenLevels =
+        static_cast<std::uint8_t>((now.drivenLevels & keep) | (asked_.drivenLevels & asking_));
+}
+
 // A second click before the board's next snapshot goes on from the level just asked for.
 void PinLeds::showAsAsked(int pin, board::PinDrive level) {
     const auto bit = static_cast<std::uint8_t>(1u << pin);
@@ -134,6 +152,9 @@ void PinLeds::showAsAsked(int pin, board::PinDrive level) {
         static_cast<std::uint8_t>(released ? levels_.drivenPins & ~bit : levels_.drivenPins | bit);
     levels_.drivenLevels =
         static_cast<std::uint8_t>(high ? levels_.drivenLevels | bit : levels_.drivenLevels & ~bit);
+    asked_ = levels_;
+    asking_ = static_cast<std::uint8_t>(asking_ | bit);
+    patience_ = kPatience;
     update();
 }
 

@@ -53,8 +53,14 @@ class PinLeds : public QWidget {
     bool clickable(int pin) const;
     QString noteText(int pin) const;
     void showAsAsked(int pin, board::PinDrive level);
+    void keepAsked(PinLevels& now);
+
+    static constexpr int kPatience = 30;  // snapshots, about a second
 
     PinLevels levels_;
+    PinLevels asked_;          // the held levels asked for by the latest clicks
+    std::uint8_t asking_ = 0;  // pins whose asked level no snapshot has shown yet
+    int patience_ = 0;
 };
 
 }  // namespace board_panel

@@ -353,4 +353,35 @@ TEST_F(BoardPanel, AHiddenPanelAsksTheBoardForNothing) {
     EXPECT_TRUE(pumpUntil([&] { return panel_->shownSequence() > shown; }));
 }
 
+// Clicks faster than the board's snapshots: a snapshot taken before the board applied the
+// first click must not make the second click ask for the same level again. The board's side
+// of the control is played by the test, so the snapshots come exactly when it says.
+TEST(PinClicks, ASecondClickGoesOnFromTheLevelAskedForNotFromAnOlderSnapshot) {
+    board::BoardControl control;
+    board_panel::BoardPanelWindow panel(control);
+    BoardSnapshot before;  // Pdir 0: every pin an input, none held
+    control.publish(before, 0);
+    panel.refresh();
+    const QPoint p3 = panel.pins()->ledRect(3).center();
+    std::vector<board::BoardCommand> sent;
+
+    QTest::mouseClick(panel.pins(), Qt::LeftButton, {}, p3);
+    control.publish(before, 0);  // taken before the board applied the click
+    panel.refresh();
+    QTest::mouseClick(panel.pins(), Qt::LeftButton, {}, p3);
+    control.takeCommands(sent);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].value, static_cast<unsigned>(board::PinDrive::High));
+    EXPECT_EQ(sent[1].value, static_cast<unsigned>(board::PinDrive::Low));
+
+    BoardSnapshot heldLow = before;
+    heldLow.drivenPins = 8;
+    control.publish(heldLow, 0);
+    panel.refresh();
+    QTest::mouseClick(panel.pins(), Qt::LeftButton, {}, p3);
+    control.takeCommands(sent);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value, static_cast<unsigned>(board::PinDrive::Released));
+}
+
 }  // namespace
