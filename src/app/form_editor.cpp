@@ -6,15 +6,12 @@
 
 #include "app/program_list_box.h"
 #include "app/t_form1.h"
+#include "app/ui/widget_text.h"
 #include "editor/editing.h"
 
 namespace app {
 
 namespace {
-
-QString Text(const std::string& bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 editor::ParameterFields ReadFields(const std::array<QLineEdit*, 7>& edits) {
     editor::ParameterFields fields;
@@ -27,7 +24,7 @@ editor::ParameterFields ReadFields(const std::array<QLineEdit*, 7>& edits) {
 void WriteLabelFields(const editor::ParameterFields& fields,
                       const std::array<QLineEdit*, 7>& edits) {
     for (std::size_t i : {4u, 5u}) {
-        if (edits[i]->text().toStdString() != fields[i]) edits[i]->setText(Text(fields[i]));
+        if (edits[i]->text().toStdString() != fields[i]) edits[i]->setText(ui::Utf8Text(fields[i]));
     }
 }
 

@@ -4,19 +4,12 @@
 #include <QString>
 
 #include "app/ui/fitting_label.h"
+#include "app/ui/widget_text.h"
 
 namespace ui {
 
-namespace {
-
-QString FromBytes(std::string_view bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-}  // namespace
-
 void LabelCaption::setText(std::string_view text) {
-    label_.setFittedText(FromBytes(text));
+    label_.setFittedText(Utf8Text(text));
 }
 
 void ScrollBarSlider::setMaximum(int maximum) {
