@@ -24,8 +24,10 @@ CoreServices::~CoreServices() {
     delete panel_.data();  // it reads the board's control, which goes with the board
 }
 
-void CoreServices::showBoardPanelBeside(QWidget& mainWindow) {
+void CoreServices::showBoardPanelBeside(QWidget& mainWindow, QComboBox& portBox) {
     mainWindow_ = &mainWindow;
+    QObject::connect(&portBox, &QComboBox::editTextChanged, &mainWindow,
+                     [this] { portChosen_ = true; });
     if (boardOpened_) askForBoardPanel();
 }
 
@@ -38,10 +40,19 @@ std::string CoreServices::virtualBoardPath() {
 }
 
 // The port is being opened inside a handler (or while the main window is built): the panel
-// opens when the event loop runs again, beside the window as it is shown by then.
+// opens when the event loop runs again, beside the window as it is shown by then. By then
+// the port box has also told whether its text changed, which the handler opening the port
+// hears first.
 void CoreServices::askForBoardPanel() {
     if (!mainWindow_) return;
-    QTimer::singleShot(0, mainWindow_, [this] { ui::RunGuarded([this] { openBoardPanel(); }); });
+    QTimer::singleShot(0, mainWindow_,
+                       [this] { ui::RunGuarded([this] { openBoardPanelForNewPort(); }); });
+}
+
+void CoreServices::openBoardPanelForNewPort() {
+    if (!portChosen_) return;
+    portChosen_ = false;
+    openBoardPanel();
 }
 
 void CoreServices::openBoardPanel() {

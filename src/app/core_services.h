@@ -2,9 +2,11 @@
 // What the application installs into the core at start-up: pending Qt events run while
 // ReadNumber and the plot loops wait, and the port name "SIM:" reaches the in-process
 // virtual board, which starts on its first use. Once a main window is named, the board's
-// front panel opens beside it whenever "SIM:" is opened (at start-up or from the port box);
-// closing the panel only hides it, and the board runs on.
+// front panel opens beside it whenever "SIM:" becomes the port (at start-up or from the port
+// box); closing the panel only hides it, and the board runs on. Opening "SIM:" again for a
+// Run, an EEPROM or another board leaves a closed panel closed.
 
+#include <QComboBox>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -25,20 +27,23 @@ class CoreServices {
     CoreServices(const CoreServices&) = delete;
     CoreServices& operator=(const CoreServices&) = delete;
 
-    // From now on the front panel opens beside `mainWindow` (and goes with it); at once, if
-    // "SIM:" was opened already while the window was built.
-    void showBoardPanelBeside(QWidget& mainWindow);
+    // From now on the front panel opens beside `mainWindow` (and goes with it) when "SIM:"
+    // is opened after a text was chosen in `portBox`; at once, if "SIM:" was opened already
+    // while the window was built.
+    void showBoardPanelBeside(QWidget& mainWindow, QComboBox& portBox);
     board_panel::BoardPanelWindow* boardPanel() const { return panel_; }
 
   private:
     std::string virtualBoardPath();
     void askForBoardPanel();
+    void openBoardPanelForNewPort();
     void openBoardPanel();
 
     std::unique_ptr<board::VirtualBoard> board_;
     QPointer<QWidget> mainWindow_;
     QPointer<board_panel::BoardPanelWindow> panel_;
     bool boardOpened_ = false;
+    bool portChosen_ = true;  // the port box's text changed since the panel last opened
 };
 
 }  // namespace app

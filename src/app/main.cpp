@@ -13,6 +13,7 @@
 #include "app/settings_location.h"
 #include "app/t_form1.h"
 #include "app/t_form2.h"
+#include "app/ui/byte_combo_box.h"
 #include "app/ui/guarded_application.h"
 
 namespace {
@@ -52,6 +53,6 @@ int main(int argc, char** argv) {
     app::TForm1 form1;
     app::TForm2 form2;
     form1.show();
-    services.showBoardPanelBeside(form1);
+    services.showBoardPanelBeside(form1, *form1.ComboBox2);
     return ui::GuardedApplication::exec();
 }

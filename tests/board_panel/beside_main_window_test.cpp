@@ -71,7 +71,7 @@ TEST_F(PanelBesideMainWindow, OpensAtStartUpOnSimAndAgainWhenSimIsChosenAfterClo
     writeSettings("SIM:\r\nNano\r\n");
     createForm();
     const MainWindowLook before = look();
-    services.showBoardPanelBeside(form());
+    services.showBoardPanelBeside(form(), *form().ComboBox2);
     ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
     board_panel::BoardPanelWindow* panel = services.boardPanel();
     EXPECT_EQ(panel->windowTitle(), "Virtual board");
@@ -92,6 +92,11 @@ TEST_F(PanelBesideMainWindow, OpensAtStartUpOnSimAndAgainWhenSimIsChosenAfterClo
     }));
     QTest::qWait(100);
     EXPECT_FALSE(panel->isVisible()) << "closed stays closed while the port stays";
+    // A Run and another board open "SIM:" again, but it was not chosen anew.
+    click(62);
+    form().ComboBox1->setEditText("Pico");
+    QTest::qWait(300);
+    EXPECT_FALSE(panel->isVisible()) << "Run and the board box leave a closed panel closed";
 
     form().ComboBox2->setEditText("/nonexistent/ttyUSB7:");
     QTest::qWait(100);
@@ -106,7 +111,7 @@ TEST_F(PanelBesideMainWindow, OpensAtStartUpOnSimAndAgainWhenSimIsChosenAfterClo
 TEST_F(PanelBesideMainWindow, StaysClosedOnAnotherPortAndOpensWhenSimIsChosen) {
     writeSettings("/nonexistent/ttyUSB7:\r\nNano\r\n");
     createForm();
-    services.showBoardPanelBeside(form());
+    services.showBoardPanelBeside(form(), *form().ComboBox2);
     QTest::qWait(200);
     EXPECT_EQ(services.boardPanel(), nullptr);
     const MainWindowLook before = look();

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     app::TForm1 form;
     form.move(0, 0);
     form.show();
-    services.showBoardPanelBeside(form);
+    services.showBoardPanelBeside(form, *form.ComboBox2);
     RunFor(500);
     board_panel::BoardPanelWindow* panel = services.boardPanel();
     if (panel == nullptr || !serial::PortWriteText(Download(kDemoProgram))) {
