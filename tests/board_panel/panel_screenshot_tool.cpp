@@ -26,6 +26,7 @@
 
 #include "app/core_services.h"
 #include "app/t_form1.h"
+#include "app/ui/byte_combo_box.h"
 #include "board/board_control.h"
 #include "board_panel/analogue_row.h"
 #include "board_panel/board_panel_window.h"
