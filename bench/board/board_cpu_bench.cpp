@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "support/board_line.h"
+
 extern char** environ;
 
 namespace {
@@ -65,20 +67,8 @@ std::string ReadPath(int fd) {
     return path;
 }
 
-int OpenRaw(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY);
-    if (fd < 0) return -1;
-    termios line{};
-    ::tcgetattr(fd, &line);
-    ::cfmakeraw(&line);
-    ::tcsetattr(fd, TCSANOW, &line);
-    return fd;
-}
-
 void Download(int fd, const std::vector<std::uint16_t>& words) {
-    std::string bytes = "p" + std::to_string(words.size()) + "\r";
-    for (std::uint16_t w : words)
-        bytes += std::to_string(w) + "\r";
+    const std::string bytes = bench_support::DownloadBytes(words);
     [[maybe_unused]] ssize_t n = ::write(fd, bytes.data(), bytes.size());
 }
 
@@ -105,7 +95,7 @@ Measurement Run(const std::vector<std::uint16_t>& program) {
     Measurement m;
     Child child = Spawn();
     if (child.pid <= 0) return m;
-    int fd = OpenRaw(ReadPath(child.output));
+    int fd = bench_support::OpenRaw(ReadPath(child.output));
     auto start = Clock::now();
     if (fd >= 0) {
         if (!program.empty()) Download(fd, program);

@@ -23,6 +23,7 @@
 #include "board/opcodes.h"
 #include "board/program_store.h"
 #include "board/virtual_board.h"
+#include "support/board_line.h"
 
 namespace {
 
@@ -48,23 +49,6 @@ double SnapshotSeconds() {
     return std::chrono::duration<double>(Clock::now() - start).count() / n;
 }
 
-std::string Download(const std::vector<std::uint16_t>& words) {
-    std::string bytes = "p" + std::to_string(words.size()) + "\r";
-    for (std::uint16_t w : words)
-        bytes += std::to_string(w) + "\r";
-    return bytes;
-}
-
-int OpenRaw(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    termios tio{};
-    ::tcgetattr(fd, &tio);
-    ::cfmakeraw(&tio);
-    ::tcsetattr(fd, TCSANOW, &tio);
-    return fd;
-}
-
 // Bytes and seconds of the turns of one kind, by the board's own count of 5-byte prints.
 struct Sent {
     double bytes = 0;
@@ -87,15 +71,15 @@ int main() {
 
     board::VirtualBoard virtualBoard;
     std::string path = virtualBoard.start();
-    int fd = path.empty() ? -1 : OpenRaw(path);
+    int fd = path.empty() ? -1 : bench_support::OpenRaw(path);
     if (fd < 0) {
         std::printf("no virtual board\n");
         return 1;
     }
     using board::Opcode;
     using board::Word;
-    std::string program =
-        Download({Word(Opcode::LoadA, 123), Word(Opcode::PrintA), Word(Opcode::Goto, 1)});
+    std::string program = bench_support::DownloadBytes(
+        {Word(Opcode::LoadA, 123), Word(Opcode::PrintA), Word(Opcode::Goto, 1)});
     if (::write(fd, program.data(), program.size()) != static_cast<ssize_t>(program.size())) {
         std::printf("download failed\n");
         return 1;

@@ -27,6 +27,7 @@
 #include "board/opcodes.h"
 #include "board/virtual_board.h"
 #include "board_panel/board_panel_window.h"
+#include "support/board_line.h"
 
 namespace {
 
@@ -46,23 +47,6 @@ double WallSeconds() {
     timespec t{};
     ::clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-std::string Download(const std::vector<std::uint16_t>& words) {
-    std::string bytes = "p" + std::to_string(words.size()) + "\r";
-    for (std::uint16_t w : words)
-        bytes += std::to_string(w) + "\r";
-    return bytes;
-}
-
-int OpenRaw(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    termios tio{};
-    ::tcgetattr(fd, &tio);
-    ::cfmakeraw(&tio);
-    ::tcsetattr(fd, TCSANOW, &tio);
-    return fd;
 }
 
 // The GUI thread's CPU time and the board's bytes over the turns of one kind.
@@ -98,15 +82,15 @@ int main(int argc, char** argv) {
 
     board::VirtualBoard virtualBoard;
     const std::string path = virtualBoard.start();
-    const int fd = path.empty() ? -1 : OpenRaw(path);
+    const int fd = path.empty() ? -1 : bench_support::OpenRaw(path);
     if (fd < 0) {
         std::printf("no virtual board\n");
         return 1;
     }
     using board::Opcode;
     using board::Word;
-    const std::string program =
-        Download({Word(Opcode::LoadA, 123), Word(Opcode::PrintA), Word(Opcode::Goto, 1)});
+    const std::string program = bench_support::DownloadBytes(
+        {Word(Opcode::LoadA, 123), Word(Opcode::PrintA), Word(Opcode::Goto, 1)});
     if (::write(fd, program.data(), program.size()) != static_cast<ssize_t>(program.size())) {
         std::printf("download failed\n");
         return 1;
