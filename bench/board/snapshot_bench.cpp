@@ -23,7 +23,7 @@
 #include "board/opcodes.h"
 #include "board/program_store.h"
 #include "board/virtual_board.h"
-#include "support/board_line.h"
+#include "support/print_loop.h"
 
 namespace {
 
@@ -70,20 +70,8 @@ int main() {
     std::printf("one snapshot on the board's thread: %.2f us\n", each * 1e6);
 
     board::VirtualBoard virtualBoard;
-    std::string path = virtualBoard.start();
-    int fd = path.empty() ? -1 : bench_support::OpenRaw(path);
-    if (fd < 0) {
-        std::printf("no virtual board\n");
-        return 1;
-    }
-    using board::Opcode;
-    using board::Word;
-    std::string program = bench_support::DownloadBytes(
-        {Word(Opcode::LoadA, 123), Word(Opcode::PrintA), Word(Opcode::Goto, 1)});
-    if (::write(fd, program.data(), program.size()) != static_cast<ssize_t>(program.size())) {
-        std::printf("download failed\n");
-        return 1;
-    }
+    const int fd = bench_support::StartPrintLoop(virtualBoard);
+    if (fd < 0) return 1;
     std::atomic<bool> done{false};
     std::thread reader([&] {
         std::vector<char> buffer(65536);

@@ -27,7 +27,7 @@
 #include "board/opcodes.h"
 #include "board/virtual_board.h"
 #include "board_panel/board_panel_window.h"
-#include "support/board_line.h"
+#include "support/print_loop.h"
 
 namespace {
 
@@ -81,20 +81,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
 
     board::VirtualBoard virtualBoard;
-    const std::string path = virtualBoard.start();
-    const int fd = path.empty() ? -1 : bench_support::OpenRaw(path);
-    if (fd < 0) {
-        std::printf("no virtual board\n");
-        return 1;
-    }
-    using board::Opcode;
-    using board::Word;
-    const std::string program = bench_support::DownloadBytes(
-        {Word(Opcode::LoadA, 123), Word(Opcode::PrintA), Word(Opcode::Goto, 1)});
-    if (::write(fd, program.data(), program.size()) != static_cast<ssize_t>(program.size())) {
-        std::printf("download failed\n");
-        return 1;
-    }
+    const int fd = bench_support::StartPrintLoop(virtualBoard);
+    if (fd < 0) return 1;
     std::atomic<bool> done{false};
     std::thread reader([&] {
         std::vector<char> buffer(65536);
