@@ -54,11 +54,22 @@ class Sweep {
     }
 
     bool waitForFirstBytes() {
+        if (source_.inputWaiting()) return true;
+        showWaiting(true);
+        bool arrived = true;
         while (!source_.inputWaiting()) {
-            if (context_.stopRequested || context_.windowClosing) return false;
+            if (context_.stopRequested || context_.windowClosing) {
+                arrived = false;
+                break;
+            }
             context_.clock.letEventsRun();
         }
-        return true;
+        showWaiting(false);
+        return arrived;
+    }
+
+    void showWaiting(bool waiting) {
+        if (context_.window.waitingForNumbers) context_.window.waitingForNumbers(waiting);
     }
 
     Sample take(int index) {

@@ -40,6 +40,9 @@ struct PlotWindow {
     std::function<void()> stopReadoutTimer;       // Timer2 off
     std::function<std::string()> repeatTimeText;  // the text of Edit21
     std::function<std::string()> sampleTimeText;  // the text of Edit10
+    // A streaming mode begins (true) or ends (false) its wait for the board's first numbers,
+    // for a hint over the plot; may be left empty.
+    std::function<void(bool waiting)> waitingForNumbers = {};
 };
 
 // Everything a plot run works on; the window owns all of it.
