@@ -21,6 +21,7 @@ CoreServices::CoreServices() {
 CoreServices::~CoreServices() {
     serial::SetVirtualBoardProvider(nullptr);
     serial::SetProcessPendingEvents(nullptr);
+    serial::SetSleepInPendingEvents(nullptr);
     delete panel_.data();  // it reads the board's control, which goes with the board
 }
 

@@ -13,6 +13,10 @@ void SerialPlotClock::letEventsRun() {
     serial::ProcessPendingEvents();
 }
 
+void SerialPlotClock::sleepInEvents(double ms) {
+    serial::SleepInPendingEvents(ms);
+}
+
 void SerialPlotClock::busyWait(double ms) {
     serial::WaitMillis(ms);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The time base of a plot run: the millisecond clock, letting pending events run while the
-// run waits, and the one busy wait. SerialPlotClock is the application's (ClockMillis,
-// ProcessPendingEvents, WaitMillis); tests give their own, whose time moves when they say.
+// run waits, and the exact wait. SerialPlotClock is the application's (ClockMillis,
+// ProcessPendingEvents, SleepInPendingEvents, WaitMillis); tests give their own, whose time
+// moves when they say.
 
 namespace lab {
 
@@ -11,7 +12,10 @@ class PlotClock {
     virtual double now() = 0;  // milliseconds
     // Lets pending user-interface events run: any handler of the window may run here.
     virtual void letEventsRun() = 0;
-    // Waits `ms` milliseconds without letting events run.
+    // The same, but when no event is pending it sleeps until one comes or `ms` have passed.
+    // It may return early (an event ran) or, on a busy machine, a little late.
+    virtual void sleepInEvents(double ms) = 0;
+    // Waits `ms` milliseconds without letting events run, ending on time.
     virtual void busyWait(double ms) = 0;
 };
 
@@ -19,6 +23,7 @@ class SerialPlotClock : public PlotClock {
   public:
     double now() override;
     void letEventsRun() override;
+    void sleepInEvents(double ms) override;
     void busyWait(double ms) override;
 };
 

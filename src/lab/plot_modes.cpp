@@ -35,7 +35,6 @@ constexpr std::array<PlotModeSpec, 9> kModes = {{
      .valuesPerSample = 2,
      .samples = 513,
      .discards = 2,
-     .drawsOnlyWhileRunning = true,
      .style = TraceStyle::XyCurve,
      .traceCount = 2,
      .traceNames = {"Y", "X"}},

@@ -42,14 +42,13 @@ struct PlotModeSpec {
     std::string_view requests{};  // letters asked per sample; empty: the board streams
     int valuesPerSample = 1;
     int samples = 0;                  // per sweep
-    int drawnSamples = kEverySample;  // samples from this one on are stored, not drawn
+    int drawnSamples = kEverySample;  // samples from this one on are stored in DataTable only
     int discards = 1;                 // queue discards before the first sample
     bool pausesBetweenDiscards = false;
     bool stopsReadoutTimer = true;  // Timer2; every mode stops Timer1
     bool setsLongReadTimeout = false;
     bool fillsDataTable = false;
     bool letsEventsRunAfterFirstSample = false;
-    bool drawsOnlyWhileRunning = false;  // a sample read after a stop request is not drawn
     TraceStyle style = TraceStyle::Line;
     int penWidth = 3;
     double step = 0;  // x of sample i: R(i * step) + xOffset

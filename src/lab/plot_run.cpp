@@ -11,6 +11,10 @@
 namespace lab {
 namespace {
 
+// A streaming mode waiting for the board's first numbers looks for them this often, asleep
+// in the event loop in between.
+constexpr double kInputCheckMillis = 5;
+
 // One sweep of a plot cycle: preparation, then samples until the last one or a stop request.
 class Sweep {
   public:
@@ -25,21 +29,53 @@ class Sweep {
         if (!prepare()) return;
         context_.surface.setPenColor(kBlack);
         context_.surface.setPenWidth(modeRow_.penWidth);
-        drawing_->first(take(0));
-        if (modeRow_.letsEventsRunAfterFirstSample) context_.clock.letEventsRun();
-        for (int index = 1; index < modeRow_.samples; ++index) {
-            if (schedule_) schedule_->waitForNextSample(context_.windowClosing);
-            const Sample sample = take(index);
-            if (!(modeRow_.drawsOnlyWhileRunning && context_.stopRequested)) {
-                keep(index, sample);
-                drawing_->next(index, sample);
-            }
-            if (context_.stopRequested) break;
-        }
+        takeSamples();
         if (modeRow_.colorsEachTrace) context_.surface.setPenColor(kBlack);
     }
 
   private:
+    // Sample 0, then each further one when it is due, until the last or a stop request.
+    void takeSamples() {
+        if (!takeAndDraw(0)) return;
+        if (modeRow_.letsEventsRunAfterFirstSample) context_.clock.letEventsRun();
+        for (int index = 1; index < modeRow_.samples; ++index) {
+            if (!dueForNextSample() || !takeAndDraw(index)) return;
+        }
+    }
+
+    WaitBreakers breakers() const { return {context_.stopRequested, context_.windowClosing}; }
+
+    // Waits for the schedule of a timed mode; false when a stop request came first, so that
+    // no request goes out after it.
+    bool dueForNextSample() {
+        if (schedule_) return schedule_->waitForNextSample(breakers());
+        return !breakers().broken();
+    }
+
+    // Takes sample `index` and draws it. A sample whose reading a stop request interrupted
+    // is neither drawn nor kept, so nothing lands on a grid drawn afresh meanwhile; false
+    // then, and the sweep ends. "Plotter" still writes it into DataTable.
+    bool takeAndDraw(int index) {
+        const double takenAt = context_.clock.now();
+        const Sample sample = source_.take();
+        fillDataTable(index, sample);
+        if (breakers().broken()) return false;
+        if (index >= modeRow_.drawnSamples) return true;
+        if (index == 0) {
+            drawing_->first(sample);
+        } else {
+            drawing_->next(index, sample);
+        }
+        context_.lastCycle.add(ticket_, takenAt, index, sample);
+        return true;
+    }
+
+    void fillDataTable(int index, const Sample& sample) {
+        if (modeRow_.fillsDataTable)
+            context_.dataTable[static_cast<std::size_t>(index)] =
+                static_cast<std::uint8_t>(sample.values[0]);
+    }
+
     // The queue discards, the sample schedule of a timed mode (its origin lies before the
     // pause of "AD0/1/2"), and a streaming mode's wait for the first bytes. False when a
     // stop request ended that wait: the sweep then takes no sample.
@@ -58,11 +94,11 @@ class Sweep {
         showWaiting(true);
         bool arrived = true;
         while (!source_.inputWaiting()) {
-            if (context_.stopRequested || context_.windowClosing) {
+            if (breakers().broken()) {
                 arrived = false;
                 break;
             }
-            context_.clock.letEventsRun();
+            context_.clock.sleepInEvents(kInputCheckMillis);
         }
         showWaiting(false);
         return arrived;
@@ -72,27 +108,12 @@ class Sweep {
         if (context_.window.waitingForNumbers) context_.window.waitingForNumbers(waiting);
     }
 
-    Sample take(int index) {
-        takenAt_ = context_.clock.now();
-        Sample sample = source_.take();
-        if (index == 0) keep(0, sample);
-        return sample;
-    }
-
-    void keep(int index, const Sample& sample) {
-        if (modeRow_.fillsDataTable)
-            context_.dataTable[static_cast<std::size_t>(index)] =
-                static_cast<std::uint8_t>(sample.values[0]);
-        context_.lastCycle.add(ticket_, takenAt_, index, sample);
-    }
-
     const PlotModeSpec& modeRow_;
     SampleSource& source_;
     PlotContext& context_;
     std::unique_ptr<SweepDrawing> drawing_;
     int ticket_;
     std::optional<SampleSchedule> schedule_;
-    double takenAt_ = 0;
 };
 
 void RunCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotContext& context) {
@@ -121,7 +142,7 @@ void RunPlot(PlotMode mode, SampleSource& source, PlotContext& context) {
     for (;;) {
         RunCycle(modeRow, source, context);
         const double repeatMillis = RepeatDelay(context.window.repeatTimeText());
-        RepeatWait(context.clock, repeatMillis, context.windowClosing);
+        RepeatWait(context.clock, repeatMillis, {context.stopRequested, context.windowClosing});
         if (context.stopRequested || repeatMillis == 0) break;
     }
     context.stopRequested = true;

@@ -3,25 +3,36 @@
 namespace lab {
 namespace {
 
-// Lets events run until the clock reaches `end`. A comparison with a NaN end is false, so
-// such a wait ends at once.
-void WaitUntil(PlotClock& clock, double end, const bool& windowClosing) {
-    while (!windowClosing && clock.now() < end)
-        clock.letEventsRun();
-}
+// The event loop's timers wake a millisecond or so off the mark; this last stretch before
+// the end is waited with the exact wait, which lets no events through for that long.
+constexpr double kExactStretchMillis = 2;
 
 }  // namespace
+
+bool WaitUntil(PlotClock& clock, double end, const WaitBreakers& breakers) {
+    for (;;) {
+        if (breakers.broken()) return false;
+        const double left = end - clock.now();
+        if (!(left > 0)) return true;  // also for a NaN end
+        if (left > kExactStretchMillis) {
+            clock.sleepInEvents(left - kExactStretchMillis);
+        } else {
+            clock.busyWait(left);
+        }
+    }
+}
 
 SampleSchedule::SampleSchedule(PlotClock& clock, double intervalMillis)
     : clock_(clock), interval_(intervalMillis), deadline_(clock.now() + intervalMillis) {}
 
-void SampleSchedule::waitForNextSample(const bool& windowClosing) {
-    WaitUntil(clock_, deadline_, windowClosing);
+bool SampleSchedule::waitForNextSample(const WaitBreakers& breakers) {
+    const bool due = WaitUntil(clock_, deadline_, breakers);
     deadline_ += interval_;
+    return due;
 }
 
-void RepeatWait(PlotClock& clock, double millis, const bool& windowClosing) {
-    WaitUntil(clock, clock.now() + millis, windowClosing);
+void RepeatWait(PlotClock& clock, double millis, const WaitBreakers& breakers) {
+    WaitUntil(clock, clock.now() + millis, breakers);
 }
 
 }  // namespace lab

@@ -1,11 +1,24 @@
 #pragma once
-// The waits of a plot run. Each polls the plot clock and lets pending events run while it
-// waits, so the window stays responsive; each ends at once when the window is closing.
-// A stop request (a menu item) does not shorten them.
+// The waits of a plot run. Each sleeps in the event loop, so the window stays responsive
+// and no core is kept busy, and waits the last stretch before its end exactly, so samples
+// are taken on time. Each ends at once on a stop request (a menu item, Esc) or when the
+// window is closing, whatever the time fields hold.
 
 #include "lab/plot_clock.h"
 
 namespace lab {
+
+// The flags that end a wait early.
+struct WaitBreakers {
+    const bool& stopRequested;
+    const bool& windowClosing;
+
+    bool broken() const { return stopRequested || windowClosing; }
+};
+
+// Lets events run until the clock reaches `end` (at once for a NaN end). False when a stop
+// request or the closing ended the wait first.
+bool WaitUntil(PlotClock& clock, double end, const WaitBreakers& breakers);
 
 // The sample schedule of a timed mode. Made when the mode takes dt := MeasDelay; that clock
 // reading is its origin, and sample n is taken no earlier than origin + n * dt. A late
@@ -14,8 +27,9 @@ namespace lab {
 class SampleSchedule {
   public:
     SampleSchedule(PlotClock& clock, double intervalMillis);
-    // Waits until the next sample is due, then moves the deadline on by one interval.
-    void waitForNextSample(const bool& windowClosing);
+    // Waits until the next sample is due, then moves the deadline on by one interval. False
+    // when a stop request or the closing ended the wait: no further sample is to be taken.
+    bool waitForNextSample(const WaitBreakers& breakers);
 
   private:
     PlotClock& clock_;
@@ -24,6 +38,6 @@ class SampleSchedule {
 };
 
 // The wait between two plot cycles: `millis` from now (none when it is not a number).
-void RepeatWait(PlotClock& clock, double millis, const bool& windowClosing);
+void RepeatWait(PlotClock& clock, double millis, const WaitBreakers& breakers);
 
 }  // namespace lab

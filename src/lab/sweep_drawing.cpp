@@ -15,7 +15,7 @@ class LineDrawing : public SweepDrawing {
 
     void first(const Sample& sample) override { surface_.moveTo(x(0), ValueY(sample.values[0])); }
     void next(int index, const Sample& sample) override {
-        if (index < modeRow_.drawnSamples) surface_.lineTo(x(index), ValueY(sample.values[0]));
+        surface_.lineTo(x(index), ValueY(sample.values[0]));
     }
 
   private:

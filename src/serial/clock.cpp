@@ -2,11 +2,17 @@
 
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace serial {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A thread put to sleep wakes some tens of microseconds late on an idle machine: the wait
+// sleeps until this long before its end and spins the rest, so it ends on time without
+// keeping a core busy.
+constexpr std::chrono::microseconds kSpinStretch{200};
 
 std::atomic<Clock::rep>& ZeroPoint() {
     static std::atomic<Clock::rep> zero{Clock::now().time_since_epoch().count()};
@@ -26,7 +32,11 @@ double ClockMillis() {
 
 void WaitMillis(double ms) {
     const double start = ClockMillis();
-    while (ClockMillis() < start + ms) {
+    const double end = start + ms;
+    const double sleepUntil = end - std::chrono::duration<double, std::milli>(kSpinStretch).count();
+    if (const double asleep = sleepUntil - ClockMillis(); asleep > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(asleep));
+    while (ClockMillis() < end) {
     }
 }
 

@@ -4,7 +4,10 @@
 namespace serial {
 
 void ClockReset();
-double ClockMillis();        // milliseconds since ClockReset, with fractions
-void WaitMillis(double ms);  // busy wait; lets no events through
+double ClockMillis();  // milliseconds since ClockReset, with fractions
+// Returns once at least `ms` have passed, letting no events through. It sleeps until
+// shortly before the end and spins only the last stretch, so it is exact without burning a
+// core.
+void WaitMillis(double ms);
 
 }  // namespace serial

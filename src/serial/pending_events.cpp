@@ -1,5 +1,8 @@
 #include "serial/pending_events.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace serial {
@@ -7,6 +10,11 @@ namespace {
 
 std::function<void()>& Hook() {
     static std::function<void()> hook;
+    return hook;
+}
+
+std::function<void(double)>& SleepHook() {
+    static std::function<void(double)> hook;
     return hook;
 }
 
@@ -18,6 +26,22 @@ void SetProcessPendingEvents(std::function<void()> hook) {
 
 void ProcessPendingEvents() {
     if (const auto& hook = Hook()) hook();
+}
+
+void SetSleepInPendingEvents(std::function<void(double millis)> hook) {
+    SleepHook() = std::move(hook);
+}
+
+void SleepInPendingEvents(double millis) {
+    if (const auto& hook = SleepHook()) {
+        hook(millis);
+        return;
+    }
+    ProcessPendingEvents();
+    // !(millis > 0) also holds for a NaN.
+    if (!(millis > 0)) return;
+    const double slice = std::min(millis, kSleepSliceWithoutHook);
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(slice));
 }
 
 }  // namespace serial

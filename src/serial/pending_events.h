@@ -1,7 +1,7 @@
 #pragma once
-// The one hook through which the core lets the user interface process pending events
-// (ReadNumber after each byte, the plot waits). The application installs it; without one,
-// it does nothing.
+// The hooks through which the core lets the user interface process pending events: at once
+// (ReadNumber after each byte) or asleep until an event comes (the plot's waits). The
+// application installs them; without them, nothing runs and a sleep is a short plain one.
 
 #include <functional>
 
@@ -9,5 +9,16 @@ namespace serial {
 
 void SetProcessPendingEvents(std::function<void()> hook);
 void ProcessPendingEvents();
+
+// Lets pending events run; when none is pending, sleeps until one comes or `millis` have
+// passed, whichever is first. It may return earlier than `millis` (an event ran) and, on a
+// busy machine, a little later: a caller that needs an exact end waits the last stretch
+// with WaitMillis. Without a hook: ProcessPendingEvents, then a plain sleep of at most
+// kSleepSliceWithoutHook, so that a caller that polls a flag set by a handler goes on seeing
+// its handler run.
+void SetSleepInPendingEvents(std::function<void(double millis)> hook);
+void SleepInPendingEvents(double millis);
+
+inline constexpr double kSleepSliceWithoutHook = 1;  // milliseconds
 
 }  // namespace serial

@@ -2,16 +2,19 @@
 // The application's way of letting pending events run while the core waits on the board.
 // Qt's event processing costs a few microseconds, more than a whole byte takes on the line,
 // so the hook runs it at most once per gap: the window still answers within a few
-// milliseconds, and a stream of answers is not slowed down. Qt Core only.
+// milliseconds, and a stream of answers is not slowed down. A longer wait sleeps in Qt's
+// event loop instead, woken by the first event or by a timer at its end. Qt Core only.
 
 #include <chrono>
 
 namespace serial {
 
 inline constexpr std::chrono::microseconds kDefaultEventGap{2000};
+// A sleep in the event loop wakes at least this often, whatever it was asked for.
+inline constexpr double kLongestEventSleepMillis = 1000;
 
-// Installs the hook through SetProcessPendingEvents. Does nothing while no
-// QCoreApplication exists.
+// Installs both hooks (SetProcessPendingEvents, SetSleepInPendingEvents). They do nothing
+// but sleep while no QCoreApplication exists.
 void InstallQtEventHook(std::chrono::microseconds gap = kDefaultEventGap);
 
 }  // namespace serial

@@ -54,7 +54,7 @@ class PlotExportTest : public testing::Test {
         bench.sampleTime = "1";
         bench.source.values = [](int n) { return lab_test::Values(n, 255 - n); };
         bench.source.whileTaking = [this](int n) {
-            if (n == 3) bench.stopRequested = true;
+            if (n == 4) bench.stopRequested = true;  // samples 0 to 3 drawn
         };
         bench.run(lab::PlotMode::Ad01);
         std::vector<std::unique_ptr<ui::PlotExporter>> exporters;

@@ -16,13 +16,14 @@ using lab::PlotMode;
 using lab_test::PlotBench;
 using lab_test::Values;
 
-// The CSV of a run of `mode` stopped while sample `last` was read.
+// The CSV of a run of `mode` stopped while the sample after `last` was read: that one is
+// neither drawn nor kept.
 std::string CsvOfRun(PlotMode mode, int last, const std::function<lab::Sample(int)>& values) {
     PlotBench bench;
     bench.sampleTime = "1";  // 20 ms per sample
     bench.source.values = values;
     bench.source.whileTaking = [&](int n) {
-        if (n == last) bench.stopRequested = true;
+        if (n == last + 1) bench.stopRequested = true;
     };
     bench.run(mode);
     return lab::SamplesCsvText(bench.lastCycle.record());
@@ -43,8 +44,7 @@ TEST(SamplesCsv, OneRowPerSampleWithTimeIndexAndOneColumnPerTrace) {
         {PlotMode::Ad1, "Time (ms),Index,AD1\r\n0.000,0,0\r\n20.000,1,1\r\n40.000,2,2\r\n"},
         {PlotMode::Plotter, "Index,Value\r\n0,0\r\n1,1\r\n2,2\r\n"},
         {PlotMode::Plotter2, "Index,Value 1,Value 2\r\n0,0,0\r\n1,1,2\r\n2,2,4\r\n"},
-        {PlotMode::Xy, "Index,Y,X\r\n0,0,0\r\n1,1,2\r\n"},  // the pair read while stopping
-                                                            // is not drawn
+        {PlotMode::Xy, "Index,Y,X\r\n0,0,0\r\n1,1,2\r\n2,2,4\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CsvOfRun(c.mode, 2, rising), c.csv) << lab::SpecOf(c.mode).caption;
@@ -69,7 +69,7 @@ TEST(SamplesCsv, EachCycleReplacesTheLastOne) {
     bench.repeatTime = "-1";
     bench.source.values = [](int n) { return Values(n % 256); };
     bench.source.whileTaking = [&](int n) {
-        if (n == 503) bench.stopRequested = true;  // sample 3 of the second cycle
+        if (n == 504) bench.stopRequested = true;  // sample 4 of the second cycle
     };
     bench.run(PlotMode::Ad0);
     const lab::SampleRecord& record = bench.lastCycle.record();

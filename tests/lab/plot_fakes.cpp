@@ -33,6 +33,12 @@ void FakeClock::letEventsRun() {
     if (onEvents) onEvents();
 }
 
+void FakeClock::sleepInEvents(double ms) {
+    ++sleeps;
+    now_ += std::min(ms, eventStep);
+    if (onEvents) onEvents();
+}
+
 void FakeClock::busyWait(double ms) {
     busyWaits.push_back(ms);
     now_ += ms;

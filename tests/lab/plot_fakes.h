@@ -45,6 +45,8 @@ class FakeClock : public lab::PlotClock {
   public:
     double now() override { return now_; }
     void letEventsRun() override;
+    // A turn of the event loop, at most `ms` long.
+    void sleepInEvents(double ms) override;
     void busyWait(double ms) override;
     void advance(double ms) { now_ += ms; }
 
@@ -52,6 +54,7 @@ class FakeClock : public lab::PlotClock {
     // Runs at every turn of the event loop, as a handler of the window would.
     std::function<void()> onEvents;
     std::vector<double> busyWaits;
+    int sleeps = 0;  // turns of the event loop taken asleep
 
   private:
     double now_ = 1000;

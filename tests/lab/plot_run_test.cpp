@@ -6,15 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "lab/plot_fakes.h"
 #include "lab/plot_modes.h"
+#include "lab/raster.h"
 
 namespace {
 
 using lab::PlotMode;
+
+bool IsBitMode(PlotMode mode) {
+    return mode == PlotMode::Bits || mode == PlotMode::Port;
+}
 using lab_test::PlotBench;
 using lab_test::ScriptedSource;
 using lab_test::Slice;
@@ -90,32 +96,113 @@ TEST(PlotRun, ALateSampleDoesNotMoveTheSchedule) {
             << "sample " << due.sample;
 }
 
-TEST(PlotRun, AStopRequestLetsAtMostOneMoreSampleThrough) {
-    struct Case {
-        PlotMode mode;
-        int kept;  // rows of the last cycle: the sample read while stopping is drawn, but not
-                   // by "XY"
-    };
-    const std::vector<Case> cases = {
-        {PlotMode::Plotter, 8}, {PlotMode::Plotter2, 8}, {PlotMode::Xy, 7},
-        {PlotMode::Bits, 8},    {PlotMode::Ad0, 8},      {PlotMode::Ad1, 8},
-        {PlotMode::Ad01, 8},    {PlotMode::Ad012, 8},    {PlotMode::Port, 8},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption));
+TEST(PlotRun, AStopRequestEndsTheRunAtOnceWithoutDrawingOrKeepingTheSampleInHand) {
+    for (PlotMode mode :
+         {PlotMode::Plotter, PlotMode::Plotter2, PlotMode::Xy, PlotMode::Bits, PlotMode::Ad0,
+          PlotMode::Ad1, PlotMode::Ad01, PlotMode::Ad012, PlotMode::Port}) {
+        SCOPED_TRACE(std::string(lab::SpecOf(mode).caption));
         PlotBench bench;
         bench.repeatTime = "1";
         bench.sampleTime = "0,2";
         bench.source.whileTaking = [&](int n) {
             if (n == 7) bench.stopRequested = true;  // a menu item while sample 7 is read
         };
-        bench.run(c.mode);
+        bench.run(mode);
         EXPECT_EQ(bench.source.taken(), 8);
-        EXPECT_EQ(static_cast<int>(bench.lastCycle.record().rows.size()), c.kept);
+        ASSERT_EQ(bench.lastCycle.record().rows.size(), 7u);
+        EXPECT_EQ(bench.lastCycle.record().rows.back().index, 6);
         EXPECT_EQ(bench.surface.count("rect 10,10 892,370"), 1);
-        // The repeat wait is waited out all the same.
-        EXPECT_GE(bench.clock.now() - bench.source.takenAt.back(), 1000.0);
+        // Neither the repeat wait nor anything else is waited out.
+        EXPECT_LT(bench.clock.now() - bench.source.takenAt.back(), 2.0);
         EXPECT_TRUE(bench.stopRequested);
+    }
+}
+
+TEST(PlotRun, TheSampleInHandLeavesNoMarkOnAGridDrawnWhileItWasRead) {
+    // The Kestrum menu item draws the grid afresh while a sample is read; the sample must not
+    // be drawn from the old pen position onto the new grid.
+    for (PlotMode mode : {PlotMode::Ad0, PlotMode::Ad012, PlotMode::Port, PlotMode::Plotter}) {
+        SCOPED_TRACE(std::string(lab::SpecOf(mode).caption));
+        PlotBench bench;
+        bench.source.whileTaking = [&](int n) {
+            if (n != 40) return;
+            bench.stopRequested = true;
+            lab::Raster(bench.surface);
+        };
+        bench.run(mode);
+        EXPECT_EQ(bench.surface.count("rect 10,10 892,370"), 2);
+        const std::vector<std::string> afterGrid = bench.surface.sinceLastFrame();
+        const auto lines =
+            std::count_if(afterGrid.begin(), afterGrid.end(),
+                          [](const std::string& c) { return c.rfind("line", 0) == 0; });
+        EXPECT_EQ(lines, 18) << "the grid's lines and nothing else";
+    }
+}
+
+TEST(PlotRun, LongTimeFieldsEndAtOnceOnAStopRequestWithNoRequestAfterIt) {
+    struct Case {
+        std::string repeatTime;
+        std::string sampleTime;
+        std::vector<PlotMode> modes;
+    };
+    const std::vector<PlotMode> timed = {PlotMode::Ad0, PlotMode::Ad012, PlotMode::Port};
+    const std::vector<PlotMode> all = {PlotMode::Ad0, PlotMode::Ad012, PlotMode::Port,
+                                       PlotMode::Plotter, PlotMode::Xy};
+    // 1e308 s is no finite number of milliseconds; 99999 s/div is 2000 s a sample, 99999 s
+    // of repeat 27.8 hours.
+    const std::vector<Case> cases = {{"1e308", "0", all},
+                                     {"99999", "0", all},
+                                     {"0", "1e308", timed},
+                                     {"0", "99999", timed},
+                                     {"1e308", "1e308", timed}};
+    for (const Case& c : cases) {
+        for (PlotMode mode : c.modes) {
+            SCOPED_TRACE(std::string(lab::SpecOf(mode).caption) + " repeat \"" + c.repeatTime +
+                         "\" s/div \"" + c.sampleTime + "\"");
+            PlotBench bench;
+            bench.repeatTime = c.repeatTime;
+            bench.sampleTime = c.sampleTime;
+            double stoppedAt = -1;
+            int takenBeforeStop = 0;
+            bench.clock.onEvents = [&] {
+                // A menu item a minute into the run.
+                if (stoppedAt < 0 && bench.clock.now() >= 1000 + 60000) {
+                    bench.stopRequested = true;
+                    stoppedAt = bench.clock.now();
+                    takenBeforeStop = bench.source.taken();
+                }
+            };
+            bench.run(mode);
+            ASSERT_GE(stoppedAt, 0);
+            EXPECT_LT(bench.clock.now() - stoppedAt, 1.0);
+            EXPECT_EQ(bench.source.taken(), takenBeforeStop) << "a request after the stop";
+        }
+    }
+}
+
+TEST(PlotRun, SavedSamplesAreTheSamplesDrawn) {
+    struct Case {
+        PlotMode mode;
+        int rows;
+        int lastIndex;
+    };
+    // "Plotter" reads 256 samples into DataTable but draws the first 250.
+    const std::vector<Case> cases = {
+        {PlotMode::Plotter, 250, 249}, {PlotMode::Plotter2, 250, 249}, {PlotMode::Xy, 513, 512},
+        {PlotMode::Bits, 250, 249},    {PlotMode::Ad0, 500, 499},      {PlotMode::Ad1, 500, 499},
+        {PlotMode::Ad01, 500, 499},    {PlotMode::Ad012, 500, 499},    {PlotMode::Port, 501, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption));
+        PlotBench bench;
+        bench.source.values = [](int n) { return Values(n % 256, (n * 7) % 256, (n * 3) % 256); };
+        bench.run(c.mode);
+        const auto& rows = bench.lastCycle.record().rows;
+        ASSERT_EQ(static_cast<int>(rows.size()), c.rows);
+        EXPECT_EQ(rows.front().index, 0);
+        EXPECT_EQ(rows.back().index, c.lastIndex);
+        EXPECT_EQ(rows.back().traces[0],
+                  IsBitMode(c.mode) ? (c.lastIndex % 256) & 1 : c.lastIndex % 256);
     }
 }
 
@@ -181,23 +268,13 @@ TEST(PlotRun, AStreamingModeStopsWaitingForASilentBoardOnAStopRequest) {
         lab::DataTable untouched;
         untouched.fill(7);
         EXPECT_EQ(bench.dataTable, untouched);
-        EXPECT_GE(bench.clock.now() - stoppedAt, 1000.0);  // a menu item waits the repeat out
+        EXPECT_LT(bench.clock.now() - stoppedAt, 1.0);  // the repeat wait ends with it
     }
 }
 
-TEST(PlotRun, ClosingEndsTheWaitsAtOnceWhileAMenuItemWaitsThemOut) {
-    struct Case {
-        std::string what;
-        bool closing;
-        double leastWait;
-        double mostWait;
-    };
-    const std::vector<Case> cases = {
-        {"menu item", false, 99999, 100001},
-        {"closing", true, 0, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+TEST(PlotRun, AMenuItemAndClosingEachEndTheRepeatWaitAtOnce) {
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "menu item");
         PlotBench bench;
         bench.repeatTime = "100";
         double sweepEnd = 0;
@@ -205,17 +282,16 @@ TEST(PlotRun, ClosingEndsTheWaitsAtOnceWhileAMenuItemWaitsThemOut) {
             if (bench.source.taken() == 500 && !bench.stopRequested) {
                 sweepEnd = bench.clock.now();
                 bench.stopRequested = true;
-                bench.windowClosing = c.closing;
+                bench.windowClosing = closing;
             }
         };
         bench.run(PlotMode::Ad0);
-        const double waited = bench.clock.now() - sweepEnd;
-        EXPECT_GE(waited, c.leastWait);
-        EXPECT_LE(waited, c.mostWait);
+        EXPECT_EQ(bench.surface.count("rect 10,10 892,370"), 1);
+        EXPECT_LT(bench.clock.now() - sweepEnd, 1.0);
     }
 }
 
-TEST(PlotRun, ClosingEndsTheWaitForTheNextSample) {
+TEST(PlotRun, ClosingEndsTheWaitForTheNextSampleWithoutAnotherRequest) {
     PlotBench bench;
     bench.sampleTime = "1000";  // 20 s per sample
     bench.clock.onEvents = [&] {
@@ -223,11 +299,11 @@ TEST(PlotRun, ClosingEndsTheWaitForTheNextSample) {
         bench.windowClosing = true;
     };
     bench.run(PlotMode::Port);
-    EXPECT_EQ(bench.source.taken(), 2);
+    EXPECT_EQ(bench.source.taken(), 1);
     EXPECT_LT(bench.clock.now() - bench.source.takenAt[0], 10.0);
 }
 
-TEST(PlotRun, ASecondRunInsideTheFirstDrawsAndTheFirstEndsAfterItsSample) {
+TEST(PlotRun, ASecondRunInsideTheFirstDrawsAndTheFirstEndsWithoutDrawingItsSample) {
     PlotBench bench;
     bench.repeatTime = "1";
     ScriptedSource inner(bench.clock);
@@ -243,10 +319,11 @@ TEST(PlotRun, ASecondRunInsideTheFirstDrawsAndTheFirstEndsAfterItsSample) {
     EXPECT_EQ(inner.taken(), 601);
     EXPECT_EQ(bench.source.taken(), 11);
     EXPECT_EQ(bench.surface.count("rect 10,10 892,370"), 3);  // outer cycle, two inner cycles
-    // The outer run finished the sample it was reading, on top of the inner plot.
-    EXPECT_EQ(bench.surface.calls.back(), "line 30,228");
+    // Neither run draws the sample it was reading when the stop came: the plot ends with the
+    // inner run's sample 99 of its second cycle.
+    EXPECT_EQ(bench.surface.calls.back(), "line 186,298");
     EXPECT_EQ(bench.lastCycle.record().mode, "AD1");
-    EXPECT_EQ(bench.lastCycle.record().rows.size(), 101u);
+    EXPECT_EQ(bench.lastCycle.record().rows.size(), 100u);
     EXPECT_TRUE(bench.stopRequested);
 }
 
