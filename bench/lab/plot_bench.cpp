@@ -10,7 +10,6 @@
 //    come from memory: nothing the plot keeps may grow from cycle to cycle.
 
 #include <QApplication>
-#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -18,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/plot_canvas.h"
 #include "lab/plot_clock.h"
+#include "lab/plot_panel.h"
 #include "lab/plot_run.h"
 #include "serial/pending_events.h"
 #include "serial/port.h"
@@ -45,40 +44,14 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// A lab panel: the plot canvas in a shown window, and the window's side of a plot run.
+// A lab panel running "AD0" with the application's plot clock.
 class Panel {
   public:
-    Panel() : canvas_(&window_, 1.0) {
-        window_.resize(canvas_.size());
-        window_.show();
-    }
-
-    void run(lab::SampleSource* source) {
-        if (source) {
-            lab::RunPlot(lab::PlotMode::Ad0, *source, context_);
-        } else {
-            lab::RunPlot(lab::PlotMode::Ad0, context_);
-        }
-    }
+    void run(lab::SampleSource* source) { panel_.run(lab::PlotMode::Ad0, source); }
 
   private:
-    QWidget window_;
-    ui::PlotCanvas canvas_;
     lab::SerialPlotClock clock_;
-    bool stopRequested_ = false;
-    bool windowClosing_ = false;
-    lab::DataTable dataTable_{};
-    lab::LastCycle lastCycle_;
-    lab::PlotContext context_{.surface = canvas_,
-                              .window = {.stopOutputTimer = [] {},
-                                         .stopReadoutTimer = [] {},
-                                         .repeatTimeText = [] { return std::string("0"); },
-                                         .sampleTimeText = [] { return std::string("0"); }},
-                              .stopRequested = stopRequested_,
-                              .windowClosing = windowClosing_,
-                              .dataTable = dataTable_,
-                              .lastCycle = lastCycle_,
-                              .clock = clock_};
+    lab_bench::PlotPanel panel_{clock_};
 };
 
 // Samples from memory: a sine over the sweep, at once.

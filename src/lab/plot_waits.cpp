@@ -3,9 +3,9 @@
 namespace lab {
 namespace {
 
-// The event loop's timers wake a millisecond or so off the mark; this last stretch before
-// the end is waited with the exact wait, which lets no events through for that long.
-constexpr double kExactStretchMillis = 2;
+// The event loop's timers wake up to a millisecond or two after the mark; this last stretch
+// before the end is waited with the exact wait, which lets no events through for that long.
+constexpr double kExactStretchMillis = 3;
 
 }  // namespace
 

@@ -11,8 +11,9 @@ void SetProcessPendingEvents(std::function<void()> hook);
 void ProcessPendingEvents();
 
 // Lets pending events run; when none is pending, sleeps until one comes or `millis` have
-// passed, whichever is first. It may return earlier than `millis` (an event ran) and, on a
-// busy machine, a little later: a caller that needs an exact end waits the last stretch
+// passed, whichever is first. It may return earlier than `millis` (an event ran) and up to
+// a millisecond or two later (the event loop's timers count whole milliseconds): a caller
+// that needs an exact end sleeps here until a few milliseconds before it and waits the rest
 // with WaitMillis. Without a hook: ProcessPendingEvents, then a plain sleep of at most
 // kSleepSliceWithoutHook, so that a caller that polls a flag set by a handler goes on seeing
 // its handler run.

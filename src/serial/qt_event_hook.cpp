@@ -12,11 +12,12 @@
 namespace serial {
 namespace {
 
-// The whole milliseconds of the timer that ends the sleep: never later than asked, at most
-// the longest sleep, 0 for a NaN or a wait already over.
+// The whole milliseconds of the timer that ends the sleep: rounded up, since a timer of 0
+// would wake at once and turn the sleep into a spin; at most the longest sleep; 0 for a NaN
+// or a wait already over.
 int WakeTimerMillis(double millis) {
     if (!(millis > 0)) return 0;
-    return static_cast<int>(std::floor(std::min(millis, kLongestEventSleepMillis)));
+    return static_cast<int>(std::ceil(std::min(millis, kLongestEventSleepMillis)));
 }
 
 void SleepInQtEvents(double millis) {
