@@ -132,6 +132,7 @@ SerialSampleSource SerialSourceFor(PlotMode mode) {
 
 void RunPlot(PlotMode mode, PlotContext& context) {
     SerialSampleSource source = SerialSourceFor(mode);
+    source.giveUpWhen([&context] { return context.stopRequested || context.windowClosing; });
     RunPlot(mode, source, context);
 }
 

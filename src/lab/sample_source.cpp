@@ -25,12 +25,12 @@ bool SerialSampleSource::inputWaiting() {
 
 Sample SerialSampleSource::take() {
     Sample sample;
-    if (requestLetters_.empty()) {
-        for (int i = 0; i < streamedValues_; ++i)
-            sample.values[static_cast<std::size_t>(i)] = serial::ReadNumber();
-    } else {
-        for (std::size_t i = 0; i < requestLetters_.size(); ++i)
-            sample.values[i] = device::Request(requestLetters_[i]);
+    const std::size_t reads = requestLetters_.empty() ? static_cast<std::size_t>(streamedValues_)
+                                                      : requestLetters_.size();
+    for (std::size_t i = 0; i < reads; ++i) {
+        if (i > 0 && giveUp_ && giveUp_()) break;
+        if (!requestLetters_.empty()) device::SendLetter(requestLetters_[i]);
+        sample.values[i] = serial::ReadNumber(giveUp_);
     }
     return sample;
 }

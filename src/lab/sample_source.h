@@ -4,8 +4,10 @@
 // by itself. Either way a value is what ReadNumber gives: 0 to 255, 0 when the board is
 // silent for a read timeout. Tests substitute their own source.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "lab/sample.h"
 
@@ -22,10 +24,14 @@ class SampleSource {
 
 // The board on the serial port. With request letters ("E", "EF", "EFG", "H") a sample is,
 // for each letter in turn, the letter alone in one write and the answer read; without
-// letters it is `streamedValues` numbers read from what the board prints.
+// letters it is `streamedValues` numbers read from what the board prints. Once `giveUp`
+// holds (a stop request came in while an answer was read), the sample ends at once: the
+// rest of the answer is not waited for and no further letter is sent.
 class SerialSampleSource : public SampleSource {
   public:
     SerialSampleSource(std::string_view requestLetters, int streamedValues);
+
+    void giveUpWhen(std::function<bool()> giveUp) { giveUp_ = std::move(giveUp); }
 
     void setReadTimeout(int c) override;
     void discardInput() override;
@@ -35,6 +41,7 @@ class SerialSampleSource : public SampleSource {
   private:
     std::string requestLetters_;
     int streamedValues_;
+    std::function<bool()> giveUp_;
 };
 
 }  // namespace lab

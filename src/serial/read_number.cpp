@@ -18,6 +18,10 @@ bool IsDigit(int byte) {
 }  // namespace
 
 int ReadNumber() {
+    return ReadNumber({});
+}
+
+int ReadNumber(const std::function<bool()>& giveUp) {
     int value = 0;  // at most five digits: no overflow
     int count = 0;
     int byte = 0;
@@ -27,6 +31,7 @@ int ReadNumber() {
         ++count;
         if (count > kMaxBytesPerNumber) byte = kCarriageReturn;
         if (IsDigit(byte)) value = value * 10 + (byte - '0');
+        if (giveUp && giveUp()) break;
     } while (byte != kCarriageReturn && byte != kNoByte);
     return value % 256;
 }

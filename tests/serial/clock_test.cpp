@@ -1,6 +1,7 @@
 // The millisecond clock and the busy wait.
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <chrono>
 
@@ -66,6 +67,19 @@ TEST(WaitMillis, WaitsAtLeastTheTimeAndNotMuchLonger) {
         EXPECT_GE(took, ms);
         EXPECT_LT(took, ms + 20.0);  // a loaded machine may preempt the wait
     }
+}
+
+TEST(WaitMillis, SleepsAndSpinsOnlyItsLastStretch) {
+    serial::ClockReset();
+    timespec before{};
+    timespec after{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    const double took = RealMillisOf(100);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    const double cpuMillis = static_cast<double>(after.tv_sec - before.tv_sec) * 1e3 +
+                             static_cast<double>(after.tv_nsec - before.tv_nsec) * 1e-6;
+    EXPECT_GE(took, 100.0);
+    EXPECT_LT(cpuMillis, 20.0) << "a wait of 100 ms kept the core busy";
 }
 
 TEST(WaitMillis, ZeroAndNegativeReturnAtOnce) {

@@ -2,6 +2,7 @@
 // and the busy wait lets none through.
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -41,6 +42,32 @@ TEST_F(QtEventHook, RunsPendingEventsAtMostOncePerGap) {
     std::this_thread::sleep_for(25ms);
     serial::ProcessPendingEvents();
     EXPECT_EQ(fired, 2);
+}
+
+double ThreadCpuMillis() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
+}
+
+TEST_F(QtEventHook, ASleepInTheEventLoopEndsWithTheFirstEventOrItsTimeAndTakesNoCore) {
+    serial::ClockReset();
+    bool fired = false;
+    QTimer::singleShot(30, [&] { fired = true; });
+    double start = serial::ClockMillis();
+    double cpuStart = ThreadCpuMillis();
+    while (!fired)
+        serial::SleepInPendingEvents(500);
+    EXPECT_GE(serial::ClockMillis() - start, 25.0);
+    EXPECT_LT(serial::ClockMillis() - start, 300.0) << "the timer's event ends the sleep";
+    EXPECT_LT(ThreadCpuMillis() - cpuStart, 15.0);
+
+    start = serial::ClockMillis();
+    cpuStart = ThreadCpuMillis();
+    serial::SleepInPendingEvents(100);  // nothing happens meanwhile
+    EXPECT_GE(serial::ClockMillis() - start, 99.0);
+    EXPECT_LT(serial::ClockMillis() - start, 400.0);
+    EXPECT_LT(ThreadCpuMillis() - cpuStart, 15.0);
 }
 
 TEST_F(QtEventHook, BusyWaitLetsNoTimerFire) {

@@ -132,4 +132,24 @@ TEST_F(ReadNumberOnPseudoTerminal, HookMayTalkToThePortBetweenBytes) {
     EXPECT_EQ(serial::ReadNumber(), 1);
 }
 
+TEST_F(ReadNumberOnPseudoTerminal, AReaderToldToGiveUpReturnsAtOnceWithTheDigitsSoFar) {
+    // A handler running after the first digit discards the rest of the answer, as the lab
+    // panel's menu item does, and asks the reader to stop: no read timeout is waited out.
+    board.send("12\r");
+    bool stop = false;
+    serial::SetProcessPendingEvents([&] {
+        serial::PortPurge();
+        stop = true;
+    });
+    int value = -1;
+    const double millis = MillisOf([&] { value = serial::ReadNumber([&] { return stop; }); });
+    EXPECT_EQ(value, 1);
+    EXPECT_LT(millis, kTimeoutMillis / 2);
+    // Without the request to give up, the same reader waits for the rest.
+    board.send("34\r");
+    const double waited = MillisOf([&] { value = serial::ReadNumber(); });
+    EXPECT_EQ(value, 3);
+    EXPECT_GE(waited, kTimeoutMillis - 1);
+}
+
 }  // namespace
