@@ -1,5 +1,6 @@
 #include "serial/port.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ constexpr int kOpenTimeoutConstant = 300;
 struct HeldPort {
     std::unique_ptr<SerialDevice> device;
     PortState state = PortState::NoPort;
+    std::string name;  // the device name of the settings text, watched while lost
     std::string port;  // as the user named it, for failure reports
     std::optional<PortFailure> failure;
 };
@@ -41,6 +43,25 @@ std::string WhyNotApplied(bool configured, std::optional<long> rate) {
     return "does not run at 1,000,000 baud";
 }
 
+// Why a lost port is lost, with the system's reason where it gave one.
+std::string LostWords(int error) {
+    std::string words = "the device went away";
+    if (error != 0)
+        words += " (" + PortFailureText({.port = {}, .error = error, .words = {}}) + ")";
+    return words + "; waiting for it to come back";
+}
+
+// A device that went away is let go at once: its descriptor closed, so that the kernel can
+// give the board its old name back when it returns.
+void LetGoIfVanished() {
+    HeldPort& held = Held();
+    if (!held.device || !held.device->vanished()) return;
+    held.failure =
+        PortFailure{.port = held.port, .error = 0, .words = LostWords(held.device->lastError())};
+    held.device.reset();
+    held.state = PortState::Lost;
+}
+
 // A write that did not go out: the line's own reason where it has one.
 bool NoteWrite(bool written) {
     HeldPort& held = Held();
@@ -48,7 +69,15 @@ bool NoteWrite(bool written) {
         held.failure = PortFailure{
             .port = held.port, .error = held.device->lastError(), .words = "stopped taking data"};
     }
+    LetGoIfVanished();
     return written;
+}
+
+// The result of a call on the line, after a device that vanished in it was let go.
+template <typename Result>
+Result Noted(Result result) {
+    LetGoIfVanished();
+    return result;
 }
 
 }  // namespace
@@ -59,6 +88,7 @@ int PortOpen(std::string_view settings) {
     PortFailure report;
     held.device = OpenDevice(DeviceNameOf(settings), report);
     held.state = held.device ? PortState::Open : PortState::Failed;
+    held.name = DeviceNameOf(settings);
     held.port = report.port;
     bool applied = false;
     if (held.device) {
@@ -80,12 +110,12 @@ int PortOpen(std::string_view settings) {
 
 bool PortSetTimeouts(int c) {
     SerialDevice* device = Device();
-    return device != nullptr && device->setTimeouts(TimeoutsFromConstant(c));
+    return device != nullptr && Noted(device->setTimeouts(TimeoutsFromConstant(c)));
 }
 
 bool PortSetQueueSizes(int n) {
     SerialDevice* device = Device();
-    return device != nullptr && device->setQueueSizes(n);
+    return device != nullptr && Noted(device->setQueueSizes(n));
 }
 
 bool PortWriteByte(int b) {
@@ -96,7 +126,7 @@ bool PortWriteByte(int b) {
 
 int PortReadByte() {
     SerialDevice* device = Device();
-    return device != nullptr ? device->readByte() : -1;
+    return device != nullptr ? Noted(device->readByte()) : -1;
 }
 
 bool PortWriteText(std::string_view text) {
@@ -107,26 +137,44 @@ bool PortWriteText(std::string_view text) {
 }
 
 void PortPurge() {
-    if (SerialDevice* device = Device()) device->purge();
+    if (SerialDevice* device = Device()) {
+        device->purge();
+        LetGoIfVanished();
+    }
 }
 
 unsigned PortBytesWaiting() {
     SerialDevice* device = Device();
-    return device != nullptr ? device->bytesWaiting() : 0U;
+    return device != nullptr ? Noted(device->bytesWaiting()) : 0U;
 }
 
 bool PortSetDtr(bool on) {
     SerialDevice* device = Device();
-    return device != nullptr && device->setDtr(on);
+    return device != nullptr && Noted(device->setDtr(on));
 }
 
 bool PortSetRts(bool on) {
     SerialDevice* device = Device();
-    return device != nullptr && device->setRts(on);
+    return device != nullptr && Noted(device->setRts(on));
 }
 
 PortState CurrentPortState() {
     return Held().state;
+}
+
+void PortCheckPresence() {
+    if (SerialDevice* device = Device()) {
+        device->checkPresence();
+        LetGoIfVanished();
+    }
+}
+
+bool LostPortIsBack() {
+    const HeldPort& held = Held();
+    if (held.state != PortState::Lost || held.name == kVirtualBoardName) return false;
+    const std::optional<std::string> path = DevicePathOf(held.name);
+    std::error_code error;
+    return path && std::filesystem::exists(*path, error);
 }
 
 std::optional<PortFailure> LastPortFailure() {
@@ -137,6 +185,7 @@ void PortClose() {
     HeldPort& held = Held();
     held.device.reset();
     held.state = PortState::NoPort;
+    held.name.clear();
     held.port.clear();
     held.failure.reset();
 }

@@ -26,9 +26,20 @@ unsigned PortBytesWaiting();
 bool PortSetDtr(bool on);
 bool PortSetRts(bool on);
 
-// Where the service stands: nothing opened yet, a device held, or the last open failed.
-enum class PortState { NoPort, Open, Failed };
+// Where the service stands: nothing opened yet, a device held, the last open failed, or the
+// held device went away. A device that goes away (a read or write fails with EIO, ENXIO or
+// ENODEV, poll() reports a hang-up or an error, its node is gone) is let go at once, so
+// that the kernel can give the board its old name back; every call then fails at once, and
+// LastPortFailure says so, until the next PortOpen.
+enum class PortState { NoPort, Open, Failed, Lost };
 PortState CurrentPortState();
+// Looks, without waiting, whether the held device is still there, for a port that nobody
+// reads or writes at the moment; one that went away is let go (Lost).
+void PortCheckPresence();
+// True while the port is lost and a device stands under its name again (the same name only:
+// a by-id link follows its board to whatever tty it gets). The virtual board ("SIM") is not
+// watched. Reopening is the caller's: PortOpen with the same settings.
+bool LostPortIsBack();
 // Why the last PortOpen gave 0, or why a write to the port failed since; nothing while the
 // port works. For the user's eyes: the port service itself never acts on it.
 std::optional<PortFailure> LastPortFailure();

@@ -121,7 +121,7 @@ std::unique_ptr<PosixSerialDevice> PosixSerialDevice::open(const std::string& pa
         failure = errno;
     }
     if (error != nullptr) *error = failure;
-    if (failure == 0) return std::unique_ptr<PosixSerialDevice>(new PosixSerialDevice(fd));
+    if (failure == 0) return std::unique_ptr<PosixSerialDevice>(new PosixSerialDevice(fd, path));
     if (fd >= 0) ::close(fd);
     return nullptr;
 }
@@ -292,6 +292,21 @@ bool PosixSerialDevice::setModemLine(int line, bool on) {
     if (ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &line) == 0) return true;
     noteFailure(errno);
     return false;
+}
+
+// A hang-up or an error shows in poll() at once; a node removed with its device (a USB
+// adapter's tty, a by-id link) shows in stat().
+void PosixSerialDevice::checkPresence() {
+    if (vanished_) return;
+    pollfd ready{.fd = fd_, .events = POLLIN, .revents = 0};
+    if (::poll(&ready, 1, 0) > 0 && (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        markVanished();
+        return;
+    }
+    struct stat node {};
+    if (::stat(path_.c_str(), &node) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        noteFailure(ENODEV);
+    }
 }
 
 void PosixSerialDevice::noteFailure(int error) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "serial/serial_device.h"
 #include "serial/wait_choice.h"
@@ -41,14 +42,14 @@ class PosixSerialDevice final : public SerialDevice {
     bool setDtr(bool on) override;
     bool setRts(bool on) override;
     int lastError() const override { return lastError_; }
-
-    bool vanished() const { return vanished_; }
+    bool vanished() const override { return vanished_; }
+    void checkPresence() override;
 
   private:
     using Clock = std::chrono::steady_clock;
     enum class Taken { Bytes, Nothing, Failed };
 
-    explicit PosixSerialDevice(int fd) : fd_(fd) {}
+    PosixSerialDevice(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
     bool fillBuffer();
     Taken spinUntil(Clock::time_point end);
     Taken pollUntil(Clock::time_point deadline);
@@ -59,6 +60,7 @@ class PosixSerialDevice final : public SerialDevice {
     std::size_t buffered() const { return end_ - begin_; }
 
     int fd_;  // non-blocking
+    std::string path_;
     Timeouts timeouts_;
     WaitChoice waitChoice_;
     bool vanished_ = false;

@@ -78,6 +78,7 @@ class RecordedConnection final : public SerialDevice {
     }
 
     std::optional<long> reportedRate() override { return line_->rate; }
+    bool vanished() const override { return line_->vanished; }
 
     bool setTimeouts(const Timeouts& timeouts) override {
         line_->log(WithFailure("timeouts " + std::to_string(timeouts.readTotalConstantMs),

@@ -54,6 +54,12 @@ class SerialDevice {
     // errno of the latest call that failed on the line (EIO once it vanished); 0 for none or
     // where the line cannot say.
     virtual int lastError() const { return 0; }
+    // True once the device went away (unplugged, or the far end of a pseudo-terminal gone):
+    // every call fails from then on.
+    virtual bool vanished() const { return false; }
+    // Looks, without waiting, whether the device is still there (a hang-up, an error, its
+    // node gone), for a line that nobody reads or writes at the moment.
+    virtual void checkPresence() {}
 };
 
 // Opens the device called `name` (the part of the settings text before its last colon),

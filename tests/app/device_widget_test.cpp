@@ -204,7 +204,9 @@ TEST_F(DeviceWidgetTest, BoardGoneDuringRunShowsComError) {
     click(62);
     farEnd.join();
     EXPECT_EQ(form().Edit8->text(), "COM error");
-    EXPECT_EQ(ToolTipText(*form().Edit8), board.path() + ": Input/output error");
+    EXPECT_EQ(
+        ToolTipText(*form().Edit8),
+        board.path() + ": the device went away (Input/output error); waiting for it to come back");
     EXPECT_FALSE(form().Timer1->isActive());
     QTest::qWait(1200);  // longer than the first tick after a download would wait
     EXPECT_EQ(form().Edit8->text(), "COM error");

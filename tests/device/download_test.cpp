@@ -181,7 +181,9 @@ TEST_F(DownloadTest, BoardGoneDuringTheDownloadEndsItWithComError) {
 
         EXPECT_EQ(line.text(), "COM error");
         const std::string settings = board.portSettings();
-        EXPECT_EQ(line.reason(), settings.substr(0, settings.rfind(':')) + ": Input/output error");
+        EXPECT_EQ(line.reason(), settings.substr(0, settings.rfind(':')) +
+                                     ": the device went away (Input/output error); waiting for "
+                                     "it to come back");
         EXPECT_TRUE(state.downloadFailed);
         EXPECT_FALSE(state.freshRun) << "the output terminal is not started";
         ASSERT_GT(board.closedAt(), started) << "the board never went away";

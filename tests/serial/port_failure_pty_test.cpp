@@ -90,7 +90,7 @@ TEST_F(PortFailureTest, NamesTheDeviceANameStandsFor) {
     serial::SetVirtualBoardProvider(nullptr);
 }
 
-TEST_F(PortFailureTest, BoardGoneDuringAWriteGivesTheSystemsReason) {
+TEST_F(PortFailureTest, BoardGoneDuringAWriteIsLostWithTheSystemsReason) {
     PseudoTerminal board;
     ASSERT_EQ(serial::PortOpen(board.settings()), 1);
     EXPECT_FALSE(serial::LastPortFailure().has_value());
@@ -100,7 +100,10 @@ TEST_F(PortFailureTest, BoardGoneDuringAWriteGivesTheSystemsReason) {
     EXPECT_FALSE(serial::PortWriteText("257\r"));
     const std::optional<serial::PortFailure> failure = serial::LastPortFailure();
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(serial::PortFailureText(*failure), board.path() + ": Input/output error");
+    EXPECT_EQ(
+        serial::PortFailureText(*failure),
+        board.path() + ": the device went away (Input/output error); waiting for it to come back");
+    EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Lost);
 }
 
 // A line that opens but is not usable, on the scripted line.
@@ -119,7 +122,8 @@ TEST_F(PortFailureTest, LineThatIsNotUsableSaysWhy) {
     line.vanish();
     EXPECT_FALSE(serial::PortWriteText("I"));
     ASSERT_TRUE(serial::LastPortFailure().has_value());
-    EXPECT_EQ(serial::PortFailureText(*serial::LastPortFailure()), "COM4: stopped taking data");
+    EXPECT_EQ(serial::PortFailureText(*serial::LastPortFailure()),
+              "COM4: the device went away; waiting for it to come back");
     EXPECT_EQ(FailureAfterOpening("COM4:1000000,N,8,1"), "COM4: could not be opened");
 }
 

@@ -345,12 +345,23 @@ TEST_F(PortOnPseudoTerminal, FailedOpenLeavesEveryCallHarmless) {
     }
 }
 
-TEST_F(PortOnPseudoTerminal, BoardGoneMidSessionMakesEveryCallFailAtOnce) {
+TEST_F(PortOnPseudoTerminal, BoardGoneMidSessionIsLetGoAndEveryCallFailsAtOnce) {
     board.send("7");
     EXPECT_EQ(serial::PortReadByte(), '7');
     board.close();
     ExpectEveryCallFailsAtOnce(nullptr);
+    EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Lost);
+}
+
+// Nobody reads or writes: the presence check finds the hang-up, and the descriptor is let go,
+// so that the same node can be opened again by another program at once.
+TEST_F(PortOnPseudoTerminal, APresenceCheckLetsAVanishedIdleDeviceGo) {
+    serial::PortCheckPresence();
     EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Open);
+    board.close();
+    serial::PortCheckPresence();
+    EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Lost);
+    EXPECT_FALSE(serial::LostPortIsBack()) << "a pseudo-terminal's node goes with its far end";
 }
 
 TEST(PortOpenSim, OpensThePseudoTerminalOfTheVirtualBoard) {
