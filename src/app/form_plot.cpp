@@ -21,6 +21,7 @@
 #include "app/ui/plot_canvas.h"
 #include "app/ui/plot_export_menu.h"
 #include "app/ui/plot_exporters.h"
+#include "app/ui/text_start_in_view.h"
 #include "app/ui/widget_text.h"
 #include "lab/plot_run.h"
 #include "lab/raster.h"
@@ -71,6 +72,7 @@ void TForm1::createPlotArea() {
         auto* field = new QLineEdit(ui::Utf8Text(place.startText), Panel1);
         field->setObjectName(ui::NumberedName("Edit", place.number));
         ui::PlaceAt(*field, place.rect, scale_);
+        ui::KeepTextStartInView(*field);
         *fields[i] = field;
     }
     std::array<ui::FittingLabel**, 2> labels = {&Label13, &Label14};
