@@ -104,8 +104,10 @@ void TForm1::connectPlotHandlers() {
     }
 }
 
+// A fresh grid: the bit traces' names go with the traces.
 void TForm1::Raster() {
     lab::Raster(*Panel1Canvas);
+    showBitTraceNames(false);
 }
 
 void TForm1::runPlot(lab::PlotMode mode) {
@@ -114,13 +116,15 @@ void TForm1::runPlot(lab::PlotMode mode) {
         .window = {.stopOutputTimer = [this] { Timer1->stop(); },
                    .stopReadoutTimer = [this] { Timer2->stop(); },
                    .repeatTimeText = [this] { return Edit21->text().toStdString(); },
-                   .sampleTimeText = [this] { return Edit10->text().toStdString(); }},
+                   .sampleTimeText = [this] { return Edit10->text().toStdString(); },
+                   .waitingForNumbers = [this](bool waiting) { showPlotWaitHint(waiting); }},
         .stopRequested = state_.stopRequested,
         .windowClosing = state_.windowClosing,
         .dataTable = state_.dataTable,
         .lastCycle = state_.lastCycle,
         .clock = plotClock_,
     };
+    showBitTraceNames(lab::SpecOf(mode).style == lab::TraceStyle::BitSteps);
     lab::RunPlot(mode, context);
 }
 
