@@ -228,7 +228,8 @@ TEST_F(LabGuidanceTest, TheBytesATooltipNamesAreTheOnesItsControlSends) {
                                       : QAbstractSlider::SliderSingleStepSub);
         } else if (button == form().Button75) {
             button->click();  // On: the readout's first tick comes a second later
-            QTest::qWait(1300);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return LettersIn(board.received().substr(before)).size() >= 8; }, 5000));
             form().Button76->click();
         } else {
             QTest::mouseClick(button, Qt::LeftButton);  // a plot returns when its run ends
@@ -291,7 +292,7 @@ TEST_F(LabGuidanceTest, EscOverTheEditorLeavesARunningPlotAlone) {
     menuItem.start(1500);
     // "Plotter", run by its button's handler while the editor shows, waits for numbers.
     const qint64 took = runPlot(form().Button66, 300, [this] { pressEscape(&form()); });
-    EXPECT_GE(took, 1400) << "Esc did not stop it; the menu item did";
+    EXPECT_GE(took, 1000) << "Esc, pressed at 300 ms, did not stop it; the menu item did";
     EXPECT_LT(took, 4000);
     EXPECT_FALSE(form().Panel1->isVisible());
 }

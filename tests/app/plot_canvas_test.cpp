@@ -279,15 +279,15 @@ int BlackIn(const QImage& image, int row, int left, int right) {
 }
 
 // A bit trace is one unbroken line at every scale: along a level held throughout (bit 7 of
-// 128 high, the others on their base lines) every real pixel of its row is black, and the
-// step lines of bits that change at every sample lead without a gap from the left end to the
-// right one.
+// 128 high, the others on their base lines) every real pixel of its row is black (at scale 1
+// that row alone), and the step lines of bits that change at every sample lead without a gap
+// from the left end to the right one.
 TEST(PlotCanvas, BitTracesAreSolidLinesAtEveryScale) {
     struct Case {
         PlotMode mode;
         int lastX;  // design x where the traces end
     };
-    for (const double scale : {0.8, 1.6}) {
+    for (const double scale : {0.8, 1.0, 1.6}) {
         for (const Case& c : {Case{PlotMode::Port, 891}, Case{PlotMode::Bits, 887}}) {
             SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption) + " at scale " +
                          std::to_string(scale));
@@ -310,6 +310,12 @@ TEST(PlotCanvas, BitTracesAreSolidLinesAtEveryScale) {
                     EXPECT_TRUE(gaps.empty())
                         << "bit " << bit << ": " << gaps.size() << " gaps in row " << row
                         << ", the first at x " << (gaps.empty() ? 0 : gaps.front());
+                    if (scale == 1.0) {  // one pixel thick, on its own row
+                        const int insideFrame = std::min(right, lab::kFrameRight - 2);
+                        EXPECT_EQ(row, y) << "bit " << bit;
+                        EXPECT_EQ(BlackIn(image, y - 1, left, insideFrame), 0) << "bit " << bit;
+                        EXPECT_EQ(BlackIn(image, y + 1, left, insideFrame), 0) << "bit " << bit;
+                    }
                 }
             }
             CanvasRun run([](int n) { return Values(n % 2 == 0 ? 0x55 : 0xAA); }, scale);
