@@ -1,5 +1,6 @@
 #include "app/core_services.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QTimer>
 
@@ -60,6 +61,8 @@ void CoreServices::openBoardPanel() {
     if (!mainWindow_ || !board_) return;
     if (!panel_) {
         panel_ = new board_panel::BoardPanelWindow(board_->control(), ui::ReportError, mainWindow_);
+        // The main window keeps the keyboard: its keys and tooltips work without a click.
+        panel_->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     if (!panel_->isVisible()) {
         panel_->adjustSize();
@@ -69,8 +72,16 @@ void CoreServices::openBoardPanel() {
         panel_->move(board_panel::PanelPosition(mainWindow_->frameGeometry(),
                                                 panel_->size() + frame, screen));
         panel_->show();
+        keepTheMainWindowActive();
     }
     panel_->raise();
+}
+
+// Not every window system honours showing a window without activating it: the main window
+// asks for the activation back, when it had it or nothing had it yet (at start-up).
+void CoreServices::keepTheMainWindowActive() {
+    const QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || active == mainWindow_) mainWindow_->activateWindow();
 }
 
 }  // namespace app

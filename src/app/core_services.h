@@ -3,8 +3,9 @@
 // ReadNumber and the plot loops wait, and the port name "SIM:" reaches the in-process
 // virtual board, which starts on its first use. Once a main window is named, the board's
 // front panel opens beside it whenever "SIM:" becomes the port (at start-up or from the port
-// box); closing the panel only hides it, and the board runs on. Opening "SIM:" again for a
-// Run, an EEPROM or another board leaves a closed panel closed.
+// box), without taking the keyboard from the main window; closing the panel only hides it,
+// and the board runs on. Opening "SIM:" again for a Run, an EEPROM or another board leaves a
+// closed panel closed.
 
 #include <QComboBox>
 #include <QPointer>
@@ -38,6 +39,7 @@ class CoreServices {
     void askForBoardPanel();
     void openBoardPanelForNewPort();
     void openBoardPanel();
+    void keepTheMainWindowActive();
 
     std::unique_ptr<board::VirtualBoard> board_;
     QPointer<QWidget> mainWindow_;

@@ -1,6 +1,7 @@
 // The main menu: Quillet (the program editor), Kestrum (the lab panel) and Help (the lab
 // panel with the pin diagram of the chosen board). Each item also ends a running plot and
-// switches the output terminal's and the readout's timers, and the editor's keys.
+// switches the output terminal's and the readout's timers, and the keys of the editor and of
+// the lab panel.
 
 #include <QTimer>
 
@@ -19,7 +20,7 @@ void TForm1::MenuItem1Click() {
     Panel1->hide();
     Timer2->stop();
     Timer1->stop();
-    setEditorShortcutsEnabled(true);
+    useKeysOfLabPanel(false);
 }
 
 void TForm1::MenuItem2Click() {
@@ -27,7 +28,7 @@ void TForm1::MenuItem2Click() {
     for (ui::SvgPicture* image : images())
         image->hide();
     Panel1->show();
-    setEditorShortcutsEnabled(false);
+    useKeysOfLabPanel(true);
     serial::PortPurge();
     Raster();
     Devices();

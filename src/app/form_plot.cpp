@@ -21,6 +21,7 @@
 #include "app/ui/plot_canvas.h"
 #include "app/ui/plot_export_menu.h"
 #include "app/ui/plot_exporters.h"
+#include "app/ui/text_start_in_view.h"
 #include "app/ui/widget_text.h"
 #include "lab/plot_run.h"
 #include "lab/raster.h"
@@ -71,6 +72,7 @@ void TForm1::createPlotArea() {
         auto* field = new QLineEdit(ui::Utf8Text(place.startText), Panel1);
         field->setObjectName(ui::NumberedName("Edit", place.number));
         ui::PlaceAt(*field, place.rect, scale_);
+        ui::KeepTextStartInView(*field);
         *fields[i] = field;
     }
     std::array<ui::FittingLabel**, 2> labels = {&Label13, &Label14};
@@ -102,8 +104,10 @@ void TForm1::connectPlotHandlers() {
     }
 }
 
+// A fresh grid: the bit traces' names go with the traces.
 void TForm1::Raster() {
     lab::Raster(*Panel1Canvas);
+    showBitTraceNames(false);
 }
 
 void TForm1::runPlot(lab::PlotMode mode) {
@@ -112,13 +116,15 @@ void TForm1::runPlot(lab::PlotMode mode) {
         .window = {.stopOutputTimer = [this] { Timer1->stop(); },
                    .stopReadoutTimer = [this] { Timer2->stop(); },
                    .repeatTimeText = [this] { return Edit21->text().toStdString(); },
-                   .sampleTimeText = [this] { return Edit10->text().toStdString(); }},
+                   .sampleTimeText = [this] { return Edit10->text().toStdString(); },
+                   .waitingForNumbers = [this](bool waiting) { showPlotWaitHint(waiting); }},
         .stopRequested = state_.stopRequested,
         .windowClosing = state_.windowClosing,
         .dataTable = state_.dataTable,
         .lastCycle = state_.lastCycle,
         .clock = plotClock_,
     };
+    showBitTraceNames(lab::SpecOf(mode).style == lab::TraceStyle::BitSteps);
     lab::RunPlot(mode, context);
 }
 

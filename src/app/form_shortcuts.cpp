@@ -1,11 +1,13 @@
 // The editor's keys: Ctrl+N New, Ctrl+O Open, Ctrl+S Save, F5 Run, Shift+F5 Stop and F6 Go.
 // Each clicks its button, so it runs the button's guarded handler, and each button's tooltip
-// names its key. The lab panel covers the editor's buttons, so the keys rest while it shows.
+// names its key. The lab panel covers the editor's buttons, so the keys rest while it shows;
+// its own key, Esc, which asks a running plot to stop, rests while the editor shows.
 
 #include <QPushButton>
 #include <QShortcut>
 
 #include "app/t_form1.h"
+#include "app/ui/handler_guard.h"
 
 namespace app {
 
@@ -41,9 +43,23 @@ void TForm1::createEditorShortcuts() {
     }
 }
 
-void TForm1::setEditorShortcutsEnabled(bool enabled) {
+void TForm1::createLabPanelKeys() {
+    escapeKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escapeKey_->setContext(Qt::WindowShortcut);
+    escapeKey_->setEnabled(false);
+    connect(escapeKey_, &QShortcut::activated, this, ui::Guarded(this, &TForm1::EscapeKeyPress));
+}
+
+void TForm1::useKeysOfLabPanel(bool labPanelShown) {
     for (QShortcut* shortcut : editorShortcuts_)
-        shortcut->setEnabled(enabled);
+        shortcut->setEnabled(!labPanelShown);
+    escapeKey_->setEnabled(labPanelShown);
+}
+
+// A running plot ends at its next test of the flag; with no plot running the flag is set
+// already, by the menu item that showed the lab panel or by the last plot's end.
+void TForm1::EscapeKeyPress() {
+    state_.stopRequested = true;
 }
 
 }  // namespace app

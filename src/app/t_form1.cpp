@@ -31,9 +31,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createPlotArea();  // the frame and the canvas lie under the pictures
     createImages();
     createTimers();
+    createLabHints();
     setTabOrder();
     connectHandlers();
     createEditorShortcuts();
+    createLabPanelKeys();
     ui::RunGuarded([this] { FormCreate(); });
 }
 

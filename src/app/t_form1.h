@@ -3,8 +3,8 @@
 // state of its handlers. The handlers carry their designer names and stay short: they read
 // the widgets, call the subsystem that does the work, and write back. They are defined in
 // one file per concern: form_create.cpp, form_editor.cpp, form_files.cpp, form_device.cpp,
-// form_menu.cpp, form_lab.cpp, form_plot.cpp, form_generator.cpp, form_shortcuts.cpp;
-// form_controls.cpp builds the controls from the tables of form_layout.h.
+// form_menu.cpp, form_lab.cpp, form_plot.cpp, form_generator.cpp, form_shortcuts.cpp,
+// form_hints.cpp; form_controls.cpp builds the controls from the tables of form_layout.h.
 
 #include <QLocale>
 #include <QMainWindow>
@@ -230,6 +230,10 @@ class TForm1 : public QMainWindow {
     void Button85Click();
     void Button92Click();
 
+    // Esc while the lab panel shows (form_shortcuts.cpp): asks a running plot to stop, as the
+    // menu items do, and leaves the mode as it is.
+    void EscapeKeyPress();
+
   protected:
     // Closing the window first offers a changed program for saving (Cancel keeps the window
     // open), then runs FormClose; the window closes also when FormClose fails.
@@ -272,9 +276,17 @@ class TForm1 : public QMainWindow {
     bool ProgramMayBeDropped();
 
     // form_shortcuts.cpp: the editor's keys for New, Open, Save, Run, Stop and Go, active
-    // only while the lab panel does not cover the editor.
+    // only while the lab panel does not cover the editor, and the lab panel's Esc, active
+    // only while it does.
     void createEditorShortcuts();
-    void setEditorShortcutsEnabled(bool enabled);
+    void createLabPanelKeys();
+    void useKeysOfLabPanel(bool labPanelShown);
+
+    // form_hints.cpp: the lab controls' tooltips, the hints over the plot and the "In/Out"
+    // box (the readout's follows Timer2 by itself) and the bit traces' names.
+    void createLabHints();
+    void showPlotWaitHint(bool waiting);
+    void showBitTraceNames(bool shown);
 
     FormState state_;
     lab::Readout readout_;
@@ -283,6 +295,9 @@ class TForm1 : public QMainWindow {
     lab::SerialPlotClock plotClock_;
     std::unique_ptr<ui::PlotExportMenu> plotExportMenu_;
     std::array<QShortcut*, 6> editorShortcuts_{};
+    QShortcut* escapeKey_ = nullptr;
+    QWidget* plotWaitHint_ = nullptr;
+    QWidget* bitTraceNames_ = nullptr;
 };
 
 }  // namespace app

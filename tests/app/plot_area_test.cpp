@@ -128,6 +128,35 @@ TEST_F(PlotAreaTest, ControlsShowTheirCaptionsAtTheirPlaces) {
     }
 }
 
+// A text longer than the time field shows its start, as set and once the user has typed in
+// it and left it; typing goes on where the user types.
+TEST_F(PlotAreaTest, TheTimeFieldsShowTheStartOfALongText) {
+    form().MenuItem2->trigger();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    const auto startInView = [](QLineEdit& field) {
+        field.grab();  // painted as the user sees it
+        return field.cursorPosition() == 0 &&
+               field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() <
+                   field.width() / 4;
+    };
+    for (QLineEdit* field : {form().Edit10, form().Edit21}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_TRUE(startInView(*field)) << "the text at start";
+        field->setText("0,2000000000001");
+        EXPECT_TRUE(startInView(*field)) << "a text set";
+
+        field->setFocus(Qt::MouseFocusReason);
+        field->end(false);
+        QTest::keyClicks(field, "23");
+        EXPECT_EQ(field->text(), "0,200000000000123");
+        EXPECT_EQ(field->cursorPosition(), 17) << "typing is left alone";
+        QTest::keyClick(field, Qt::Key_Tab);
+        ASSERT_FALSE(field->hasFocus());
+        EXPECT_TRUE(startInView(*field)) << "left after typing";
+    }
+}
+
 // The frame lies under the canvas, and the help view's pictures over both.
 TEST_F(PlotAreaTest, TheCanvasLiesOverTheFrameAndUnderThePictures) {
     const QObjectList& children = form().Panel1->children();

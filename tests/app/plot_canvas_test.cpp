@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ QColor PixelAt(const QImage& image, int x, int y) {
 // A run of `mode` drawn on a canvas at scale 1, its samples from `values`.
 class CanvasRun {
   public:
-    explicit CanvasRun(std::function<lab::Sample(int)> values) {
+    explicit CanvasRun(std::function<lab::Sample(int)> values, double scale = 1.0)
+        : canvas(nullptr, scale) {
         source.values = std::move(values);
     }
 
@@ -48,7 +50,7 @@ class CanvasRun {
         return canvas.image();
     }
 
-    ui::PlotCanvas canvas{nullptr, 1.0};
+    ui::PlotCanvas canvas;
     lab_test::FakeClock clock;
     lab_test::ScriptedSource source{clock};
     bool stopRequested = false;
@@ -225,6 +227,104 @@ TEST(PlotCanvas, AnalogTracesInBlackRedGreenAndThePenLeftBlack) {
         run.canvas.moveTo(100, 60);
         run.canvas.lineTo(200, 60);
         EXPECT_EQ(PixelAt(run.canvas.image(), 150, 60), kBlackPixel);
+    }
+}
+
+// The real pixels of the band a bit trace can take, between its high level and its base
+// line, that the canvas painted black; from each black pixel of the trace's left end, the
+// black pixels reached by steps to a neighbour (not across a corner) within the band.
+struct TraceBand {
+    QRect rows;  // real pixels
+    std::vector<std::vector<bool>> black;
+
+    TraceBand(const QImage& image, int bit, double scale) {
+        const int top = static_cast<int>((lab::BitBaseY(bit) - lab::kBitRise) * scale) - 1;
+        const int bottom = static_cast<int>((lab::BitBaseY(bit) + 1) * scale) + 1;
+        rows = QRect(0, top, image.width(), bottom - top + 1);
+        black.assign(static_cast<std::size_t>(rows.height()),
+                     std::vector<bool>(static_cast<std::size_t>(rows.width()), false));
+        for (int y = 0; y < rows.height(); ++y)
+            for (int x = 0; x < rows.width(); ++x)
+                black[y][x] = image.pixelColor(x, top + y) == kBlackPixel;
+    }
+
+    // The rightmost real x that a 4-connected path of black pixels reaches from the trace's
+    // left end at `leftX`.
+    int reachFrom(int leftX) const {
+        std::vector<std::vector<bool>> seen(black.size(),
+                                            std::vector<bool>(black.front().size(), false));
+        std::vector<QPoint> todo;
+        for (int y = 0; y < rows.height(); ++y)
+            if (black[y][leftX]) todo.emplace_back(leftX, y);
+        int reach = -1;
+        while (!todo.empty()) {
+            const QPoint p = todo.back();
+            todo.pop_back();
+            if (p.x() < 0 || p.y() < 0 || p.y() >= rows.height() || p.x() >= rows.width()) continue;
+            if (!black[p.y()][p.x()] || seen[p.y()][p.x()]) continue;
+            seen[p.y()][p.x()] = true;
+            reach = std::max(reach, p.x());
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                todo.push_back(p + step);
+        }
+        return reach;
+    }
+};
+
+int BlackIn(const QImage& image, int row, int left, int right) {
+    int black = 0;
+    for (int x = left; x <= right; ++x)
+        black += image.pixelColor(x, row) == kBlackPixel ? 1 : 0;
+    return black;
+}
+
+// A bit trace is one unbroken line at every scale: along a level held throughout (bit 7 of
+// 128 high, the others on their base lines) every real pixel of its row is black (at scale 1
+// that row alone), and the step lines of bits that change at every sample lead without a gap
+// from the left end to the right one.
+TEST(PlotCanvas, BitTracesAreSolidLinesAtEveryScale) {
+    struct Case {
+        PlotMode mode;
+        int lastX;  // design x where the traces end
+    };
+    for (const double scale : {0.8, 1.0, 1.6}) {
+        for (const Case& c : {Case{PlotMode::Port, 891}, Case{PlotMode::Bits, 887}}) {
+            SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption) + " at scale " +
+                         std::to_string(scale));
+            const int left = static_cast<int>(std::ceil(12 * scale));
+            const int right = static_cast<int>((c.lastX + 1) * scale) - 1;
+            {
+                CanvasRun run([](int) { return Values(128); }, scale);
+                const QImage& image = run.run(c.mode);
+                for (int bit = 0; bit < 8; ++bit) {
+                    const int y = lab::BitY(bit, 128);
+                    // The real row of the level: of those the design row touches, the one
+                    // with the most black pixels.
+                    int row = static_cast<int>(y * scale);
+                    for (int r = row; r < (y + 1) * scale; ++r)
+                        if (BlackIn(image, r, left, right) > BlackIn(image, row, left, right))
+                            row = r;
+                    std::vector<int> gaps;
+                    for (int x = left; x <= right; ++x)
+                        if (image.pixelColor(x, row) != kBlackPixel) gaps.push_back(x);
+                    EXPECT_TRUE(gaps.empty())
+                        << "bit " << bit << ": " << gaps.size() << " gaps in row " << row
+                        << ", the first at x " << (gaps.empty() ? 0 : gaps.front());
+                    if (scale == 1.0) {  // one pixel thick, on its own row
+                        const int insideFrame = std::min(right, lab::kFrameRight - 2);
+                        EXPECT_EQ(row, y) << "bit " << bit;
+                        EXPECT_EQ(BlackIn(image, y - 1, left, insideFrame), 0) << "bit " << bit;
+                        EXPECT_EQ(BlackIn(image, y + 1, left, insideFrame), 0) << "bit " << bit;
+                    }
+                }
+            }
+            CanvasRun run([](int n) { return Values(n % 2 == 0 ? 0x55 : 0xAA); }, scale);
+            const QImage& image = run.run(c.mode);
+            for (int bit = 0; bit < 8; ++bit) {
+                const TraceBand band(image, bit, scale);
+                EXPECT_GE(band.reachFrom(left), right) << "bit " << bit;
+            }
+        }
     }
 }
 

@@ -14,13 +14,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QTimer>
 #include <QToolTip>
 #include <cstdio>
@@ -33,47 +29,14 @@
 #include "app/t_form1.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/output_line_edit.h"
+#include "app/window_pictures.h"
 
 namespace {
 
-// Lets the window run for a while: paints, readout ticks.
-void RunFor(int millis) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < millis)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-// The window with the pop-ups over it (an open list, a tooltip), as the screen shows them.
-QPixmap GrabWithPopups(QWidget& window) {
-    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    QRect area(QPoint(0, 0), window.size());
-    std::vector<std::pair<QWidget*, QPoint>> popups;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = top->windowType();
-        if (top == &window || !top->isVisible()) continue;
-        if (type != Qt::Popup && type != Qt::ToolTip) continue;
-        const QPoint at = top->mapToGlobal(QPoint(0, 0)) - origin;
-        popups.emplace_back(top, at);
-        area |= QRect(at, top->size());
-    }
-    const qreal ratio = window.devicePixelRatioF();
-    QPixmap picture(area.size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(QColor(0xD8, 0xD8, 0xD8));
-    QPainter painter(&picture);
-    painter.translate(-area.topLeft());
-    painter.drawPixmap(QPoint(0, 0), window.grab());
-    for (const auto& [popup, at] : popups)
-        painter.drawPixmap(at, popup->grab());
-    return picture;
-}
+using testing_app::RunFor;
 
 bool Save(QWidget& window, const QString& file) {
-    RunFor(300);
-    const bool saved = GrabWithPopups(window).save(file);
-    QTextStream(stdout) << (saved ? "saved " : "could not save ") << file << '\n';
-    return saved;
+    return testing_app::SaveWindowPicture(window, file);
 }
 
 // Run with a port that is not there: "COM error" stays after the output terminal's first

@@ -108,6 +108,27 @@ TEST_F(PanelBesideMainWindow, OpensAtStartUpOnSimAndAgainWhenSimIsChosenAfterClo
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The main window keeps the focus when the panel opens, so its keys and tooltips work
+// without a click on it first; so it does when "SIM:" is chosen in the port box.
+TEST_F(PanelBesideMainWindow, TheMainWindowStaysActiveWhenThePanelOpens) {
+    writeSettings("SIM:\r\nNano\r\n");
+    createForm();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    services.showBoardPanelBeside(form(), *form().ComboBox2);
+    ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(QApplication::activeWindow(), &form()) << "at start-up";
+
+    services.boardPanel()->close();
+    form().ComboBox2->setEditText("/nonexistent/ttyUSB7:");
+    form().ComboBox2->setEditText("SIM:");
+    ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(QApplication::activeWindow(), &form()) << "after SIM: is chosen";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(PanelBesideMainWindow, StaysClosedOnAnotherPortAndOpensWhenSimIsChosen) {
     writeSettings("/nonexistent/ttyUSB7:\r\nNano\r\n");
     createForm();

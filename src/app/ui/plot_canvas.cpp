@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPen>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +20,10 @@ QColor ToColor(lab::Rgb rgb) {
 // The centre of a design pixel: lines run through pixel centres.
 QPointF Centre(QPoint pixel) {
     return {pixel.x() + 0.5, pixel.y() + 0.5};
+}
+
+int Sign(int value) {
+    return (value > 0) - (value < 0);
 }
 
 }  // namespace
@@ -100,11 +105,61 @@ void PlotCanvas::lineTo(int x, int y) {
 }
 
 // A 1-pixel line covers the design pixels from `from` up to the one before `to`, whichever
-// way it runs. Where a design pixel is at most one real pixel, the line is drawn one real
-// pixel wide (a cosmetic pen, so it never thins into a blend) through both of its end
-// pixels, the last one a step short of `to`. Larger, it is a band one design pixel wide from
-// the near edge of `from` to the near edge of `to`, which covers those pixels exactly.
+// way it runs.
 void PlotCanvas::drawThinLine(QPoint from, QPoint to) {
+    if (from.x() == to.x() || from.y() == to.y()) {
+        fillDesignPixels(from, to);
+    } else {
+        drawSlantedThinLine(from, to);
+    }
+    markChanged(QRectF(Centre(from), Centre(to)).normalized().adjusted(-1, -1, 1, 1));
+}
+
+// The real pixels that design pixel `p` covers along one axis, from the first to one past the
+// last. Where a design pixel is larger than a real one, they are the real pixels whose
+// centres lie in it (a centre on its near edge belongs to the design pixel before), as a
+// band drawn one design pixel wide covers them. Where it is at most one real pixel, it is the real
+// pixel that holds its near edge, as the cosmetic pen of a slanted line draws it; neighbours may
+// then share one. Either way the spans of consecutive design pixels touch or overlap, never leave a
+// gap.
+PlotCanvas::PixelSpan PlotCanvas::realPixelsOf(int p) const {
+    const double near = p * pixelsPerDesignPixel_;
+    const double far = (p + 1) * pixelsPerDesignPixel_;
+    if (pixelsPerDesignPixel_ <= 1) {
+        const int pixel = static_cast<int>(std::floor(near));
+        return {pixel, pixel + 1};
+    }
+    const auto firstCentreBeyond = [](double edge) {
+        return static_cast<int>(std::floor(edge + 0.5));
+    };
+    const int first = firstCentreBeyond(near);
+    return {first, std::max(firstCentreBeyond(far), first + 1)};
+}
+
+// A level or upright line: the real pixels of its design pixels, filled. Consecutive design
+// pixels map to real pixels that touch or share, so the segments of a step line join into one
+// unbroken line at every scale; at a scale of 1 each design pixel is one real pixel.
+void PlotCanvas::fillDesignPixels(QPoint from, QPoint to) {
+    const QPoint last = to - QPoint(Sign(to.x() - from.x()), Sign(to.y() - from.y()));
+    const PixelSpan left = realPixelsOf(std::min(from.x(), last.x()));
+    const PixelSpan right = realPixelsOf(std::max(from.x(), last.x()));
+    const PixelSpan top = realPixelsOf(std::min(from.y(), last.y()));
+    const PixelSpan bottom = realPixelsOf(std::max(from.y(), last.y()));
+    QPainter& p = painter();
+    p.save();
+    // Real pixels of the image: undo the design scale and the screen's pixel ratio.
+    const double ratio = image_.devicePixelRatio();
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    p.fillRect(QRect(QPoint(left.first, top.first), QPoint(right.end - 1, bottom.end - 1)),
+               penColor_);
+    p.restore();
+}
+
+// A slanted 1-pixel line. Where a design pixel is at most one real pixel, it is drawn one real
+// pixel wide (a cosmetic pen, so it never thins into a blend) through both of its end pixels,
+// the last one a step short of `to`. Larger, it is a band one design pixel wide from the near
+// edge of `from` to the near edge of `to`, which covers those pixels exactly.
+void PlotCanvas::drawSlantedThinLine(QPoint from, QPoint to) {
     QPainter& p = painter();
     const QPoint delta = to - from;
     const double longer = std::max(std::abs(delta.x()), std::abs(delta.y()));
@@ -124,7 +179,6 @@ void PlotCanvas::drawThinLine(QPoint from, QPoint to) {
         const QPointF halfStep = step / 2;
         p.drawLine(Centre(from) - halfStep, Centre(to) - halfStep);
     }
-    markChanged(QRectF(Centre(from), Centre(to)).normalized().adjusted(-1, -1, 1, 1));
 }
 
 // A wider line runs through the pixel centres with round ends, so the segments of a trace

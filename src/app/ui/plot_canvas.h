@@ -50,7 +50,15 @@ class PlotCanvas : public QWidget, public lab::DrawingSurface {
   private:
     QPainter& painter();
     void finishPainting();
+    // The real pixels [first, end) that a design pixel covers along one axis.
+    struct PixelSpan {
+        int first;
+        int end;
+    };
+    PixelSpan realPixelsOf(int designPixel) const;
     void drawThinLine(QPoint from, QPoint to);
+    void fillDesignPixels(QPoint from, QPoint to);
+    void drawSlantedThinLine(QPoint from, QPoint to);
     void drawWideLine(QPoint from, QPoint to);
     void markChanged(const QRectF& designRect);
 

@@ -1,0 +1,80 @@
+// What the lab panel tells a newcomer by itself: a tooltip on each of its controls, a hint
+// over the plot while a streaming mode waits for the board's first numbers, a hint on the
+// "In/Out" box while the readout rests (Timer2 off), and the bit traces' names beside them.
+// The hints lie over the plot and the box, never in what they draw, and under the help
+// view's pictures.
+
+#include <QGroupBox>
+#include <QProperty>
+#include <QTimer>
+
+#include "app/lab_hints.h"
+#include "app/t_form1.h"
+#include "app/ui/bit_trace_names.h"
+#include "app/ui/geometry.h"
+#include "app/ui/hint_label.h"
+#include "app/ui/svg_picture.h"
+#include "app/ui/widget_text.h"
+
+namespace app {
+namespace {
+
+// Keeps the readout's hint in step with Timer2, whoever switches it.
+class ReadoutWatch : public QObject {
+  public:
+    ReadoutWatch(QTimer& readout, QWidget& pausedHint) : QObject(&pausedHint) {
+        const auto follow = [&readout, &pausedHint] { pausedHint.setVisible(!readout.isActive()); };
+        notifier_ = readout.bindableActive().addNotifier(follow);
+        follow();
+    }
+
+  private:
+    QPropertyNotifier notifier_;
+};
+
+std::array<QString, 8> BitTraceNameTexts() {
+    std::array<QString, 8> names;
+    for (std::size_t bit = 0; bit < names.size(); ++bit)
+        names[bit] = ui::Utf8Text(hints::kBitTraceNames[bit]);
+    return names;
+}
+
+}  // namespace
+
+void TForm1::createLabHints() {
+    for (const hints::ToolTipRow& row : hints::kLabToolTips) {
+        if (auto* control = Panel1->findChild<QWidget*>(ui::Utf8Text(row.control)))
+            control->setToolTip(ui::Utf8Text(row.text));
+    }
+
+    bitTraceNames_ = new ui::BitTraceNames(Panel1, scale_, BitTraceNameTexts(),
+                                           hints::kBitTraceNameLeft, hints::kBitTraceNameHeight);
+    bitTraceNames_->setObjectName(QStringLiteral("BitTraceNames"));
+    bitTraceNames_->stackUnder(Image1);
+
+    auto* waiting = new ui::HintLabel(ui::Utf8Text(hints::kWaitingForNumbers),
+                                      ui::HintLabel::Look::Boxed, scale_, Panel1);
+    waiting->setObjectName(QStringLiteral("PlotWaitHint"));
+    waiting->centreAt(
+        ui::ScaledRect({hints::kWaitingHintCentreX, hints::kWaitingHintCentreY, 0, 0}, scale_)
+            .topLeft());
+    waiting->stackUnder(Image1);
+    plotWaitHint_ = waiting;
+
+    auto* paused = new ui::HintLabel(ui::Utf8Text(hints::kReadoutPaused),
+                                     ui::HintLabel::Look::Plain, scale_, GroupBox1);
+    paused->setObjectName(QStringLiteral("ReadoutPausedHint"));
+    // In the title row, level with the title.
+    paused->placeTopRightAt(QPoint(ui::ScaledPixels(hints::kPausedHintRight, scale_), 0));
+    new ReadoutWatch(*Timer2, *paused);
+}
+
+void TForm1::showPlotWaitHint(bool waiting) {
+    plotWaitHint_->setVisible(waiting);
+}
+
+void TForm1::showBitTraceNames(bool shown) {
+    bitTraceNames_->setVisible(shown);
+}
+
+}  // namespace app

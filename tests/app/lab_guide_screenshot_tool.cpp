@@ -1,0 +1,110 @@
+// kestrum-lab-screenshots: drives the real main window against the built-in virtual board and
+// saves what the lab panel tells a newcomer: the tooltip of "Plotter", the hint over the plot
+// while "Plotter" waits for a board that prints nothing (Esc then stops it), and "Port 0...7"
+// with its traces named P0 to P7 (the low pins set, the high ones floating, so they count).
+// Run it under a real X server so that fonts and density are those of a desktop:
+//
+//   xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/kestrum-lab-screenshots
+//       docs/screenshots 96
+//   QT_FONT_DPI=192 xvfb-run -a -s "-screen 0 1600x1200x24"
+//       build/tests/app/kestrum-lab-screenshots docs/screenshots 192
+//
+// The second argument only names the files: lab_tooltip_96.png, lab_plotter_waiting_96.png,
+// lab_bit_traces_96.png.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <cstdio>
+#include <fstream>
+
+#include "app/core_services.h"
+#include "app/t_form1.h"
+#include "app/window_pictures.h"
+
+namespace {
+
+using testing_app::RunFor;
+using testing_app::SaveWindowPicture;
+
+// The tooltip a user sees when the pointer rests on `control`.
+bool SaveToolTip(app::TForm1& form, QWidget& control, const QString& file) {
+    const QPoint below(control.width() / 2, control.height());
+    QToolTip::showText(control.mapToGlobal(below), control.toolTip(), &control);
+    const bool saved = SaveWindowPicture(form, file);
+    QToolTip::hideText();
+    return saved;
+}
+
+// "Plotter" with nothing printed: the picture while it waits, then Esc ends the run (the
+// lab panel's menu item, should the key not arrive).
+bool SavePlotterWaiting(app::TForm1& form, const QString& file) {
+    bool saved = false;
+    QTimer::singleShot(800, &form, [&] {
+        saved = SaveWindowPicture(form, file);
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [&] { form.MenuItem2->trigger(); });
+    fallback.start(5000);
+    form.Edit21->setText(QStringLiteral("0"));
+    form.Button66->click();  // returns when the run ends
+    if (fallback.isActive()) std::printf("Esc ended the plot\n");
+    return saved;
+}
+
+void Set(QLineEdit* field, QPushButton* setter, const char* value) {
+    field->setText(QString::fromLatin1(value));
+    setter->click();
+}
+
+// Pins P0 and P1 outputs (1 and 0), P2 and P3 pulled up, P4 to P7 floating: the board's
+// floating inputs count, so their traces are square waves of 16, 32, 64 and 128 counts.
+// One sweep of 500 samples, one every 20 ms.
+bool SaveBitTraces(app::TForm1& form, const QString& file) {
+    Set(form.Edit16, form.Button87, "3");   // Pdir
+    Set(form.Edit15, form.Button86, "1");   // Pout
+    Set(form.Edit17, form.Button88, "12");  // Pullup
+    form.Edit21->setText(QStringLiteral("0"));
+    form.Edit10->setText(QStringLiteral("1"));
+    form.Button74->click();  // returns after the sweep
+    return SaveWindowPicture(form, file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kestrum-lab-screenshots <folder> <name suffix>\n");
+        return 2;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString suffix = QString::fromLocal8Bit(argv[2]);
+    QTemporaryDir workDir;
+    if (!workDir.isValid() || !QDir::setCurrent(workDir.path())) return 1;
+    std::ofstream("Kestrum.ini", std::ios::binary) << "SIM:\r\nNano\r\n";
+
+    app::CoreServices services;
+    bool saved = true;
+    {
+        app::TForm1 form;
+        form.show();
+        form.activateWindow();
+        RunFor(500);
+        form.MenuItem2->trigger();
+        RunFor(1500);  // a readout tick fills the In/Out box
+        saved &= SaveToolTip(form, *form.Button66, folder + "/lab_tooltip_" + suffix + ".png");
+        saved &= SavePlotterWaiting(form, folder + "/lab_plotter_waiting_" + suffix + ".png");
+        saved &= SaveBitTraces(form, folder + "/lab_bit_traces_" + suffix + ".png");
+        form.Timer2->stop();
+    }
+    return saved ? 0 : 1;
+}
