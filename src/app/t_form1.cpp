@@ -31,6 +31,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createPlotArea();  // the frame and the canvas lie under the pictures
     createImages();
     createTimers();
+    createPortWatch();
     createLabHints();
     setTabOrder();
     connectHandlers();

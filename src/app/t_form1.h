@@ -4,7 +4,8 @@
 // the widgets, call the subsystem that does the work, and write back. They are defined in
 // one file per concern: form_create.cpp, form_editor.cpp, form_files.cpp, form_device.cpp,
 // form_menu.cpp, form_lab.cpp, form_plot.cpp, form_generator.cpp, form_shortcuts.cpp,
-// form_hints.cpp; form_controls.cpp builds the controls from the tables of form_layout.h.
+// form_hints.cpp, form_port_watch.cpp; form_controls.cpp builds the controls from the tables of
+// form_layout.h.
 
 #include <QLocale>
 #include <QMainWindow>
@@ -202,6 +203,8 @@ class TForm1 : public QMainWindow {
     void ComboBox1Change();
     void ComboBox2Change();
     void Devices();
+    // The watch for a port that went away and comes back (form_port_watch.cpp).
+    void PortWatchTimer();
     // The locale of the computed captions: the user's (QLocale::system()) unless set.
     void setCaptionLocale(const QLocale& locale) { captionLocale_ = locale; }
 
@@ -268,6 +271,11 @@ class TForm1 : public QMainWindow {
     // form_generator.cpp
     void createSignalGenerator();
 
+    // form_port_watch.cpp
+    void createPortWatch();
+    void showPortLost();
+    void showPortWaiting(bool waiting);
+
     // form_editor.cpp
     std::array<QLineEdit*, 7> parameterFields() const;
 
@@ -295,6 +303,8 @@ class TForm1 : public QMainWindow {
     lab::SerialPlotClock plotClock_;
     std::unique_ptr<ui::PlotExportMenu> plotExportMenu_;
     std::array<QShortcut*, 6> editorShortcuts_{};
+    QTimer* portWatch_ = nullptr;
+    bool portLostShown_ = false;
     QShortcut* escapeKey_ = nullptr;
     QWidget* plotWaitHint_ = nullptr;
     QWidget* bitTraceNames_ = nullptr;
