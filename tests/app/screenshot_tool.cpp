@@ -1,16 +1,17 @@
 // kestrum-screenshots: drives the real main window against the built-in virtual board and
 // saves what it shows: the lab panel with its live readout, the help view of each board, a
-// Run whose port does not open (the output line's "COM error" with its tooltip) and the port
-// box's open list. Pop-ups (the open list, the tooltip) are windows of their own: they are
-// drawn over the window's picture where the screen shows them.
-// Run it under a real X server so that fonts and density are those of a desktop:
+// Run whose port does not open (the output line's "COM error" with its tooltip), the port
+// box's open list, and a board that went away while Kestrum waits for it to come back. Pop-ups (the
+// open list, the tooltip) are windows of their own: they are drawn over the window's picture where
+// the screen shows them. Run it under a real X server so that fonts and density are those of a
+// desktop:
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/kestrum-screenshots docs/screenshots 96
 //   QT_FONT_DPI=192 xvfb-run -a -s "-screen 0 1600x1200x24"
 //       build/tests/app/kestrum-screenshots docs/screenshots 192
 //
 // The second argument only names the files: lab_panel_96.png, help_pico_96.png,
-// run_failed_96.png, port_list_96.png, ...
+// run_failed_96.png, port_list_96.png, port_lost_96.png, ...
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -30,6 +32,7 @@
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/output_line_edit.h"
 #include "app/window_pictures.h"
+#include "support/pseudo_terminal.h"
 
 namespace {
 
@@ -51,6 +54,30 @@ bool SaveFailedRun(app::TForm1& form, const QString& file) {
                        &line);
     const bool saved = Save(form, file);
     QToolTip::hideText();
+    return saved;
+}
+
+// A board that went away: the port box's name in italics while Kestrum waits for it, and
+// "COM error" with its tooltip.
+bool SavePortLost(app::TForm1& form, const QString& workDir, const QString& file) {
+    const std::filesystem::path link = (workDir + "/board").toStdString();
+    bool saved = false;
+    {
+        kestrum_testing::PseudoTerminal board;
+        std::filesystem::create_symlink(board.path(), link);
+        form.MenuItem1->trigger();
+        form.ComboBox2->setEditText(QString::fromStdString(link.string() + ":"));
+        RunFor(300);
+        board.close();
+        std::filesystem::remove(link);
+        RunFor(600);  // the port watch finds it gone
+        QLineEdit& line = *form.Edit8;
+        QToolTip::showText(line.mapToGlobal(QPoint(line.width() / 8, line.height())),
+                           line.toolTip(), &line);
+        saved = Save(form, file);
+        QToolTip::hideText();
+    }
+    form.ComboBox2->setEditText(QStringLiteral("SIM:"));
     return saved;
 }
 
@@ -96,6 +123,7 @@ int main(int argc, char** argv) {
         }
         saved &= SaveFailedRun(form, folder + "/run_failed_" + suffix + ".png");
         saved &= SavePortList(form, folder + "/port_list_" + suffix + ".png");
+        saved &= SavePortLost(form, workDir.path(), folder + "/port_lost_" + suffix + ".png");
         form.Timer2->stop();
     }
     return saved ? 0 : 1;
