@@ -25,8 +25,8 @@ std::string ReasonOf(int error) {
 // The udev rule that comes with the package lets the user at the seat open the boards'
 // ports without joining any group.
 constexpr std::string_view kUdevRuleWay =
-    "the udev rule that comes with Kestrum (60-kestrum.rules, see its README) gives the user "
-    "at the machine's seat access to the boards' ports";
+    "Kestrum's udev rule (60-kestrum.rules, see the README) lets the user at the seat open the "
+    "boards' ports.";
 
 // A group name that stays one plain word when pasted into the shell.
 bool IsPlainGroupName(std::string_view name) {
@@ -39,22 +39,19 @@ bool IsPlainGroupName(std::string_view name) {
 
 }  // namespace
 
+// Each sentence shows on a line of its own in the output line's tooltip.
 std::string PermissionHint(const std::optional<NodeGroup>& group) {
+    const std::string udevRule(kUdevRuleWay);
     if (!group || !IsPlainGroupName(group->name)) {
-        return "Add your user to the group that owns the port (ls -lL shows it; dialout on "
-               "Debian and Ubuntu, uucp on Arch): sudo usermod -aG GROUP $USER, and log in "
-               "again; or " +
-               std::string(kUdevRuleWay) + ".";
+        return "Add your user to the group that owns the port (ls -lL shows it) with sudo "
+               "usermod -aG GROUP $USER, and log in again. " +
+               udevRule;
     }
     const std::string& name = group->name;
-    if (group->id == 0) {
-        return "The port belongs to the group " + name +
-               ", which is not one to join: " + std::string(kUdevRuleWay) + ".";
-    }
-    if (!group->mayReadAndWrite) {
-        return "Its group, " + name +
-               ", may not read and write it either: " + std::string(kUdevRuleWay) + ".";
-    }
+    if (group->id == 0)
+        return "The port belongs to the group " + name + ", which is not one to join. " + udevRule;
+    if (!group->mayReadAndWrite)
+        return "Its group, " + name + ", may not read and write it either. " + udevRule;
     return "The port belongs to the group " + name + ": add your user to it (sudo usermod -aG " +
            name + " $USER) and log in again.";
 }

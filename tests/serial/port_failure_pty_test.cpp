@@ -25,11 +25,11 @@ using kestrum_testing::PseudoTerminal;
 
 // The way out when the node's group is not known or not one to join.
 const std::string kUdevRule =
-    "the udev rule that comes with Kestrum (60-kestrum.rules, see its README) gives the user at "
-    "the machine's seat access to the boards' ports.";
+    "Kestrum's udev rule (60-kestrum.rules, see the README) lets the user at the seat open the "
+    "boards' ports.";
 const std::string kJoinTheOwningGroup =
-    "Add your user to the group that owns the port (ls -lL shows it; dialout on Debian and "
-    "Ubuntu, uucp on Arch): sudo usermod -aG GROUP $USER, and log in again; or " +
+    "Add your user to the group that owns the port (ls -lL shows it) with sudo usermod -aG GROUP "
+    "$USER, and log in again. " +
     kUdevRule;
 
 std::string JoinGroup(const std::string& group) {
@@ -114,7 +114,7 @@ TEST_F(NodeTheUserMayNotOpen, WhoseGroupHasNoAccessEitherTellsOfTheUdevRule) {
     ASSERT_EQ(chmod(board.path().c_str(), 0), 0);
     EXPECT_EQ(FailureAfterOpening(board.settings()),
               board.path() + ": Permission denied. Its group, " + group +
-                  ", may not read and write it either: " + kUdevRule);
+                  ", may not read and write it either. " + kUdevRule);
 }
 
 TEST_F(PortFailureTest, NamesTheDeviceANameStandsFor) {
@@ -178,10 +178,10 @@ TEST(PortFailureText, PermissionDeniedNamesTheGroupToJoinAndNothingElseDoes) {
         // Joining root's group to reach one port would give far more than the port.
         {{"/dev/ttyACM0", EACCES, "", NodeGroup{0, "root", true}},
          "/dev/ttyACM0: Permission denied. The port belongs to the group root, which is not "
-         "one to join: " +
+         "one to join. " +
              kUdevRule},
         {{"/dev/ttyACM0", EACCES, "", NodeGroup{5, "tty", false}},
-         "/dev/ttyACM0: Permission denied. Its group, tty, may not read and write it either: " +
+         "/dev/ttyACM0: Permission denied. Its group, tty, may not read and write it either. " +
              kUdevRule},
         // A name that would not stay one word in the command, or no name at all.
         {{"/dev/ttyACM0", EACCES, "", NodeGroup{1234, "x;rm -rf ~", true}},
