@@ -1,5 +1,5 @@
-# What Kestrum ships: the three executables, the menu entry and its icon, the examples and
-# the README. `cmake --install` puts exactly these files under the prefix, and the Debian
+# What Kestrum ships: the three executables, the menu entry and its icon, the udev rule for
+# the boards' serial ports, the examples and the README. `cmake --install` puts exactly these files under the prefix, and the Debian
 # package (KestrumPackage.cmake) holds the same files; tests, benchmarks and the static
 # libraries of src/ stay in the build folder.
 include(GNUInstallDirs)
@@ -24,6 +24,13 @@ install(FILES ${PROJECT_SOURCE_DIR}/src/resources/kestrum.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/src/resources/kestrum.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# udev reads /usr/lib/udev/rules.d (a package's place; /lib/udev/rules.d is the same folder
+# on a merged /usr), so the rule goes to lib/udev/rules.d under the prefix, whatever the
+# libraries' own folder is.
+set(KESTRUM_UDEV_RULES_DIR lib/udev/rules.d
+    CACHE STRING "Where the udev rule is installed, relative to the prefix")
+install(FILES ${PROJECT_SOURCE_DIR}/src/resources/60-kestrum.rules
+        DESTINATION ${KESTRUM_UDEV_RULES_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kestrum/examples)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrum)

@@ -26,7 +26,7 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | LC_ALL=
 {
   printf '%s\n' /usr/bin/kestrum /usr/bin/kestrum-board /usr/bin/kestrum-ports \
     /usr/share/applications/kestrum.desktop /usr/share/doc/kestrum/README.md \
-    /usr/share/icons/hicolor/scalable/apps/kestrum.svg
+    /usr/share/icons/hicolor/scalable/apps/kestrum.svg /usr/lib/udev/rules.d/60-kestrum.rules
   (cd "$root/examples" && find . -type f | sed 's|^\.|/usr/share/kestrum/examples|')
 } | LC_ALL=C sort >"$dir/expected"
 diff -u "$dir/expected" "$dir/packaged" || fail "the package holds other files than shipped"

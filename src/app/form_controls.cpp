@@ -133,7 +133,7 @@ void TForm1::createTerminalAndBoxes() {
 
     auto* portBox = new ui::PortComboBox(client());
     // The machine's serial devices follow the fixed items, looked up each time the list opens.
-    portBox->setPortFinder([] { return FoundSerialPorts(std::string(serial::kSysClassTty)); });
+    portBox->setPortFinder([] { return FoundSerialPorts(std::string(serial::kMachineRoot)); });
     ComboBox2 = portBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     for (int port = 1; port <= layout::kComPortCount; ++port) {

@@ -3,19 +3,39 @@
 #include <QString>
 #include <string>
 
-#include "serial/system_ports.h"
+#include "serial/stable_port_names.h"
 
 namespace app {
+namespace {
 
-std::vector<ui::FoundPort> FoundSerialPorts(const std::filesystem::path& sysClassTty) {
+std::string SerialNumberLine(const serial::FoundSerialDevice& device) {
+    const std::string& serialNumber = device.port.usb->serialNumber;
+    std::string line = serialNumber.empty() ? "No serial number" : "Serial number " + serialNumber;
+    if (device.kind == serial::StableNameKind::ByPath)
+        line += ": named by its USB socket, as an identical one is plugged in";
+    return line;
+}
+
+// "Now /dev/ttyACM0, also COM1:"; the name alone where it is the device itself.
+std::string DeviceLine(const serial::FoundSerialDevice& device) {
+    const std::string also = ", also " + device.comName + ":";
+    if (device.name == device.port.path) return device.port.path + also;
+    return "Now " + device.port.path + also;
+}
+
+std::string ToolTipOf(const serial::FoundSerialDevice& device) {
+    std::string tip = device.port.description + "\n";
+    if (device.port.usb) tip += SerialNumberLine(device) + "\n";
+    return tip + DeviceLine(device);
+}
+
+}  // namespace
+
+std::vector<ui::FoundPort> FoundSerialPorts(const std::filesystem::path& root) {
     std::vector<ui::FoundPort> found;
-    int comNumber = 0;
-    for (const serial::SystemSerialPort& port : serial::DescribedSystemSerialPorts(sysClassTty)) {
-        ++comNumber;
-        const std::string item = port.path + ":";
-        const std::string toolTip =
-            port.description + "\n" + port.path + ", also COM" + std::to_string(comNumber) + ":";
-        found.push_back({QString::fromStdString(item), QString::fromStdString(toolTip)});
+    for (const serial::FoundSerialDevice& device : serial::FoundSerialDevices(root)) {
+        found.push_back(
+            {QString::fromStdString(device.name + ":"), QString::fromStdString(ToolTipOf(device))});
     }
     return found;
 }

@@ -1,4 +1,7 @@
+#include <cerrno>
 #include <utility>
+
+#include "serial/node_group.h"
 
 #include "serial/port_names.h"
 #include "serial/posix_serial_device.h"
@@ -32,7 +35,10 @@ std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, PortFail
         return nullptr;
     }
     report = PortFailure{.port = PortWithPath(name, *path), .error = 0, .words = {}};
-    return PosixSerialDevice::open(*path, &report.error);
+    std::unique_ptr<SerialDevice> device = PosixSerialDevice::open(*path, &report.error);
+    // Who may open the port is the node's group's to say: the failure names it.
+    if (!device && report.error == EACCES) report.group = GroupOwningNode(*path);
+    return device;
 }
 
 }  // namespace serial

@@ -1,26 +1,50 @@
-// kestrum-ports: prints which device each COMn name opens on this machine.
+// kestrum-ports: lists the machine's serial devices, one a line: the COMn name that opens
+// each now, its device, the name that stays when it comes back, and what it is.
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "serial/port_names.h"
+#include "serial/stable_port_names.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: kestrum-ports [options]\n"
-    "Prints which device each port name COM1:, COM2:, ... opens on this machine, one\n"
-    "name and its device a line.\n"
+    "Lists the serial devices of this machine, one a line, in four columns parted by tabs:\n"
+    "the port name COMn: that opens it now, its device, the name to choose in the port box,\n"
+    "and what the device says it is. The name to choose stays the same when the board comes\n"
+    "back under another device: /dev/serial/by-id/... for a USB device; for two identical\n"
+    "adapters without serial numbers /dev/serial/by-path/..., the USB socket each is in;\n"
+    "else the device itself.\n"
     "\n"
+    "  --root DIR  read /sys and /dev under DIR instead of / (for testing)\n"
     "  --version   show the version\n"
     "  --help      show this text\n";
 
-void ListPorts() {
-    const auto mapping = serial::ComPortMapping();
-    if (mapping.empty()) std::puts("no serial ports found");
-    for (const auto& port : mapping)
-        std::printf("%s:\t%s\n", port.name.c_str(), port.path.c_str());
+// "Raspberry Pi Pico (USB 2e8a:000a), serial number E661...": what the device is.
+std::string WhatItIs(const serial::FoundSerialDevice& device) {
+    std::string text = device.port.description;
+    if (!device.port.usb) return text;
+    const std::string& serialNumber = device.port.usb->serialNumber;
+    text += serialNumber.empty() ? ", no serial number" : ", serial number " + serialNumber;
+    if (device.kind == serial::StableNameKind::ByPath)
+        text += ", named by its USB socket (an identical one is plugged in)";
+    return text;
+}
+
+void ListPorts(const std::string& root) {
+    const auto devices = serial::FoundSerialDevices(root);
+    if (devices.empty()) std::puts("no serial ports found");
+    for (const auto& device : devices) {
+        std::printf("%s:\t%s\t%s\t%s\n", device.comName.c_str(), device.port.path.c_str(),
+                    device.name.c_str(), WhatItIs(device).c_str());
+    }
+}
+
+void Refuse(const std::string& error) {
+    std::fprintf(stderr, "kestrum-ports: %s (kestrum-ports --help lists the options)\n",
+                 error.c_str());
 }
 
 }  // namespace
@@ -28,18 +52,22 @@ void ListPorts() {
 int main(int argc, char** argv) {
     bool help = false;
     bool version = false;
+    std::string root(serial::kMachineRoot);
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             help = true;
         } else if (arg == "--version") {
             version = true;
+        } else if (arg == "--root") {
+            if (i + 1 == argc) {
+                Refuse("--root needs a folder");
+                return 2;
+            }
+            root = argv[++i];
         } else {
-            const std::string error =
-                (arg.starts_with('-') ? "unknown option: " : "unexpected argument: ") +
-                std::string(arg);
-            std::fprintf(stderr, "kestrum-ports: %s (kestrum-ports --help lists the options)\n",
-                         error.c_str());
+            Refuse((arg.starts_with('-') ? "unknown option: " : "unexpected argument: ") +
+                   std::string(arg));
             return 2;
         }
     }
@@ -48,7 +76,7 @@ int main(int argc, char** argv) {
     } else if (version) {
         std::printf("kestrum-ports %s\n", KESTRUM_VERSION);
     } else {
-        ListPorts();
+        ListPorts(root);
     }
     return 0;
 }

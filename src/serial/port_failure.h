@@ -2,8 +2,11 @@
 // Why the port did not open, or stopped taking data, in words the user can act on. Only the
 // user reads these: nothing here goes to the board.
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "serial/node_group.h"
 
 namespace serial {
 
@@ -13,14 +16,21 @@ struct PortFailure {
     std::string port;
     int error = 0;      // errno of the system call that failed; 0 when `words` says why
     std::string words;  // why, when no system call failed
+    // The group that owns the device node, for a port the user may not open (EACCES).
+    std::optional<NodeGroup> group = std::nullopt;
 };
 
-inline constexpr std::string_view kDialoutHint =
-    "Add your user to the dialout group (sudo adduser $USER dialout) and log in again.";
-
 // "/dev/ttyUSB7: No such file or directory". A port the user may not open adds how to get
-// the right: "/dev/ttyUSB0: Permission denied. Add your user to the dialout group ...".
+// the right, naming the group that owns the node: "/dev/ttyUSB0: Permission denied. The
+// port belongs to the group dialout: add your user to it (sudo usermod -aG dialout $USER)
+// and log in again." The command is usermod's, which every distribution has (adduser's
+// two-name form is Debian's own). A group that is not one to join (root, a name that
+// would not stay one word in the command, no name at all) or that has no access to the
+// node gets no command but the way through the udev rule.
 std::string PortFailureText(const PortFailure& failure);
+
+// What to do about a port the user may not open, for the node's group (unknown: nothing).
+std::string PermissionHint(const std::optional<NodeGroup>& group);
 
 // "COM4 (/dev/ttyUSB0)" for a name that stands for another path; the path alone otherwise.
 std::string PortWithPath(std::string_view name, std::string_view path);

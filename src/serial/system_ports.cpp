@@ -101,11 +101,32 @@ std::optional<std::filesystem::path> UsbDeviceOf(const std::filesystem::path& de
     return std::nullopt;
 }
 
-std::string UsbDescription(const std::filesystem::path& usbDevice) {
-    const std::string vendorId = AttributeText(usbDevice / "idVendor");
-    const std::string productId = AttributeText(usbDevice / "idProduct");
-    const std::string manufacturer = AttributeText(usbDevice / "manufacturer");
-    const std::string product = AttributeText(usbDevice / "product");
+// The interface number of the USB interface at or above the tty's device, below the USB
+// device itself; empty when sysfs shows none.
+std::string InterfaceNumberOf(const std::filesystem::path& device,
+                              const std::filesystem::path& usbDevice) {
+    for (std::filesystem::path folder = device; folder != usbDevice && folder.has_relative_path();
+         folder = folder.parent_path()) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(folder / "bInterfaceNumber", error))
+            return AttributeText(folder / "bInterfaceNumber");
+    }
+    return {};
+}
+
+UsbIdentity UsbIdentityOf(const std::filesystem::path& device,
+                          const std::filesystem::path& usbDevice) {
+    return UsbIdentity{.vendorId = AttributeText(usbDevice / "idVendor"),
+                       .productId = AttributeText(usbDevice / "idProduct"),
+                       .manufacturer = AttributeText(usbDevice / "manufacturer"),
+                       .product = AttributeText(usbDevice / "product"),
+                       .serialNumber = AttributeText(usbDevice / "serial"),
+                       .interfaceNumber = InterfaceNumberOf(device, usbDevice)};
+}
+
+std::string UsbDescription(const UsbIdentity& usb) {
+    const std::string& manufacturer = usb.manufacturer;
+    const std::string& product = usb.product;
     std::string name = manufacturer;
     // "Arduino" and "Arduino Nano Every" name the maker once.
     if (!product.empty() && !product.starts_with(manufacturer)) {
@@ -113,17 +134,22 @@ std::string UsbDescription(const std::filesystem::path& usbDevice) {
     } else if (!product.empty()) {
         name = product;
     }
-    const std::string ids = vendorId + ":" + productId;
+    const std::string ids = usb.vendorId + ":" + usb.productId;
     return name.empty() ? "USB device " + ids : name + " (USB " + ids + ")";
 }
 
-std::string PortDescription(const std::filesystem::path& tty) {
+SystemSerialPort DescribedPort(const std::filesystem::path& tty) {
+    SystemSerialPort port{.path = "/dev/" + tty.filename().string(),
+                          .description = std::string(kSerialPortText),
+                          .usb = std::nullopt};
     std::error_code error;
     const std::filesystem::path device = std::filesystem::canonical(tty / "device", error);
-    if (!error) {
-        if (const auto usbDevice = UsbDeviceOf(device)) return UsbDescription(*usbDevice);
+    if (error) return port;
+    if (const auto usbDevice = UsbDeviceOf(device)) {
+        port.usb = UsbIdentityOf(device, *usbDevice);
+        port.description = UsbDescription(*port.usb);
     }
-    return std::string(kSerialPortText);
+    return port;
 }
 
 }  // namespace
@@ -150,7 +176,7 @@ std::vector<SystemSerialPort> DescribedSystemSerialPorts(const std::filesystem::
     std::vector<SystemSerialPort> ports;
     ports.reserve(ttys.size());
     for (const auto& tty : ttys)
-        ports.push_back({"/dev/" + tty.filename().string(), PortDescription(tty)});
+        ports.push_back(DescribedPort(tty));
     return ports;
 }
 

@@ -6,6 +6,7 @@
 // (ttyUSB2 before ttyUSB10).
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,23 @@
 namespace serial {
 
 inline constexpr std::string_view kSysClassTty = "/sys/class/tty";
+// The folder the machine's /sys and /dev are read under; tests give a tree of their own.
+inline constexpr std::string_view kMachineRoot = "/";
 
 // Device paths ("/dev/ttyACM0", ...) in COMn order.
 std::vector<std::string> SystemSerialPorts(const std::filesystem::path& sysClassTty);
+
+// What a USB device says it is, as sysfs shows it (each text cleaned and cut as the
+// description's; empty when the device gives none).
+struct UsbIdentity {
+    std::string vendorId;         // "2e8a"
+    std::string productId;        // "000a"
+    std::string manufacturer;     // "Raspberry Pi"
+    std::string product;          // "Pico"
+    std::string serialNumber;     // "E6616407E3456B2C"
+    std::string interfaceNumber;  // "00": the USB interface the port sits on
+    bool operator==(const UsbIdentity&) const = default;
+};
 
 // A serial port of the machine and what the kernel says about the device behind it.
 struct SystemSerialPort {
@@ -25,6 +40,7 @@ struct SystemSerialPort {
     // neither). Any other port: "Serial port". Control characters become blanks; at most
     // kDescriptionMaxBytes bytes of each text the device gives are taken.
     std::string description;
+    std::optional<UsbIdentity> usb;  // for a port on a USB device
 };
 inline constexpr std::size_t kDescriptionMaxBytes = 100;
 

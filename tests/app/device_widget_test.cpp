@@ -24,6 +24,7 @@
 #include "app/shown_tool_tip.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/output_line_edit.h"
+#include "serial/node_group.h"
 #include "support/pseudo_terminal.h"
 
 namespace testing_app {
@@ -339,19 +340,22 @@ INSTANTIATE_TEST_SUITE_P(
 using NoBoardTest = FormTest;
 
 // Root opens any device whatever its permission bits: CI runs this binary again as an
-// unprivileged user (.ci/steps/unprivileged.sh).
-TEST_F(NoBoardTest, PortTheUserMayNotOpenTellsHowToJoinTheDialoutGroup) {
+// unprivileged user (.ci/steps/unprivileged.sh). The terminal is given to the user's own
+// group, which may read and write it while the user, its owner, may not.
+TEST_F(NoBoardTest, PortTheUserMayNotOpenTellsHowToJoinTheGroupThatOwnsIt) {
     if (geteuid() == 0) GTEST_SKIP() << "root is never refused by permission bits";
+    const std::string group = serial::GroupName(getegid());
+    if (group.empty()) GTEST_SKIP() << "the user's own group has no name";
     PseudoTerminal board;
-    ASSERT_EQ(chmod(board.path().c_str(), 0), 0);
+    ASSERT_EQ(chown(board.path().c_str(), static_cast<uid_t>(-1), getegid()), 0);
+    ASSERT_EQ(chmod(board.path().c_str(), 0060), 0);
     writeSettings(board.path() + ":\r\nNano\r\n");
     app::TForm1& f = createForm();
     click(62);
     EXPECT_EQ(f.Edit8->text(), "COM error");
     EXPECT_EQ(ToolTipText(*f.Edit8),
-              board.path() +
-                  ": Permission denied.\nAdd your user to the dialout group (sudo adduser $USER "
-                  "dialout) and log in again.");
+              board.path() + ": Permission denied.\nThe port belongs to the group " + group +
+                  ": add your user to it (sudo usermod -aG " + group + " $USER) and log in again.");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.state().link.freshRun; }, 5000));
     EXPECT_EQ(f.Edit8->text(), "COM error");
 }

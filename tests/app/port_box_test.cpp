@@ -8,9 +8,8 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QTest>
-#include <filesystem>
 #include <fstream>
-#include <stdexcept>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,37 +21,22 @@
 #include "serial/port.h"
 #include "serial/recording_device.h"
 #include "serial/system_ports.h"
+#include "support/fake_machine.h"
 
 namespace testing_app {
 namespace {
 
-namespace fs = std::filesystem;
+using kestrum_testing::FakeMachine;
+using kestrum_testing::FakeUsbDevice;
 
-// A sysfs class/tty folder with USB devices plugged in and out.
-class FakeSysfs {
+// A made-up machine with USB devices plugged in and out, each of one product of vendor
+// 2e8a:000a without a serial number unless given one.
+class FakeSysfs : public FakeMachine {
   public:
-    FakeSysfs() {
-        std::string folder = fs::temp_directory_path() / "kestrum-ports-XXXXXX";
-        if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("no temporary folder");
-        root_ = folder;
-        fs::create_directories(classTty());
-    }
-    ~FakeSysfs() { fs::remove_all(root_); }
-    fs::path classTty() const { return root_ / "class" / "tty"; }
-
+    using FakeMachine::plugIn;
     void plugIn(const std::string& tty, const std::string& bus, const std::string& product) {
-        const fs::path device = root_ / "devices" / bus;
-        fs::create_directories(device / "interface");
-        std::ofstream(device / "idVendor") << "2e8a\n";
-        std::ofstream(device / "idProduct") << "000a\n";
-        std::ofstream(device / "product") << product << "\n";
-        fs::create_directories(classTty() / tty);
-        fs::create_directory_symlink(device / "interface", classTty() / tty / "device");
+        plugIn(tty, bus, FakeUsbDevice{"2e8a", "000a", "", product, ""});
     }
-    void unplug(const std::string& tty) { fs::remove_all(classTty() / tty); }
-
-  private:
-    fs::path root_;
 };
 
 std::vector<std::string> Items(const QComboBox& box) {
@@ -84,7 +68,7 @@ class PortBoxTest : public FormTest {
         createForm();
         box = dynamic_cast<ui::PortComboBox*>(form().ComboBox2);
         ASSERT_NE(box, nullptr);
-        box->setPortFinder([this] { return app::FoundSerialPorts(sysfs.classTty()); });
+        box->setPortFinder([this] { return app::FoundSerialPorts(sysfs.root()); });
         line.clearCalls();
     }
     void TearDown() override {
@@ -217,7 +201,106 @@ TEST_F(PortBoxTest, TooltipShowsTheWholeText) {
     EXPECT_EQ(ShownToolTip(*box), "COM4:");
 }
 
-// The window's own port box looks at this machine's /sys/class/tty.
+// A machine with a board that came back as ttyACM1, two identical adapters without serial
+// numbers (udev's one by-id link points at the second), an adapter whose links are not made
+// yet and an on-board port.
+class PortBoxNamesTest : public PortBoxTest {
+  protected:
+    void SetUp() override {
+        PortBoxTest::SetUp();
+        sysfs.plugIn("ttyACM1", "1-1", kPico);
+        sysfs.linkById(kPicoById, "ttyACM1");
+        sysfs.linkByPath("pci-0000:00:14.0-usb-0:1:1.0", "ttyACM1");
+        sysfs.plugIn("ttyUSB0", "1-2", kCh340);
+        sysfs.plugIn("ttyUSB1", "1-3", kCh340);
+        sysfs.linkById("usb-1a86_USB_Serial-if00-port0", "ttyUSB1");
+        sysfs.linkByPath(kSocket2, "ttyUSB0");
+        sysfs.linkByPath(kSocket3, "ttyUSB1");
+        sysfs.plugIn("ttyUSB3", "1-5",
+                     FakeUsbDevice{"0403", "6001", "FTDI", "FT232R USB UART", "A50285BI"});
+        sysfs.addPlatformPort("ttyS0");
+    }
+    static std::string fileBytes(const char* path) {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+    // The tooltip as the list holds it: the plain text, shown as plain text.
+    static std::string ShownAs(const std::string& plain) {
+        return Qt::convertFromPlainText(QString::fromStdString(plain), Qt::WhiteSpaceNormal)
+            .toStdString();
+    }
+
+    static inline const FakeUsbDevice kPico{"2e8a", "000a", "Raspberry Pi", "Pico",
+                                            "E6616407E3456B2C"};
+    static inline const FakeUsbDevice kCh340{"1a86", "7523", "", "USB Serial", ""};
+    static constexpr const char* kPicoById = "usb-Raspberry_Pi_Pico_E6616407E3456B2C-if00";
+    static constexpr const char* kSocket2 = "pci-0000:00:14.0-usb-0:2:1.0-port0";
+    static constexpr const char* kSocket3 = "pci-0000:00:14.0-usb-0:3:1.0-port0";
+    const std::string picoName = std::string("/dev/serial/by-id/") + kPicoById;
+};
+
+TEST_F(PortBoxNamesTest, ListsEachDeviceByTheNameThatStaysAndTellsWhatItIs) {
+    openList();
+    const std::string byPath = "/dev/serial/by-path/";
+    EXPECT_EQ(Items(*box),
+              FixedItemsAnd({picoName + ":", byPath + kSocket2 + ":", byPath + kSocket3 + ":",
+                             "/dev/ttyUSB3:", "/dev/ttyS0:"}));
+    const std::string twin =
+        "USB Serial (USB 1a86:7523)\n"
+        "No serial number: named by its USB socket, as an identical one is plugged in\n";
+    const std::vector<std::string> toolTips = {
+        "Raspberry Pi Pico (USB 2e8a:000a)\nSerial number E6616407E3456B2C\n"
+        "Now /dev/ttyACM1, also COM1:",
+        twin + "Now /dev/ttyUSB0, also COM2:",
+        twin + "Now /dev/ttyUSB1, also COM3:",
+        "FTDI FT232R USB UART (USB 0403:6001)\nSerial number A50285BI\n/dev/ttyUSB3, also COM4:",
+        "Serial port\n/dev/ttyS0, also COM5:",
+    };
+    for (std::size_t i = 0; i < toolTips.size(); ++i)
+        EXPECT_EQ(toolTipOf(16 + static_cast<int>(i)), ShownAs(toolTips[i])) << toolTips[i];
+    closeList();
+}
+
+// A by-id name, chosen in the list or typed, is the box's text as it is: it opens the link,
+// goes into Kestrum.ini on closing and comes back at the next start.
+TEST_F(PortBoxNamesTest, AByIdNameIsKeptAsItIsInTheBoxAndInTheSettingsFile) {
+    openList();
+    QAbstractItemView* list = box->view();
+    list->setCurrentIndex(list->model()->index(16, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(box->bytes(), picoName + ":");
+    EXPECT_EQ(form().state().link.portSettings, picoName + ":1000000,N,8,1");
+    EXPECT_EQ(line.lastOpenedName(), picoName);
+    EXPECT_TRUE(form().state().link.portReady);
+
+    // The board comes back under another tty: the box's text does not follow it.
+    sysfs.unplug("ttyACM1");
+    sysfs.plugIn("ttyACM2", "1-1", kPico);
+    sysfs.linkById(kPicoById, "ttyACM2");
+    openList();
+    closeList();
+    EXPECT_EQ(box->bytes(), picoName + ":");
+    EXPECT_EQ(box->findText(QString::fromStdString(picoName + ":")), 16);
+    EXPECT_NE(toolTipOf(16).find("Now /dev/ttyACM2, also COM1:"), std::string::npos);
+
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(fileBytes("Kestrum.ini"), picoName + ":\r\nNano\r\n");
+    EXPECT_EQ(createForm().ComboBox2->bytes(), picoName + ":");
+    EXPECT_EQ(line.lastOpenedName(), picoName);
+
+    const std::string typed = "/dev/serial/by-id/usb-Kestrum_Tiny_0042-if00-port0:";
+    auto& next = *dynamic_cast<ui::PortComboBox*>(form().ComboBox2);
+    next.setFocus();
+    next.lineEdit()->selectAll();
+    QTest::keyClicks(&next, QString::fromStdString(typed));
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(fileBytes("Kestrum.ini"), typed + "\r\nNano\r\n");
+    EXPECT_TRUE(errors.empty());
+}
+
+// The window's own port box looks at this machine's /sys/class/tty and /dev/serial.
 TEST(PortBox, OfTheWindowListsThisMachinesSerialDevices) {
     serial::RecordingDevice line;
     QTemporaryDir workDir;
@@ -227,7 +310,7 @@ TEST(PortBox, OfTheWindowListsThisMachinesSerialDevices) {
         app::TForm1 f;
         f.ComboBox2->showPopup();
         std::vector<std::string> found;
-        for (const ui::FoundPort& port : app::FoundSerialPorts(std::string(serial::kSysClassTty)))
+        for (const ui::FoundPort& port : app::FoundSerialPorts(std::string(serial::kMachineRoot)))
             found.push_back(port.item.toStdString());
         EXPECT_EQ(Items(*f.ComboBox2), FixedItemsAnd(found));
         f.ComboBox2->hidePopup();

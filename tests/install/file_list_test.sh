@@ -30,7 +30,7 @@ root="$dir/root"
 {
   printf '%s\n' /usr/bin/kestrum /usr/bin/kestrum-board /usr/bin/kestrum-ports \
     /usr/share/applications/kestrum.desktop /usr/share/doc/kestrum/README.md \
-    /usr/share/icons/hicolor/scalable/apps/kestrum.svg
+    /usr/share/icons/hicolor/scalable/apps/kestrum.svg /usr/lib/udev/rules.d/60-kestrum.rules
   (cd "$source/examples" && find . -type f | sed 's|^\.|/usr/share/kestrum/examples|')
 } | LC_ALL=C sort >"$dir/expected"
 diff -u "$dir/expected" "$dir/installed" >&2 || fail "installed files differ from the list"
@@ -41,6 +41,7 @@ same() {  # installed path, source path
 same /usr/share/applications/kestrum.desktop "$source/src/resources/kestrum.desktop"
 same /usr/share/icons/hicolor/scalable/apps/kestrum.svg "$source/src/resources/kestrum.svg"
 same /usr/share/doc/kestrum/README.md "$source/README.md"
+same /usr/lib/udev/rules.d/60-kestrum.rules "$source/src/resources/60-kestrum.rules"
 while read -r example; do
   same "/usr/share/kestrum/examples/$example" "$source/examples/$example"
 done < <(cd "$source/examples" && find . -type f | sed 's|^\./||')

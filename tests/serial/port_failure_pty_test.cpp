@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QTemporaryDir>
 #include <cerrno>
 #include <optional>
 #include <string>
 
+#include "serial/node_group.h"
 #include "serial/port.h"
 #include "serial/port_failure.h"
 #include "serial/port_names.h"
@@ -21,8 +23,19 @@ namespace {
 
 using kestrum_testing::PseudoTerminal;
 
-const std::string kDialout =
-    "Add your user to the dialout group (sudo adduser $USER dialout) and log in again.";
+// The way out when the node's group is not known or not one to join.
+const std::string kUdevRule =
+    "Kestrum's udev rule (60-kestrum.rules, see the README) lets the user at the seat open the "
+    "boards' ports.";
+const std::string kJoinTheOwningGroup =
+    "Add your user to the group that owns the port (ls -lL shows it) with sudo usermod -aG GROUP "
+    "$USER, and log in again. " +
+    kUdevRule;
+
+std::string JoinGroup(const std::string& group) {
+    return "The port belongs to the group " + group + ": add your user to it (sudo usermod -aG " +
+           group + " $USER) and log in again.";
+}
 
 std::string FailureAfterOpening(const std::string& settings) {
     EXPECT_EQ(serial::PortOpen(settings), 0) << settings;
@@ -68,14 +81,40 @@ TEST_F(PortFailureTest, PortHeldByAnotherProgramSaysSo) {
     EXPECT_FALSE(serial::LastPortFailure().has_value());
 }
 
-// Root opens any device whatever its permission bits: CI runs this test again as an
-// unprivileged user (.ci/steps/unprivileged.sh).
-TEST_F(PortFailureTest, PortTheUserMayNotOpenTellsHowToJoinTheDialoutGroup) {
-    if (geteuid() == 0) GTEST_SKIP() << "root is never refused by permission bits";
+// Root opens any device whatever its permission bits: CI runs these tests again as an
+// unprivileged user (.ci/steps/unprivileged.sh). The user gives the terminal to a group it
+// knows, its own, and the failure names that group, read from the node.
+class NodeTheUserMayNotOpen : public PortFailureTest {
+  protected:
+    void SetUp() override {
+        if (geteuid() == 0) GTEST_SKIP() << "root is never refused by permission bits";
+        ASSERT_EQ(chown(board.path().c_str(), static_cast<uid_t>(-1), getegid()), 0);
+        group = serial::GroupName(getegid());
+        if (group.empty()) GTEST_SKIP() << "the user's own group has no name";
+    }
     PseudoTerminal board;
+    std::string group;
+};
+
+TEST_F(NodeTheUserMayNotOpen, TellsHowToJoinTheGroupThatOwnsIt) {
+    // The group may read and write; the user, its owner, may not.
+    ASSERT_EQ(chmod(board.path().c_str(), 0060), 0);
+    EXPECT_EQ(FailureAfterOpening(board.settings()),
+              board.path() + ": Permission denied. " + JoinGroup(group));
+
+    // Through a link, as /dev/serial/by-id's: the group of the node it points at.
+    QTemporaryDir dir;
+    const std::string link = dir.filePath("usb-Kestrum_Board_01-if00").toStdString();
+    ASSERT_EQ(symlink(board.path().c_str(), link.c_str()), 0);
+    EXPECT_EQ(FailureAfterOpening(link + ":1000000,N,8,1"),
+              link + ": Permission denied. " + JoinGroup(group));
+}
+
+TEST_F(NodeTheUserMayNotOpen, WhoseGroupHasNoAccessEitherTellsOfTheUdevRule) {
     ASSERT_EQ(chmod(board.path().c_str(), 0), 0);
     EXPECT_EQ(FailureAfterOpening(board.settings()),
-              board.path() + ": Permission denied. " + kDialout);
+              board.path() + ": Permission denied. Its group, " + group +
+                  ", may not read and write it either. " + kUdevRule);
 }
 
 TEST_F(PortFailureTest, NamesTheDeviceANameStandsFor) {
@@ -127,14 +166,35 @@ TEST_F(PortFailureTest, LineThatIsNotUsableSaysWhy) {
     EXPECT_EQ(FailureAfterOpening("COM4:1000000,N,8,1"), "COM4: could not be opened");
 }
 
-TEST(PortFailureText, PermissionDeniedAddsTheDialoutHintAndNothingElseDoes) {
+// A port the user may not open tells the way out for the group that owns its node; no other
+// failure adds anything.
+TEST(PortFailureText, PermissionDeniedNamesTheGroupToJoinAndNothingElseDoes) {
+    using serial::NodeGroup;
     struct Case {
         serial::PortFailure failure;
         std::string text;
     };
     const Case cases[] = {
-        {{"/dev/ttyUSB0", EACCES, ""}, "/dev/ttyUSB0: Permission denied. " + kDialout},
-        {{"COM1 (/dev/ttyS0)", EACCES, ""}, "COM1 (/dev/ttyS0): Permission denied. " + kDialout},
+        {{"/dev/ttyUSB0", EACCES, "", NodeGroup{20, "dialout", true}},
+         "/dev/ttyUSB0: Permission denied. " + JoinGroup("dialout")},
+        {{"COM1 (/dev/ttyS0)", EACCES, "", NodeGroup{14, "uucp", true}},
+         "COM1 (/dev/ttyS0): Permission denied. " + JoinGroup("uucp")},
+        // Joining root's group to reach one port would give far more than the port.
+        {{"/dev/ttyACM0", EACCES, "", NodeGroup{0, "root", true}},
+         "/dev/ttyACM0: Permission denied. The port belongs to the group root, which is not "
+         "one to join. " +
+             kUdevRule},
+        {{"/dev/ttyACM0", EACCES, "", NodeGroup{5, "tty", false}},
+         "/dev/ttyACM0: Permission denied. Its group, tty, may not read and write it either. " +
+             kUdevRule},
+        // A name that would not stay one word in the command, or no name at all.
+        {{"/dev/ttyACM0", EACCES, "", NodeGroup{1234, "x;rm -rf ~", true}},
+         "/dev/ttyACM0: Permission denied. " + kJoinTheOwningGroup},
+        {{"/dev/ttyACM0", EACCES, "", NodeGroup{1234, "-G0", true}},
+         "/dev/ttyACM0: Permission denied. " + kJoinTheOwningGroup},
+        {{"/dev/ttyACM0", EACCES, "", NodeGroup{1234, "", true}},
+         "/dev/ttyACM0: Permission denied. " + kJoinTheOwningGroup},
+        {{"/dev/ttyUSB0", EACCES, ""}, "/dev/ttyUSB0: Permission denied. " + kJoinTheOwningGroup},
         {{"/dev/ttyUSB0", ENOENT, ""}, "/dev/ttyUSB0: No such file or directory"},
         {{"/dev/ttyUSB0", ETIMEDOUT, ""},
          "/dev/ttyUSB0: nothing went out within the write time-out (the line takes no data)"},

@@ -1,0 +1,25 @@
+#pragma once
+// The group that owns a device node, read from the node itself: stat() (which follows a
+// /dev/serial link to the node) for its group id and permission bits, the group database
+// (getgrgid_r) for the group's name. The group differs between systems: dialout on Debian
+// and Ubuntu, uucp on Arch and others.
+
+#include <sys/types.h>
+#include <optional>
+#include <string>
+
+namespace serial {
+
+struct NodeGroup {
+    gid_t id = 0;
+    std::string name;  // "dialout"; empty when the group database has no name for the id
+    bool mayReadAndWrite = false;  // the node's group permission bits allow both
+};
+
+// Nothing when the node cannot be looked at (missing, or a folder on the way refused).
+std::optional<NodeGroup> GroupOwningNode(const std::string& path);
+
+// The name of group `id` in the group database; empty when it has none.
+std::string GroupName(gid_t id);
+
+}  // namespace serial
