@@ -43,11 +43,23 @@ std::string WhyNotApplied(bool configured, std::optional<long> rate) {
     return "does not run at 1,000,000 baud";
 }
 
+// Keeps why the held port failed, for LastPortFailure.
+void NoteFailure(HeldPort& held, int error, std::string words) {
+    PortFailure failure;
+    failure.port = held.port;
+    failure.error = error;
+    failure.words = std::move(words);
+    held.failure.emplace(std::move(failure));
+}
+
 // Why a lost port is lost, with the system's reason where it gave one.
 std::string LostWords(int error) {
     std::string words = "the device went away";
-    if (error != 0)
-        words += " (" + PortFailureText({.port = {}, .error = error, .words = {}}) + ")";
+    if (error != 0) {
+        PortFailure reason;
+        reason.error = error;
+        words += " (" + PortFailureText(reason) + ")";
+    }
     return words + "; waiting for it to come back";
 }
 
@@ -56,8 +68,7 @@ std::string LostWords(int error) {
 void LetGoIfVanished() {
     HeldPort& held = Held();
     if (!held.device || !held.device->vanished()) return;
-    held.failure =
-        PortFailure{.port = held.port, .error = 0, .words = LostWords(held.device->lastError())};
+    NoteFailure(held, 0, LostWords(held.device->lastError()));
     held.device.reset();
     held.state = PortState::Lost;
 }
@@ -66,8 +77,7 @@ void LetGoIfVanished() {
 bool NoteWrite(bool written) {
     HeldPort& held = Held();
     if (!written && held.device) {
-        held.failure = PortFailure{
-            .port = held.port, .error = held.device->lastError(), .words = "stopped taking data"};
+        NoteFailure(held, held.device->lastError(), "stopped taking data");
     }
     LetGoIfVanished();
     return written;
