@@ -85,11 +85,12 @@ TEST(KestrumBoard, RefusesABadReplugTimeWithAMessage) {
                                           {"--replug-every", "inf"},
                                           {"--replug-every", ""},
                                           {"--replug-every"}}) {
-        std::string value = args.size() > 1 ? args[1] : "(none)";
+        std::string said = args.size() > 1 ? "bad value for --replug-every: " + args[1]
+                                           : "--replug-every needs a value";
         BoardProcess board(Command(args), true);
-        EXPECT_EQ(board.restOfOutput(5s), "") << value;
-        EXPECT_NE(board.errorOutput(5s).find("--replug-every"), std::string::npos) << value;
-        EXPECT_EQ(board.waitForExit(5s), 2) << value;
+        EXPECT_EQ(board.restOfOutput(5s), "") << said;
+        EXPECT_NE(board.errorOutput(5s).find(said), std::string::npos) << said;
+        EXPECT_EQ(board.waitForExit(5s), 2) << said;
     }
 }
 
