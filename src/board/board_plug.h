@@ -7,8 +7,9 @@
 // whose path is printed as a new line and to which the link is made again.
 //
 // The plug is pulled on request (SIGUSR1) and, when `replugEvery` is given, each time the
-// board has been plugged in that long. Only the thread that owns the board uses it; the
-// time is passed in.
+// board has been plugged in that long. A board that hangs up by itself (--hangup-after)
+// counts its time from each plug-in, as the board it stands for would after a power-up.
+// Only the thread that owns the board uses the plug; the time is passed in.
 
 #include <ostream>
 #include <string>
