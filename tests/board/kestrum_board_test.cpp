@@ -437,32 +437,38 @@ TEST(KestrumBoard, PanelOpensBesideTheBoardAndAStopSignalEndsBoth) {
     }
 }
 
-// With its panel open the board is unplugged and plugged in again all the same; the panel
-// stays open over the board that comes back, and a stop signal ends both.
+// With its panel open the board is unplugged and plugged in again all the same, by its
+// timer or by SIGUSR1 (which the panel's threads leave to the board); the panel stays open
+// over the board that comes back, and a stop signal ends both.
 TEST(KestrumBoard, PanelStaysOpenWhileTheBoardIsReplugged) {
     EnvironmentVariable platform("QT_QPA_PLATFORM", "offscreen");
     TempDir dir;
     std::string link = dir.path() + "/board";
-    BoardProcess board(Command({"--panel", "--link", link, "--replug-every", "1.5"}));
-    std::string first = board.firstLine(5s);
-    ASSERT_TRUE(IsTerminal(first)) << first;
-    SerialHost host(link);
-    host.send("R7\rA");
-    EXPECT_EQ(host.readLines(1, 2s), "7\r\n");
-    ASSERT_TRUE(host.seesHangup(5s));
-    EXPECT_FALSE(LinkExists(link));
+    for (bool bySignal : {false, true}) {
+        std::vector<std::string> options{"--panel", "--link", link};
+        if (!bySignal) options.insert(options.end(), {"--replug-every", "1.5"});
+        BoardProcess board(Command(options));
+        std::string first = board.firstLine(5s);
+        ASSERT_TRUE(IsTerminal(first)) << first;
+        SerialHost host(link);
+        host.send("R7\rA");
+        EXPECT_EQ(host.readLines(1, 2s), "7\r\n") << bySignal;
+        if (bySignal) board.signal(SIGUSR1);
+        ASSERT_TRUE(host.seesHangup(5s)) << bySignal;
+        EXPECT_FALSE(LinkExists(link)) << bySignal;
 
-    std::string second = board.firstLine(5s);
-    ASSERT_TRUE(IsTerminal(second)) << second;
-    EXPECT_NE(second, first);
-    EXPECT_EQ(LinkTarget(link), second);
-    SerialHost again(link);
-    again.send("R8\rA");
-    EXPECT_EQ(again.readLines(1, 2s), "8\r\n");
-    again.close();
-    board.terminate();
-    EXPECT_EQ(board.waitForExit(5s), 0);
-    EXPECT_FALSE(LinkExists(link));
+        std::string second = board.firstLine(5s);
+        ASSERT_TRUE(IsTerminal(second)) << second;
+        EXPECT_NE(second, first) << bySignal;
+        EXPECT_EQ(LinkTarget(link), second) << bySignal;
+        SerialHost again(link);
+        again.send("R8\rA");
+        EXPECT_EQ(again.readLines(1, 2s), "8\r\n") << bySignal;
+        again.close();
+        board.terminate();
+        EXPECT_EQ(board.waitForExit(5s), 0) << bySignal;
+        EXPECT_FALSE(LinkExists(link)) << bySignal;
+    }
 }
 
 TEST(KestrumBoard, PanelWithoutADisplayIsRefusedAndTheBoardEnds) {
