@@ -95,8 +95,9 @@ std::string UsageText() {
            "                      board is pulled out: its link goes, its terminal hangs up;\n"
            "                      a second later it is plugged in again, started afresh (a\n"
            "                      stored program runs), on a new terminal, whose path is\n"
-           "                      printed as a new line and which the link then points to;\n"
-           "                      the signal SIGUSR1 (kill -USR1) does this once, at any time\n"
+           "                      printed as a new line and which the link then points to.\n"
+           "                      Once the first path is printed, the signal SIGUSR1\n"
+           "                      (kill -USR1) does this at once, with or without this option\n"
            "  --version           show the version\n"
            "  --help              show this text\n";
 }
