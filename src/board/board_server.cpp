@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace board {
 
@@ -62,9 +63,15 @@ BoardServer::~BoardServer() {
 
 std::string BoardServer::start() {
     if (thread_.joinable()) return slavePath_;
-    pty_ = PseudoTerminal::open();
+    std::optional<PseudoTerminal> pty = PseudoTerminal::open();
+    return pty ? start(std::move(*pty)) : std::string{};
+}
+
+std::string BoardServer::start(PseudoTerminal pty) {
+    if (thread_.joinable()) return slavePath_;
+    pty_ = std::move(pty);
     std::array<int, 2> pipeEnds{-1, -1};
-    if (!pty_ || ::pipe2(pipeEnds.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (::pipe2(pipeEnds.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         pty_.reset();
         return {};
     }

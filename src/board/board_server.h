@@ -31,6 +31,7 @@ class BoardServer {
     BoardServer& operator=(const BoardServer&) = delete;
 
     std::string start();  // the slave path, or empty when no pseudo-terminal could be made
+    std::string start(PseudoTerminal pty);  // the same on a terminal opened before
     void stop();
     bool running() const { return running_.load(); }
     std::string slavePath() const { return slavePath_; }

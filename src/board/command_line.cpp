@@ -40,12 +40,14 @@ bool ApplyValue(std::string_view option, std::string_view value, CommandLine& li
     if (option == "--latency") return ParseValue(value, b.latencyMillis);
     if (option == "--pattern") return ParseValue(value, b.garbagePattern);
     if (option == "--hangup-after") return ParseSeconds(value, b.hangupAfterSeconds);
+    if (option == "--replug-every") return ParseSeconds(value, line.replugEverySeconds);
     return false;
 }
 
 bool TakesValue(std::string_view option) {
     return option == "--eeprom" || option == "--link" || option == "--garbage" ||
-           option == "--latency" || option == "--pattern" || option == "--hangup-after";
+           option == "--latency" || option == "--pattern" || option == "--hangup-after" ||
+           option == "--replug-every";
 }
 
 }  // namespace
@@ -89,6 +91,13 @@ std::string UsageText() {
            "  --pattern N         which pattern of random bytes (default: a new one each run)\n"
            "  --hangup-after S    close the line after S seconds and exit\n"
            "  --latency MS        answer each request MS milliseconds late\n"
+           "  --replug-every S    unplug the board S seconds after each plug-in, as a USB\n"
+           "                      board is pulled out: its link goes, its terminal hangs up;\n"
+           "                      a second later it is plugged in again, started afresh (a\n"
+           "                      stored program runs), on a new terminal, whose path is\n"
+           "                      printed as a new line and which the link then points to.\n"
+           "                      Once the first path is printed, the signal SIGUSR1\n"
+           "                      (kill -USR1) does this at once, with or without this option\n"
            "  --version           show the version\n"
            "  --help              show this text\n";
 }

@@ -11,8 +11,9 @@ namespace board {
 
 struct CommandLine {
     BoardOptions board;
-    std::string linkPath;  // --link: a symbolic link to the slave path
-    bool panel = false;    // --panel: the board's front panel window opens too
+    std::string linkPath;           // --link: a symbolic link to the slave path
+    bool panel = false;             // --panel: the board's front panel window opens too
+    double replugEverySeconds = 0;  // --replug-every: > 0, unplugged and plugged in this often
     bool help = false;
     bool version = false;
     std::string error;  // not empty: the arguments were not understood

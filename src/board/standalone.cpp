@@ -3,45 +3,78 @@
 #include <signal.h>
 #include <time.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <string>
 
+#include "board/board_plug.h"
+#include "board/clock.h"
 #include "board/command_line.h"
 #include "board/program_store.h"
-#include "board/symbolic_link.h"
 
 namespace board {
 
 namespace {
 
-sigset_t StopSignals() {
+constexpr Micros kTick = 100 * kMicrosPerMilli;  // how soon a board that hung up is noticed
+
+// The signals the board takes itself once it runs: the stop signals, and SIGUSR1, which
+// unplugs and replugs it. They are blocked and taken with sigtimedwait(), so that no
+// handler runs in the middle of anything.
+sigset_t TakenSignals() {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGHUP);
+    sigaddset(&set, SIGUSR1);
     return set;
 }
 
-// True once a stop signal was taken or the board hung up; waits at most `wait` for a signal.
-bool Ended(const VirtualBoard& virtualBoard, const sigset_t& signals, const timespec& wait) {
-    return !virtualBoard.running() || ::sigtimedwait(&signals, nullptr, &wait) > 0;
+enum class Signal { None, Stop, Replug };
+
+// Waits at most `wait` for one of `signals`.
+Signal TakeSignal(const sigset_t& signals, Micros wait) {
+    const timespec span{static_cast<time_t>(wait / kMicrosPerSecond),
+                        static_cast<long>(wait % kMicrosPerSecond * 1000)};
+    int number = ::sigtimedwait(&signals, nullptr, &span);
+    if (number == SIGUSR1) return Signal::Replug;
+    return number > 0 ? Signal::Stop : Signal::None;
 }
 
-// Runs until a stop signal arrives or the board hangs up by itself.
-void WaitForEnd(const VirtualBoard& virtualBoard, const sigset_t& signals) {
-    const timespec tick{0, 100'000'000};
-    while (!Ended(virtualBoard, signals, tick)) {
+// How long the board may be left alone: a tick, or less when the plug has something due.
+Micros WaitFor(const BoardPlug& plug, const Clock& clock) {
+    return std::clamp<Micros>(plug.nextDue() - clock.now(), 0, kTick);
+}
+
+// Takes a signal that came within `wait` and does what is due. True once a stop signal was
+// taken or the board is gone for good (it hung up by itself or could not come back).
+bool Ended(BoardPlug& plug, const Clock& clock, const sigset_t& signals, Micros wait) {
+    Signal signal = TakeSignal(signals, wait);
+    if (signal == Signal::Stop) return true;
+    if (signal == Signal::Replug) plug.requestReplug();
+    return !plug.advance(clock.now());
+}
+
+// Runs until a stop signal arrives or the board is gone for good.
+void WaitForEnd(BoardPlug& plug, const Clock& clock, const sigset_t& signals) {
+    while (!Ended(plug, clock, signals, WaitFor(plug, clock))) {
     }
 }
 
-bool ShowPanel(VirtualBoard& virtualBoard, const sigset_t& signals, const PanelOpener& openPanel) {
+bool ShowPanel(VirtualBoard& virtualBoard, BoardPlug& plug, const Clock& clock,
+               const sigset_t& signals, const PanelOpener& openPanel) {
     bool ended = false;
-    const timespec noWait{0, 0};
     return openPanel(virtualBoard, [&] {
-        ended = ended || Ended(virtualBoard, signals, noWait);
+        ended = ended || Ended(plug, clock, signals, 0);
         return ended;
     });
+}
+
+Micros ReplugEvery(const CommandLine& line) {
+    if (line.replugEverySeconds <= 0) return kNever;
+    return std::llround(line.replugEverySeconds * kMicrosPerSecond);
 }
 
 int Serve(const CommandLine& line, const PanelOpener& openPanel) {
@@ -55,28 +88,21 @@ int Serve(const CommandLine& line, const PanelOpener& openPanel) {
     // Until the board runs, a stop signal ends the process at once, as for any program;
     // from then on it is taken here, so that the board is stopped and the link removed.
     // The board's thread (and any thread started later) takes no signals of its own.
+    const SteadyClock clock;
     VirtualBoard virtualBoard(line.board);
     std::string path = virtualBoard.start();
-    sigset_t signals = StopSignals();
+    sigset_t signals = TakenSignals();
     ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    if (path.empty()) {
-        std::cerr << "kestrum-board: no pseudo-terminal could be opened\n";
-        return 1;
-    }
-    if (!line.linkPath.empty() && !PlaceLink(path, line.linkPath)) {
-        std::cerr << "kestrum-board: cannot make the link " << line.linkPath << '\n';
-        return 1;
-    }
-    std::cout << path << std::endl;
+    BoardPlug plug(virtualBoard, line.linkPath, ReplugEvery(line), std::cout, std::cerr);
+    if (!plug.plugIn(path, clock.now())) return 1;
     bool served = true;
     if (line.panel) {
-        served = ShowPanel(virtualBoard, signals, openPanel);
+        served = ShowPanel(virtualBoard, plug, clock, signals, openPanel);
     } else {
-        WaitForEnd(virtualBoard, signals);
+        WaitForEnd(plug, clock, signals);
     }
-    virtualBoard.stop();
-    if (!line.linkPath.empty()) RemoveLink(path, line.linkPath);
-    return served ? 0 : 1;
+    plug.end();
+    return served && !plug.failed() ? 0 : 1;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The standalone kestrum-board: reads its options, serves a board on a pseudo-terminal,
 // prints the terminal's path and runs until a stop signal (SIGINT, SIGTERM, SIGHUP) arrives
-// or the board hangs up by itself; then it stops the board and removes its link.
+// or the board hangs up by itself; then it stops the board and removes its link. SIGUSR1,
+// and --replug-every every so often, unplug the board and plug it in again (board_plug.h).
 //
 // With --panel the caller's window shows the board meanwhile: `openPanel` runs on the main
 // thread with the running board and returns when its window is closed or when `ended()`

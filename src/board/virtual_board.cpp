@@ -1,10 +1,13 @@
 #include "board/virtual_board.h"
 
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "board/board_control.h"
 #include "board/board_server.h"
 #include "board/program_store.h"
+#include "board/pseudo_terminal.h"
 
 namespace board {
 
@@ -31,7 +34,8 @@ std::string VirtualBoard::start() {
     server_.reset();
     try {
         auto server = std::make_unique<BoardServer>(options_, *store_, *control_);
-        std::string path = server->start();
+        std::unique_ptr<PseudoTerminal> terminal = std::move(nextTerminal_);
+        std::string path = terminal ? server->start(std::move(*terminal)) : server->start();
         if (!path.empty()) server_ = std::move(server);
         return path;
     } catch (const std::exception&) {
@@ -41,6 +45,12 @@ std::string VirtualBoard::start() {
 
 void VirtualBoard::stop() {
     if (server_) server_->stop();
+}
+
+void VirtualBoard::unplug() {
+    std::optional<PseudoTerminal> next = PseudoTerminal::open();
+    nextTerminal_ = next ? std::make_unique<PseudoTerminal>(std::move(*next)) : nullptr;
+    stop();
 }
 
 bool VirtualBoard::running() const {

@@ -27,6 +27,7 @@ struct BoardOptions {
 class BoardControl;
 class BoardServer;
 class ProgramStore;
+class PseudoTerminal;
 
 class VirtualBoard {
   public:
@@ -43,6 +44,12 @@ class VirtualBoard {
     std::string start();
     // Stops the thread and closes the pseudo-terminal; safe to call more than once.
     void stop();
+    // Pulls the plug, as on a USB board: stops the board and closes its terminal, which a
+    // host holding it sees as a vanished device (a hang-up; its writes fail). The next
+    // start() plugs the board in again on a terminal opened here, while the old one still
+    // exists, so that its path differs from the old one even when the host lets go of the
+    // old terminal at once (the kernel would give its number to the next terminal).
+    void unplug();
 
     bool running() const;           // false before start(), after stop() or a hang-up
     std::string slavePath() const;  // empty before start()
@@ -55,6 +62,7 @@ class VirtualBoard {
     std::unique_ptr<ProgramStore> store_;
     std::unique_ptr<BoardControl> control_;
     std::unique_ptr<BoardServer> server_;
+    std::unique_ptr<PseudoTerminal> nextTerminal_;  // where the board is plugged in again
 };
 
 }  // namespace board

@@ -24,14 +24,33 @@ int MillisLeft(Clock::time_point end) {
     return static_cast<int>(std::max<long long>(left, 0));
 }
 
+// Appends what arrives on `fd` to `got` until the writer closes it or `end` comes.
+void ReadUntilClosed(int fd, Clock::time_point end, std::string& got) {
+    std::array<char, 1024> chunk{};
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, MillisLeft(end)) <= 0) break;
+        ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n <= 0) break;
+        got.append(chunk.data(), static_cast<std::size_t>(n));
+    }
+}
+
 }  // namespace
 
-BoardProcess::BoardProcess(const std::vector<std::string>& args) {
+BoardProcess::BoardProcess(const std::vector<std::string>& args, bool captureErrors) {
     std::array<int, 2> pipe{-1, -1};
+    std::array<int, 2> errorPipe{-1, -1};
     if (::pipe2(pipe.data(), O_CLOEXEC) != 0) return;
+    if (captureErrors && ::pipe2(errorPipe.data(), O_CLOEXEC) != 0) {
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+        return;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    if (captureErrors) posix_spawn_file_actions_adddup2(&actions, errorPipe[1], STDERR_FILENO);
     std::vector<char*> argv;
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -41,6 +60,8 @@ BoardProcess::BoardProcess(const std::vector<std::string>& args) {
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipe[1]);
     output_ = pipe[0];
+    if (captureErrors) ::close(errorPipe[1]);
+    errors_ = errorPipe[0];
 }
 
 BoardProcess::~BoardProcess() {
@@ -52,6 +73,7 @@ BoardProcess::~BoardProcess() {
         }
     }
     if (output_ >= 0) ::close(output_);
+    if (errors_ >= 0) ::close(errors_);
 }
 
 std::string BoardProcess::firstLine(std::chrono::milliseconds timeout) {
@@ -71,16 +93,14 @@ std::string BoardProcess::firstLine(std::chrono::milliseconds timeout) {
 }
 
 std::string BoardProcess::restOfOutput(std::chrono::milliseconds timeout) {
-    auto end = Clock::now() + timeout;
-    std::array<char, 1024> chunk{};
-    for (;;) {
-        pollfd p{output_, POLLIN, 0};
-        if (::poll(&p, 1, MillisLeft(end)) <= 0) break;
-        ssize_t n = ::read(output_, chunk.data(), chunk.size());
-        if (n <= 0) break;
-        buffered_.append(chunk.data(), static_cast<std::size_t>(n));
-    }
+    ReadUntilClosed(output_, Clock::now() + timeout, buffered_);
     return std::exchange(buffered_, {});
+}
+
+std::string BoardProcess::errorOutput(std::chrono::milliseconds timeout) {
+    std::string got;
+    if (errors_ >= 0) ReadUntilClosed(errors_, Clock::now() + timeout, got);
+    return got;
 }
 
 void BoardProcess::terminate() {

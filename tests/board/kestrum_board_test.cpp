@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <thread>
 
 #include "board/opcodes.h"
@@ -55,7 +56,7 @@ TEST(KestrumBoard, HelpDescribesEveryOption) {
     std::string text = board.restOfOutput(5s);
     EXPECT_EQ(board.waitForExit(5s), 0);
     for (const char* option : {"--eeprom", "--link", "--panel", "--silent", "--garbage",
-                               "--hangup-after", "--latency"}) {
+                               "--hangup-after", "--latency", "--replug-every", "SIGUSR1"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }
@@ -69,6 +70,27 @@ TEST(KestrumBoard, RefusesOptionsItDoesNotKnow) {
         BoardProcess board(Command(args));
         EXPECT_EQ(board.restOfOutput(5s), "") << args[0];
         EXPECT_EQ(board.waitForExit(5s), 2) << args[0];
+    }
+}
+
+// A replug time must be a positive number of seconds; anything else is refused, saying which
+// option was wrong, before any terminal is opened.
+TEST(KestrumBoard, RefusesABadReplugTimeWithAMessage) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--replug-every", "0"},
+                                          {"--replug-every", "-2"},
+                                          {"--replug-every", "0.0"},
+                                          {"--replug-every", "soon"},
+                                          {"--replug-every", "2s"},
+                                          {"--replug-every", "nan"},
+                                          {"--replug-every", "inf"},
+                                          {"--replug-every", ""},
+                                          {"--replug-every"}}) {
+        std::string said = args.size() > 1 ? "bad value for --replug-every: " + args[1]
+                                           : "--replug-every needs a value";
+        BoardProcess board(Command(args), true);
+        EXPECT_EQ(board.restOfOutput(5s), "") << said;
+        EXPECT_NE(board.errorOutput(5s).find(said), std::string::npos) << said;
+        EXPECT_EQ(board.waitForExit(5s), 2) << said;
     }
 }
 
@@ -226,6 +248,149 @@ TEST(KestrumBoard, StopSignalsEndItAtEveryMoment) {
     }
 }
 
+bool LinkExists(const std::string& link) {
+    struct stat info {};
+    return ::lstat(link.c_str(), &info) == 0;
+}
+
+bool IsTerminal(const std::string& path) {
+    return path.rfind("/dev/pts/", 0) == 0;
+}
+
+// Unplugged every 1.5 seconds, the board's link goes before its terminal hangs up; a second
+// later it is back on another terminal, its path printed as the next line and linked, and it
+// answers there. The first host keeps the old terminal open, the second lets go at once:
+// either way the board comes back on a terminal of its own.
+TEST(KestrumBoard, ReplugEveryUnplugsAndPlugsInAgainOnANewTerminal) {
+    TempDir dir;
+    std::string link = dir.path() + "/board";
+    auto pluggedInAfter = Clock::now();  // the board is plugged in after this
+    BoardProcess board(Command({"--link", link, "--replug-every", "1.5"}));
+    std::vector<std::string> paths{board.firstLine(5s)};
+    auto pluggedInBefore = Clock::now();  // ...and before this
+    ASSERT_TRUE(IsTerminal(paths[0])) << paths[0];
+    std::vector<std::unique_ptr<SerialHost>> kept;
+    for (int replug = 0; replug < 2; ++replug) {
+        auto host = std::make_unique<SerialHost>(link);
+        ASSERT_TRUE(host->isOpen()) << replug;
+        std::string value = std::to_string(replug + 3);
+        host->send("R" + value + "\rA");
+        EXPECT_EQ(host->readLines(1, 2s), value + "\r\n") << replug;
+
+        ASSERT_TRUE(host->seesHangup(5s)) << replug;
+        auto unplugged = Clock::now();
+        EXPECT_FALSE(LinkExists(link)) << replug;
+        EXPECT_GE(unplugged - pluggedInAfter, 1400ms) << replug;
+        EXPECT_LE(unplugged - pluggedInBefore, 4s) << replug;
+        if (replug == 0) {
+            kept.push_back(std::move(host));
+        } else {
+            host->close();
+        }
+
+        std::string next = board.firstLine(5s);
+        auto printed = Clock::now();
+        ASSERT_TRUE(IsTerminal(next)) << replug << ": " << next;
+        EXPECT_GE(printed - unplugged, 700ms) << replug;
+        EXPECT_LE(printed - unplugged, 3500ms) << replug;
+        EXPECT_NE(next, paths.back()) << replug;
+        EXPECT_EQ(LinkTarget(link), next) << replug;
+        paths.push_back(next);
+        pluggedInAfter = unplugged;
+        pluggedInBefore = printed;
+    }
+    SerialHost host(link);
+    host.send("R8\rA");
+    EXPECT_EQ(host.readLines(1, 2s), "8\r\n");
+    board.terminate();
+    EXPECT_EQ(board.waitForExit(5s), 0);
+    EXPECT_FALSE(LinkExists(link));
+}
+
+// SIGUSR1 unplugs and replugs the board once, and only once.
+TEST(KestrumBoard, SignalUsr1UnplugsAndReplugsOnce) {
+    TempDir dir;
+    std::string link = dir.path() + "/board";
+    BoardProcess board(Command({"--link", link}));
+    std::string first = board.firstLine(5s);
+    ASSERT_TRUE(IsTerminal(first)) << first;
+    SerialHost host(link);
+    host.send("R5\rA");
+    EXPECT_EQ(host.readLines(1, 2s), "5\r\n");
+    EXPECT_FALSE(host.seesHangup(300ms));  // nothing happens by itself
+
+    auto signalled = Clock::now();
+    board.signal(SIGUSR1);
+    ASSERT_TRUE(host.seesHangup(3s));
+    auto unplugged = Clock::now();
+    EXPECT_FALSE(LinkExists(link));
+    EXPECT_LE(unplugged - signalled, 2s);
+    std::string second = board.firstLine(5s);
+    auto printed = Clock::now();
+    ASSERT_TRUE(IsTerminal(second)) << second;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(LinkTarget(link), second);
+    EXPECT_GE(printed - unplugged, 700ms);
+    EXPECT_LE(printed - signalled, 4s);
+
+    SerialHost again(link);
+    again.send("R6\rA");
+    EXPECT_EQ(again.readLines(1, 2s), "6\r\n");
+    EXPECT_FALSE(again.seesHangup(1500ms));
+    board.terminate();
+    EXPECT_EQ(board.waitForExit(5s), 0);
+    EXPECT_EQ(board.restOfOutput(5s), "");  // no third terminal
+    EXPECT_FALSE(LinkExists(link));
+}
+
+// A replugged board starts afresh, as a board powered up again: what the host set is gone,
+// and the program stored in its EEPROM runs without a download. Without a link the new
+// terminal's path is printed all the same.
+TEST(KestrumBoard, AReplugStartsTheBoardAfreshWithItsStoredProgram) {
+    BoardProcess board(Command({}));
+    std::string path = board.firstLine(5s);
+    auto host = std::make_unique<SerialHost>(path);
+    host->send("R9\rA");
+    EXPECT_EQ(host->readLines(1, 2s), "9\r\n");
+    board.signal(SIGUSR1);
+    EXPECT_TRUE(host->seesHangup(3s));
+
+    std::string second = board.firstLine(5s);
+    ASSERT_TRUE(IsTerminal(second)) << second;
+    EXPECT_NE(second, path);
+    host = std::make_unique<SerialHost>(second);
+    host->send("A");
+    EXPECT_EQ(host->readLines(1, 2s), "0\r\n");
+    host->send(DownloadBytes('e', PrintEvery(66, 20)));
+    EXPECT_EQ(host->readLines(1, 2s).substr(0, 4), "66\r\n");
+    board.signal(SIGUSR1);
+    EXPECT_TRUE(host->seesHangup(3s));
+
+    std::string third = board.firstLine(5s);
+    ASSERT_TRUE(IsTerminal(third)) << third;
+    host = std::make_unique<SerialHost>(third);
+    // Running without a download; the host may come in the middle of a line.
+    EXPECT_NE(host->readLines(3, 2s).find("66\r\n66\r\n"), std::string::npos);
+}
+
+// A stop signal while the board is unplugged ends it cleanly: it does not come back, and no
+// link is left behind.
+TEST(KestrumBoard, AStopSignalWhileUnpluggedEndsIt) {
+    TempDir dir;
+    std::string link = dir.path() + "/board";
+    for (int number : {SIGTERM, SIGINT}) {
+        BoardProcess board(Command({"--link", link}));
+        ASSERT_TRUE(IsTerminal(board.firstLine(5s)));
+        SerialHost host(link);
+        board.signal(SIGUSR1);
+        ASSERT_TRUE(host.seesHangup(3s)) << number;
+        board.signal(number);
+        EXPECT_EQ(board.waitForExit(5s), 0) << number;
+        EXPECT_EQ(board.restOfOutput(5s), "") << number;
+        EXPECT_FALSE(LinkExists(link)) << number;
+    }
+}
+
 // Sets an environment variable for the processes started while it lives (empty: unset).
 class EnvironmentVariable {
   public:
@@ -269,6 +434,40 @@ TEST(KestrumBoard, PanelOpensBesideTheBoardAndAStopSignalEndsBoth) {
         board.signal(number);
         EXPECT_EQ(board.waitForExit(5s), 0) << number;
         EXPECT_EQ(LinkTarget(link), "");
+    }
+}
+
+// With its panel open the board is unplugged and plugged in again all the same, by its
+// timer or by SIGUSR1 (which the panel's threads leave to the board); the panel stays open
+// over the board that comes back, and a stop signal ends both.
+TEST(KestrumBoard, PanelStaysOpenWhileTheBoardIsReplugged) {
+    EnvironmentVariable platform("QT_QPA_PLATFORM", "offscreen");
+    TempDir dir;
+    std::string link = dir.path() + "/board";
+    for (bool bySignal : {false, true}) {
+        std::vector<std::string> options{"--panel", "--link", link};
+        if (!bySignal) options.insert(options.end(), {"--replug-every", "1.5"});
+        BoardProcess board(Command(options));
+        std::string first = board.firstLine(5s);
+        ASSERT_TRUE(IsTerminal(first)) << first;
+        SerialHost host(link);
+        host.send("R7\rA");
+        EXPECT_EQ(host.readLines(1, 2s), "7\r\n") << bySignal;
+        if (bySignal) board.signal(SIGUSR1);
+        ASSERT_TRUE(host.seesHangup(5s)) << bySignal;
+        EXPECT_FALSE(LinkExists(link)) << bySignal;
+
+        std::string second = board.firstLine(5s);
+        ASSERT_TRUE(IsTerminal(second)) << second;
+        EXPECT_NE(second, first) << bySignal;
+        EXPECT_EQ(LinkTarget(link), second) << bySignal;
+        SerialHost again(link);
+        again.send("R8\rA");
+        EXPECT_EQ(again.readLines(1, 2s), "8\r\n") << bySignal;
+        again.close();
+        board.terminate();
+        EXPECT_EQ(board.waitForExit(5s), 0) << bySignal;
+        EXPECT_FALSE(LinkExists(link)) << bySignal;
     }
 }
 

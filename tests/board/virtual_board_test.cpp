@@ -192,6 +192,30 @@ TEST_F(VirtualBoardLine, EepromProgramStartsAgainWhenTheBoardStarts) {
     EXPECT_NE(host.readLines(3, 2s).find("88\r\n88\r\n"), std::string::npos);
 }
 
+// Unplugged, the board hangs up on its host like a vanished device; plugged in again it is
+// on another terminal even when the host let go of the old one at once (the kernel would
+// otherwise hand the freed number to the next terminal), and it starts afresh.
+TEST_F(VirtualBoardLine, UnplugHangsUpAndTheBoardComesBackAfreshOnAnotherTerminal) {
+    for (int replug = 0; replug < 3; ++replug) {
+        SerialHost host(path_);
+        ASSERT_TRUE(host.isOpen()) << replug;
+        host.send("R9\rA");
+        EXPECT_EQ(host.readLines(1, 2s), "9\r\n") << replug;
+        board_.unplug();
+        EXPECT_FALSE(board_.running());
+        EXPECT_TRUE(host.seesHangup(2s)) << replug;
+        host.close();
+
+        std::string again = board_.start();
+        ASSERT_FALSE(again.empty()) << replug;
+        EXPECT_NE(again, path_) << replug;
+        path_ = again;
+        SerialHost next(path_);
+        next.send("A");
+        EXPECT_EQ(next.readLines(1, 2s), "0\r\n") << replug;  // a fresh start
+    }
+}
+
 TEST(VirtualBoard, StartTwiceGivesTheSamePathAndStopTwiceIsHarmless) {
     board::VirtualBoard board;
     EXPECT_EQ(board.slavePath(), "");

@@ -75,10 +75,12 @@ grep -q -e "--user-settings" <<<"$out" || fail "kestrum --help does not describe
 expect_refused kestrum "$kestrum" --user-setting --user-setting
 # The board's options keep their descriptions, and a bad value is refused the same way.
 run "$kestrum_board" --help
-for option in --eeprom --link --panel --silent --garbage --pattern --hangup-after --latency; do
+for option in --eeprom --link --panel --silent --garbage --pattern --hangup-after --latency \
+  --replug-every; do
   grep -q -e "^  $option " <<<"$out" || fail "kestrum-board --help does not describe $option"
 done
 expect_refused kestrum-board "$kestrum_board" lots --garbage lots
+expect_refused kestrum-board "$kestrum_board" "--replug-every: 0" --replug-every 0
 
 [ "$failures" -eq 0 ] || exit 1
 echo "all options answered as expected"
