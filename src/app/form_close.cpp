@@ -3,9 +3,22 @@
 // and plot runs stopped, the settings file written from the boxes' texts, the lab panel
 // hidden, then the burst of "H" to the board. A settings file that cannot be written is
 // reported and the closing goes on, so the board still gets its burst and the window closes.
+//
+// The burst is the last word: the closing can run inside a readout tick's ReadNumber or a
+// plot run's wait (both let events run), and what was interrupted goes on when the closing
+// returns. So the closing finishes the readout and then lets the port go: every later write
+// goes nowhere and every read ends at once, and the interrupted tick or sweep ends without a
+// byte more (a sweep ends at its next test of StopRequested, its waits at once).
+//
+// The closing runs once, whatever asks for it: the close button, a stop signal or the window
+// destroyed from outside (closeUnattended), in any order and nested in one another.
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QTimer>
+#include <cstdio>
+#include <exception>
+#include <utility>
 
 #include "app/settings_file.h"
 #include "app/settings_location.h"
@@ -14,6 +27,7 @@
 #include "app/ui/handler_guard.h"
 #include "device/protocol.h"
 #include "serial/clock.h"
+#include "serial/port.h"
 
 namespace app {
 
@@ -22,35 +36,77 @@ namespace {
 // Lets what the board was still doing settle before and after the timers stop.
 constexpr double kClosingPauseMillis = 100;
 
+// Nobody watches an unattended close (the window is gone, or the session is ending): its
+// errors go to the standard error output, where the session's log keeps them, instead of a
+// message box that would hold the closing, and the board's burst, until someone clicks it.
+void ReportOnStandardError(const char* message) {
+    std::fprintf(stderr, "kestrum: %s\n", message);
+}
+
+template <typename Step>
+void RunReporting(bool unattended, Step&& step) {
+    if (!unattended) {
+        ui::RunGuarded(std::forward<Step>(step));
+        return;
+    }
+    try {
+        std::forward<Step>(step)();
+    } catch (const std::exception& error) {
+        ReportOnStandardError(error.what());
+    } catch (...) {
+        ReportOnStandardError("Unknown error");
+    }
+}
+
 }  // namespace
 
 void TForm1::FormClose() {
-    state_.windowClosing = true;  // a running plot ends its waits at once, its repeat wait too
+    if (state_.windowClosing) return;  // the closing runs once
+    state_.windowClosing = true;       // a running plot ends its waits at once, its repeat wait too
     MenuItem1Click();
     serial::WaitMillis(kClosingPauseMillis);
     Timer1->stop();
     Timer2->stop();
     Timer3->stop();
     state_.stopRequested = true;
+    readout_.finish();
     serial::WaitMillis(kClosingPauseMillis);
     state_.portName = ComboBox2->bytes();
     state_.link.boardName = ComboBox1->bytes();
-    ui::RunGuarded([this] {
+    RunReporting(closingUnattended_, [this] {
         WriteSettingsFile(SettingsFilePath(), {state_.portName, state_.link.boardName});
     });
     Panel1->hide();
     device::SendClosingBurst();
+    serial::PortClose();  // nothing goes to the board after the burst
+    state_.link.portReady = false;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    bool closing = false;  // a failed Save keeps the window open, as Cancel does
-    ui::RunGuarded([this, &closing] { closing = ProgramMayBeDropped(); });
-    if (!closing) {
-        event->ignore();
-        return;
+    if (!state_.windowClosing) {
+        bool closing = false;  // a failed Save keeps the window open, as Cancel does
+        ui::RunGuarded([this, &closing] { closing = ProgramMayBeDropped(); });
+        // An unattended close that came while the question or the save dialog was open has
+        // closed already: whatever the answer, the window goes.
+        if (!closing && !state_.windowClosing) {
+            event->ignore();
+            return;
+        }
+        ui::RunGuarded([this] { FormClose(); });
     }
-    ui::RunGuarded([this] { FormClose(); });
     QMainWindow::closeEvent(event);
+}
+
+void TForm1::closeUnattended(UnattendedClose how) {
+    if (!state_.windowClosing) closingUnattended_ = true;
+    FormClose();
+    // A window that another client destroyed is not hidden: there is nothing left to hide.
+    if (how == UnattendedClose::StopSignal) close();
+    // The event loops running now (a modal dialog's, the application's) end; so does one that
+    // starts before control is back in the application's (a dialog opened by a handler that
+    // the closing interrupted).
+    QCoreApplication::exit(0);
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
 }
 
 }  // namespace app

@@ -18,7 +18,11 @@ constexpr const char* kSaveChangesQuestion = "Save changes to the program?";
 
 bool TForm1::ProgramMayBeDropped() {
     if (!state_.editor.programChanged) return true;
-    switch (ui::AskToSave(kSaveChangesQuestion)) {
+    const ui::SaveAnswer answer = ui::AskToSave(kSaveChangesQuestion);
+    // An unattended close (a stop signal, the window destroyed) came while the question was
+    // open: the window has closed, nothing more is asked or done.
+    if (state_.windowClosing) return false;
+    switch (answer) {
         case ui::SaveAnswer::Discard:
             return true;
         case ui::SaveAnswer::Cancel:

@@ -1,6 +1,8 @@
 // Kestrum: the options are read first, so that --help and --version need no display; then
 // the main window TForm1 (its FormCreate runs as it is built), the empty second window TForm2,
-// and the event loop until the main window closes.
+// and the event loop until the main window closes. A stop signal (SIGTERM, SIGINT, SIGHUP)
+// and the main window destroyed from outside close it too, through the same closing, and
+// the exit code is 0.
 
 #include <QIcon>
 #include <iostream>
@@ -10,7 +12,9 @@
 
 #include "app/command_line.h"
 #include "app/core_services.h"
+#include "app/destroyed_window_filter.h"
 #include "app/settings_location.h"
+#include "app/stop_signals.h"
 #include "app/t_form1.h"
 #include "app/t_form2.h"
 #include "app/ui/byte_combo_box.h"
@@ -49,9 +53,15 @@ int main(int argc, char** argv) {
     ui::GuardedApplication application(argc, argv);
     ui::GuardedApplication::setApplicationName(QStringLiteral("Kestrum"));
     ui::GuardedApplication::setWindowIcon(QIcon(QStringLiteral(":/kestrum/kestrum.svg")));
+    app::StopSignals stopSignals;  // a signal from here on waits for the window's closing
     app::CoreServices services;
     app::TForm1 form1;
     app::TForm2 form2;
+    stopSignals.onSignal(
+        [&form1](int) { form1.closeUnattended(app::UnattendedClose::StopSignal); });
+    app::DestroyedWindowFilter destroyed(
+        form1, [&form1] { form1.closeUnattended(app::UnattendedClose::WindowDestroyed); });
+    application.installNativeEventFilter(&destroyed);
     form1.show();
     services.showBoardPanelBeside(form1, *form1.ComboBox2);
     return ui::GuardedApplication::exec();

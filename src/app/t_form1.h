@@ -42,6 +42,12 @@ namespace app {
 
 class ProgramListBox;
 
+// What closes the window without anybody at it.
+enum class UnattendedClose {
+    StopSignal,       // SIGTERM, SIGINT or SIGHUP: the session or the user ends the process
+    WindowDestroyed,  // another client destroyed the window (xdotool windowclose, a log-out)
+};
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -156,9 +162,16 @@ class TForm1 : public QMainWindow {
     FormState& state() { return state_; }
     const FormState& state() const { return state_; }
 
-    // Start-up (form_create.cpp) and closing (form_close.cpp).
+    // Start-up (form_create.cpp) and closing (form_close.cpp). FormClose runs once; after
+    // its burst the port is let go, so nothing more reaches the board.
     void FormCreate();
     void FormClose();
+    // The closing as the close button runs it, without the question about a changed program
+    // (nobody is there to answer it; a question or save dialog open at the time ends as if
+    // cancelled) and with errors on the standard error output instead of a message box. The
+    // window is hidden (for a stop signal) and the application's event loop ends with exit
+    // code 0. Does not run the closing again when it ran already.
+    void closeUnattended(UnattendedClose how);
 
     // The program editor (form_editor.cpp).
     void Button1Click(QObject* sender);
@@ -239,7 +252,8 @@ class TForm1 : public QMainWindow {
 
   protected:
     // Closing the window first offers a changed program for saving (Cancel keeps the window
-    // open), then runs FormClose; the window closes also when FormClose fails.
+    // open), then runs FormClose; the window closes also when FormClose fails. Once the
+    // closing ran (also unattended, while the question was open) it asks nothing and closes.
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -297,6 +311,7 @@ class TForm1 : public QMainWindow {
     void showBitTraceNames(bool shown);
 
     FormState state_;
+    bool closingUnattended_ = false;  // the closing reports on stderr, asks nothing
     lab::Readout readout_;
     QLocale captionLocale_ = QLocale::system();
     double scale_ = 1.0;

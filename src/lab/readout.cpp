@@ -26,11 +26,12 @@ std::string ReadoutText(const ReadoutRow& row, int value) {
 }
 
 bool Readout::tick(bool portReady, ReadoutLabels& labels) {
-    if (!portReady || running_) return false;
+    if (!portReady || running_ || finished_) return false;
     const RunningTick running(running_);
     serial::PortPurge();
     for (const ReadoutRow& row : kReadoutRows) {
         const int value = device::Request(row.letter);
+        if (finished_) break;  // finished while this answer was awaited: it is no answer
         labels.show(row.labelNumber, ReadoutText(row, value));
     }
     return true;

@@ -47,10 +47,16 @@ class Readout {
     // Returns true when this call ran the exchange.
     bool tick(bool portReady, ReadoutLabels& labels);
 
+    // The window is closing (its closing may run inside a tick's ReadNumber): a running tick
+    // ends when the answer it waits for returns, sending nothing more and leaving that row's
+    // label as it was; every later tick returns at once. Nothing undoes it.
+    void finish() { finished_ = true; }
+
     bool running() const { return running_; }
 
   private:
     bool running_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace lab

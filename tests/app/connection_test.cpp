@@ -1,6 +1,7 @@
 // The connection at start-up and the closing of the window as the port sees them, through
 // the recording backend: the calls in their order board by board, DTR for "Pico" only,
-// "COM error", and at closing the settings file from the boxes' texts and the burst of "H".
+// "COM error", and at closing the settings file from the boxes' texts, the burst of "H" and
+// the port let go.
 
 #include <QDir>
 #include <QFile>
@@ -109,9 +110,11 @@ TEST_F(ConnectionTest, PortThatDoesNotOpenShowsComErrorAndStartUpGoesOn) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The burst, then the port let go: nothing can follow it.
 Calls ClosingBurst() {
     Calls calls = {"timeouts 1"};
     calls.insert(calls.end(), 1000, "write H");
+    calls.push_back("close");
     return calls;
 }
 

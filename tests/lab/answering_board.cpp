@@ -33,12 +33,13 @@ void AnsweringBoard::serve() {
         pollfd ready{terminal_.masterFd(), POLLIN, 0};
         if (!printed_.empty()) ready.events |= POLLOUT;
         if (::poll(&ready, 1, 1) <= 0) continue;
+        // What the port wrote just before it closed is still there to read.
+        if ((ready.revents & POLLIN) != 0) readRequests();
         if ((ready.revents & POLLHUP) != 0) {
             // Nobody holds the slave side yet, or the port is being reopened.
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
-        if ((ready.revents & POLLIN) != 0) readRequests();
         if ((ready.revents & POLLOUT) != 0) printSome();
     }
 }
@@ -48,6 +49,7 @@ void AnsweringBoard::readRequests() {
     const ssize_t n = ::read(terminal_.masterFd(), bytes.data(), bytes.size());
     if (n <= 0) return;
     std::string replies;
+    std::chrono::milliseconds pause{0};
     {
         std::lock_guard<std::mutex> lock(mutex_);
         received_.append(bytes.data(), static_cast<std::size_t>(n));
@@ -55,7 +57,10 @@ void AnsweringBoard::readRequests() {
     for (ssize_t i = 0; i < n; ++i) {
         const auto answer = answers_.find(bytes[static_cast<std::size_t>(i)]);
         if (answer != answers_.end()) replies += answer->second;
+        const auto delayed = delays_.find(bytes[static_cast<std::size_t>(i)]);
+        if (delayed != delays_.end()) pause = std::max(pause, delayed->second);
     }
+    std::this_thread::sleep_for(pause);
     if (!replies.empty() && ::write(terminal_.masterFd(), replies.data(), replies.size()) < 0) {
         // The port closed its side; the next request finds it open again.
     }

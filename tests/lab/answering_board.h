@@ -1,9 +1,11 @@
 #pragma once
 // A board on the far side of a pseudo-terminal, on a thread of its own: it answers each
-// request letter it has an answer for at once, can print a text again and again as a running
-// program does, and keeps every byte it received. The port under test opens `settings()`.
+// request letter it has an answer for (at once, or after a pause set for the letter), can
+// print a text again and again as a running program does, and keeps every byte it received.
+// The port under test opens `settings()`.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <mutex>
@@ -25,6 +27,8 @@ class AnsweringBoard {
 
     // Set before the port is used.
     void answer(char request, std::string reply) { answers_[request] = std::move(reply); }
+    // The answers to `request` go out `pause` after it came.
+    void delay(char request, std::chrono::milliseconds pause) { delays_[request] = pause; }
     void print(std::string text) { printed_ = std::move(text); }
 
     std::string received() const;
@@ -37,6 +41,7 @@ class AnsweringBoard {
 
     kestrum_testing::PseudoTerminal terminal_;
     std::map<char, std::string> answers_;
+    std::map<char, std::chrono::milliseconds> delays_;
     std::string printed_;
     mutable std::mutex mutex_;
     std::string received_;

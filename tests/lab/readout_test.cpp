@@ -1,7 +1,8 @@
 // The readout tick without widgets, on a recording line that answers like a board: purge,
 // then "A" to "H" each read before the next goes out, each label set as its answer comes;
 // nothing without a ready port; zeros from a silent board; a tick that falls due inside a
-// running one (ReadNumber lets events run) is skipped.
+// running one (ReadNumber lets events run) is skipped; a tick finished by the window's
+// closing (which runs inside its ReadNumber) sends nothing more.
 
 #include "lab/readout.h"
 
@@ -121,6 +122,22 @@ TEST_F(ReadoutTest, ATickFallingDueInsideARunningOneIsSkipped) {
     EXPECT_FALSE(readout.running());
     EXPECT_TRUE(readout.tick(true, labels));
     EXPECT_EQ(line.written(), "ABCDEFGHABCDEFGH");
+}
+
+// The window closes while the tick reads the answer to "C": the tick sends nothing more and
+// does not show that answer, and no later tick runs.
+TEST_F(ReadoutTest, FinishedWhileItWaitsItSendsNothingMore) {
+    answer({{'A', "1\r"}, {'B', "2\r"}, {'C', "3\r"}, {'D', "4\r"}});
+    serial::SetProcessPendingEvents([&] {
+        if (line.written() == "ABC") readout.finish();
+    });
+    EXPECT_TRUE(readout.tick(true, labels));
+    EXPECT_EQ(line.written(), "ABC");
+    EXPECT_EQ(labels.shown, (Labels{{1, "A=1"}, {2, "B=2"}}));
+    EXPECT_FALSE(readout.running());
+    line.clearCalls();
+    EXPECT_FALSE(readout.tick(true, labels));
+    EXPECT_TRUE(line.calls().empty());
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ std::string PseudoTerminal::receive(std::size_t count, std::chrono::milliseconds
         } else if (std::chrono::steady_clock::now() < deadline) {
             // EIO: nobody holds the slave side right now; the port may be reopening it.
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else {
+            break;  // a hung-up side keeps poll() ready: the deadline alone ends the wait
         }
     }
     return bytes;
