@@ -68,6 +68,7 @@ void TForm1::FormClose() {
     Timer1->stop();
     Timer2->stop();
     Timer3->stop();
+    portWatch_->stop();  // a board that comes back now is not opened again
     state_.stopRequested = true;
     readout_.finish();
     serial::WaitMillis(kClosingPauseMillis);
