@@ -82,15 +82,11 @@ bool SaveBitTraces(app::TForm1& form, const QString& file) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kestrum-lab-screenshots <folder> <name suffix>\n");
-        return 2;
-    }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const QString suffix = QString::fromLocal8Bit(argv[2]);
-    QTemporaryDir workDir;
-    if (!workDir.isValid() || !QDir::setCurrent(workDir.path())) return 1;
-    std::ofstream("Kestrum.ini", std::ios::binary) << "SIM:\r\nNano\r\n";
+    const std::optional<testing_app::ScreenshotRun> run =
+        testing_app::StartScreenshotRun(argc, argv, "kestrum-lab-screenshots");
+    if (!run) return 2;
+    const QString& folder = run->folder;
+    const QString& suffix = run->suffix;
 
     app::CoreServices services;
     bool saved = true;

@@ -93,15 +93,11 @@ bool SavePortList(app::TForm1& form, const QString& file) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kestrum-screenshots <folder> <name suffix>\n");
-        return 2;
-    }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const QString suffix = QString::fromLocal8Bit(argv[2]);
-    QTemporaryDir workDir;
-    if (!workDir.isValid() || !QDir::setCurrent(workDir.path())) return 1;
-    std::ofstream("Kestrum.ini", std::ios::binary) << "SIM:\r\nNano\r\n";
+    const std::optional<testing_app::ScreenshotRun> run =
+        testing_app::StartScreenshotRun(argc, argv, "kestrum-screenshots");
+    if (!run) return 2;
+    const QString& folder = run->folder;
+    const QString& suffix = run->suffix;
 
     app::CoreServices services;
     bool saved = true;
@@ -123,7 +119,7 @@ int main(int argc, char** argv) {
         }
         saved &= SaveFailedRun(form, folder + "/run_failed_" + suffix + ".png");
         saved &= SavePortList(form, folder + "/port_list_" + suffix + ".png");
-        saved &= SavePortLost(form, workDir.path(), folder + "/port_lost_" + suffix + ".png");
+        saved &= SavePortLost(form, run->workDir->path(), folder + "/port_lost_" + suffix + ".png");
         form.Timer2->stop();
     }
     return saved ? 0 : 1;

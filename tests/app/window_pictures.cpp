@@ -1,14 +1,30 @@
 #include "app/window_pictures.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QTextStream>
 #include <QWidget>
+#include <cstdio>
+#include <fstream>
 #include <utility>
 #include <vector>
 
 namespace testing_app {
+
+std::optional<ScreenshotRun> StartScreenshotRun(int argc, char** argv, const char* tool) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <folder> <name suffix>\n", tool);
+        return std::nullopt;
+    }
+    ScreenshotRun run{.folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath(),
+                      .suffix = QString::fromLocal8Bit(argv[2]),
+                      .workDir = std::make_unique<QTemporaryDir>()};
+    if (!run.workDir->isValid() || !QDir::setCurrent(run.workDir->path())) return std::nullopt;
+    std::ofstream("Kestrum.ini", std::ios::binary) << "SIM:\r\nNano\r\n";
+    return run;
+}
 
 void RunFor(int millis) {
     QElapsedTimer elapsed;

@@ -4,10 +4,24 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
 
 class QWidget;
 
 namespace testing_app {
+
+// What every screenshot tool starts from: its two arguments, the folder the pictures go to
+// and the suffix of their names, and a fresh working folder, made current, whose Kestrum.ini
+// selects the built-in board ("SIM:", "Nano").
+struct ScreenshotRun {
+    QString folder;
+    QString suffix;
+    std::unique_ptr<QTemporaryDir> workDir;
+};
+// Nothing after a usage message naming `tool`, or when no working folder could be made.
+std::optional<ScreenshotRun> StartScreenshotRun(int argc, char** argv, const char* tool);
 
 // Lets the window run for `millis`: paints, readout ticks, the board's answers.
 void RunFor(int millis);
