@@ -43,6 +43,15 @@ std::string WhyNotApplied(bool configured, std::optional<long> rate) {
     return "does not run at 1,000,000 baud";
 }
 
+// A pseudo-terminal's number goes to whichever program asks for one next: named itself, it
+// stands for no board, and a lost one is not waited for. A link to one (kestrum-board --link)
+// stands for its board.
+bool NamesAPseudoTerminalItself(const std::string& path) {
+    std::error_code error;
+    return !std::filesystem::is_symlink(path, error) &&
+           std::filesystem::path(path).parent_path() == "/dev/pts";
+}
+
 // Keeps why the held port failed, for LastPortFailure.
 void NoteFailure(HeldPort& held, int error, std::string words) {
     PortFailure failure;
@@ -184,7 +193,7 @@ bool LostPortIsBack() {
     if (held.state != PortState::Lost || held.name == kVirtualBoardName) return false;
     const std::optional<std::string> path = DevicePathOf(held.name);
     std::error_code error;
-    return path && std::filesystem::exists(*path, error);
+    return path && !NamesAPseudoTerminalItself(*path) && std::filesystem::exists(*path, error);
 }
 
 std::optional<PortFailure> LastPortFailure() {

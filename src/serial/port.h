@@ -37,8 +37,10 @@ PortState CurrentPortState();
 // reads or writes at the moment; one that went away is let go (Lost).
 void PortCheckPresence();
 // True while the port is lost and a device stands under its name again (the same name only:
-// a by-id link follows its board to whatever tty it gets). The virtual board ("SIM") is not
-// watched. Reopening is the caller's: PortOpen with the same settings.
+// a by-id link follows its board to whatever tty it gets). The virtual board ("SIM") and a
+// pseudo-terminal named itself (/dev/pts/N, whose number the next program to ask gets) are
+// not watched; a link to a pseudo-terminal is. Reopening is the caller's: PortOpen with the
+// same settings.
 bool LostPortIsBack();
 // Why the last PortOpen gave 0, or why a write to the port failed since; nothing while the
 // port works. For the user's eyes: the port service itself never acts on it.

@@ -361,7 +361,11 @@ TEST_F(PortOnPseudoTerminal, APresenceCheckLetsAVanishedIdleDeviceGo) {
     board.close();
     serial::PortCheckPresence();
     EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Lost);
-    EXPECT_FALSE(serial::LostPortIsBack()) << "a pseudo-terminal's node goes with its far end";
+    EXPECT_FALSE(serial::LostPortIsBack());
+    // A new pseudo-terminal may get the same number: it belongs to another program, not to
+    // the board that went away, and is not taken.
+    PseudoTerminal next;
+    EXPECT_FALSE(serial::LostPortIsBack()) << next.path();
 }
 
 TEST(PortOpenSim, OpensThePseudoTerminalOfTheVirtualBoard) {
