@@ -43,19 +43,23 @@ void TForm1::createSignalGenerator() {
 }
 
 void TForm1::Button83Click() {
-    lab::SendWaveform(lab::Waveform::Sine, state_.dataTable, [this] { Timer2->stop(); });
+    showExchangeOutcome(
+        lab::SendWaveform(lab::Waveform::Sine, state_.dataTable, [this] { Timer2->stop(); }));
 }
 
 void TForm1::Button84Click() {
-    lab::SendWaveform(lab::Waveform::Rectangle, state_.dataTable, [this] { Timer2->stop(); });
+    showExchangeOutcome(
+        lab::SendWaveform(lab::Waveform::Rectangle, state_.dataTable, [this] { Timer2->stop(); }));
 }
 
 void TForm1::Button85Click() {
-    lab::SendWaveform(lab::Waveform::Triangle, state_.dataTable, [this] { Timer2->stop(); });
+    showExchangeOutcome(
+        lab::SendWaveform(lab::Waveform::Triangle, state_.dataTable, [this] { Timer2->stop(); }));
 }
 
 void TForm1::Button92Click() {
-    lab::SendWaveform(lab::Waveform::DataTable, state_.dataTable, [this] { Timer2->stop(); });
+    showExchangeOutcome(
+        lab::SendWaveform(lab::Waveform::DataTable, state_.dataTable, [this] { Timer2->stop(); }));
 }
 
 }  // namespace app

@@ -1,20 +1,27 @@
 // What the lab panel tells a newcomer by itself: a tooltip on each of its controls, a hint
-// over the plot while a streaming mode waits for the board's first numbers, a hint on the
-// "In/Out" box while the readout rests (Timer2 off), and the bit traces' names beside them.
+// over the plot while a streaming mode waits for the board's first numbers, hints on the
+// "In/Out" box while the readout rests (Timer2 off) and while the board does not take or
+// answer what the panel sends, and the bit traces' names beside them.
 // The hints lie over the plot and the box, never in what they draw, and under the help
 // view's pictures.
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QProperty>
 #include <QTimer>
+#include <optional>
+#include <string>
 
 #include "app/lab_hints.h"
 #include "app/t_form1.h"
 #include "app/ui/bit_trace_names.h"
 #include "app/ui/geometry.h"
 #include "app/ui/hint_label.h"
+#include "app/ui/output_line_edit.h"
 #include "app/ui/svg_picture.h"
 #include "app/ui/widget_text.h"
+#include "device/download.h"
+#include "serial/port.h"
 
 namespace app {
 namespace {
@@ -67,6 +74,33 @@ void TForm1::createLabHints() {
     // In the title row, level with the title.
     paused->placeTopRightAt(QPoint(ui::ScaledPixels(hints::kPausedHintRight, scale_), 0));
     new ReadoutWatch(*Timer2, *paused);
+    readoutPausedHint_ = paused;
+
+    auto* trouble = new ui::HintLabel(QString(), ui::HintLabel::Look::Plain, scale_, GroupBox1);
+    trouble->setObjectName(QStringLiteral("LineTroubleHint"));
+    lineTroubleHint_ = trouble;
+}
+
+void TForm1::showExchangeOutcome(bool worked) {
+    if (worked) {
+        lineTroubleHint_->hide();
+        return;
+    }
+    device::ShowComError(*Edit8);
+    const std::optional<serial::PortFailure> failure = serial::LastPortFailure();
+    const std::string text = std::string(hints::kLineTroublePrefix) +
+                             (failure ? serial::PortFailureText(*failure) : std::string());
+    // A long port name is shortened in its middle, so that the hint never runs into the
+    // paused hint; the output line's tooltip holds the whole reason.
+    const int left = ui::ScaledPixels(hints::kLineTroubleHintLeft, scale_);
+    const int right =
+        readoutPausedHint_->x() - ui::ScaledPixels(hints::kLineTroubleHintGap, scale_);
+    const QFontMetrics metrics(lineTroubleHint_->font());
+    lineTroubleHint_->setText(
+        metrics.elidedText(ui::Utf8Text(text), Qt::ElideMiddle, std::max(right - left, 0)));
+    lineTroubleHint_->adjustSize();
+    lineTroubleHint_->move(left, 0);
+    lineTroubleHint_->show();
 }
 
 void TForm1::showPlotWaitHint(bool waiting) {

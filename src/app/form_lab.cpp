@@ -38,62 +38,62 @@ void TForm1::Button76Click() {
 }
 
 void TForm1::Button77Click() {
-    lab::SendSetter(lab::Setter::RegisterA, Bytes(Edit11), state_.link);
+    showExchangeOutcome(lab::SendSetter(lab::Setter::RegisterA, Bytes(Edit11), state_.link));
 }
 
 void TForm1::Button78Click() {
-    lab::SendSetter(lab::Setter::RegisterB, Bytes(Edit12), state_.link);
+    showExchangeOutcome(lab::SendSetter(lab::Setter::RegisterB, Bytes(Edit12), state_.link));
 }
 
 void TForm1::Button79Click() {
-    lab::SendSetter(lab::Setter::RegisterC, Bytes(Edit13), state_.link);
+    showExchangeOutcome(lab::SendSetter(lab::Setter::RegisterC, Bytes(Edit13), state_.link));
 }
 
 void TForm1::Button80Click() {
-    lab::SendSetter(lab::Setter::RegisterD, Bytes(Edit14), state_.link);
+    showExchangeOutcome(lab::SendSetter(lab::Setter::RegisterD, Bytes(Edit14), state_.link));
 }
 
 void TForm1::Button81Click() {
-    device::SendStop();
+    showExchangeOutcome(device::SendStop());
 }
 
 // Unlike the editor's Go, the panel's does not start the output terminal.
 void TForm1::Button82Click() {
-    device::SendGo();
+    showExchangeOutcome(device::SendGo());
 }
 
 void TForm1::Button86Click() {
-    lab::SendSetter(lab::Setter::PortOutput, Bytes(Edit15), state_.link);
+    showExchangeOutcome(lab::SendSetter(lab::Setter::PortOutput, Bytes(Edit15), state_.link));
 }
 
 void TForm1::Button87Click() {
-    lab::SendSetter(lab::Setter::PortDirection, Bytes(Edit16), state_.link);
+    showExchangeOutcome(lab::SendSetter(lab::Setter::PortDirection, Bytes(Edit16), state_.link));
 }
 
 void TForm1::Button88Click() {
-    lab::SendSetter(lab::Setter::Pullups, Bytes(Edit17), state_.link);
+    showExchangeOutcome(lab::SendSetter(lab::Setter::Pullups, Bytes(Edit17), state_.link));
 }
 
 void TForm1::Button89Click() {
-    lab::SendSetter(lab::Setter::Pulldowns, Bytes(Edit18), state_.link);
+    showExchangeOutcome(lab::SendSetter(lab::Setter::Pulldowns, Bytes(Edit18), state_.link));
 }
 
 void TForm1::Button90Click() {
-    lab::SendSetter(lab::Setter::Pwm1, Bytes(Edit19), state_.link);
+    showExchangeOutcome(lab::SendSetter(lab::Setter::Pwm1, Bytes(Edit19), state_.link));
 }
 
 void TForm1::Button91Click() {
-    lab::SendSetter(lab::Setter::Pwm2, Bytes(Edit20), state_.link);
+    showExchangeOutcome(lab::SendSetter(lab::Setter::Pwm2, Bytes(Edit20), state_.link));
 }
 
 void TForm1::ScrollBar1Change() {
     ui::LabelCaption label(*Label9);
-    lab::PwmSliderChange(lab::PwmChannel::One, ScrollBar1->value(), label);
+    showExchangeOutcome(lab::PwmSliderChange(lab::PwmChannel::One, ScrollBar1->value(), label));
 }
 
 void TForm1::ScrollBar2Change() {
     ui::LabelCaption label(*Label10);
-    lab::PwmSliderChange(lab::PwmChannel::Two, ScrollBar2->value(), label);
+    showExchangeOutcome(lab::PwmSliderChange(lab::PwmChannel::Two, ScrollBar2->value(), label));
 }
 
 void TForm1::ScrollBar3Change() {
@@ -109,7 +109,7 @@ void TForm1::ScrollBar4Change() {
 
 void TForm1::Timer2Timer() {
     ui::ReadoutLabelSet labels({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8});
-    readout_.tick(state_.link.portReady, labels);
+    if (readout_.tick(state_.link.portReady, labels)) showExchangeOutcome(readout_.answered());
 }
 
 void TForm1::Timer3Timer() {
@@ -119,6 +119,7 @@ void TForm1::Timer3Timer() {
 void TForm1::ComboBox1Change() {
     state_.portName = ComboBox2->bytes();
     lab::ReopenPort(state_.link, state_.portName, ComboBox1->bytes(), *Edit8);
+    if (state_.link.portReady) showExchangeOutcome(true);  // the line starts afresh
     const std::string caption = std::string(kCaptionPrefix) + state_.link.boardName;
     setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
@@ -126,6 +127,7 @@ void TForm1::ComboBox1Change() {
 void TForm1::ComboBox2Change() {
     state_.portName = ComboBox2->bytes();
     lab::ReopenPort(state_.link, state_.portName, ComboBox1->bytes(), *Edit8);
+    if (state_.link.portReady) showExchangeOutcome(true);  // the line starts afresh
     Devices();
 }
 

@@ -2,7 +2,8 @@
 // What the lab panel tells a newcomer: the tooltip of each of its controls (what it does and
 // what it sends the board), and the quiet hints it shows by itself: over the plot while a
 // streaming mode waits for the board's first numbers, on the "In/Out" box while the readout
-// rests, and the names of the bit traces. Places are design pixels (120 per inch).
+// rests or the board does not take or answer what the panel sends, and the names of the bit
+// traces. Places are design pixels (120 per inch).
 
 #include <array>
 #include <string_view>
@@ -122,6 +123,13 @@ inline constexpr int kWaitingHintCentreY = 190;
 // corner at this x of the box, at the box's top.
 inline constexpr std::string_view kReadoutPaused = "Paused: On resumes";
 inline constexpr int kPausedHintRight = 874;
+
+// In the title row of "In/Out", after its title, while the last exchange of the lab panel
+// with the board did not work (the output line under the panel shows "COM error" too):
+// "COM error: " and why, from this x of the box up to a gap before the paused hint.
+inline constexpr std::string_view kLineTroublePrefix = "COM error: ";
+inline constexpr int kLineTroubleHintLeft = 72;
+inline constexpr int kLineTroubleHintGap = 16;
 
 // The bit traces' names, bit 0 first, each at the left end of its trace just above its base
 // line, in the band that only the trace's edges cross.

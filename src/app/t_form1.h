@@ -22,6 +22,7 @@ class QAction;
 class QCloseEvent;
 class QFrame;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
@@ -309,6 +310,11 @@ class TForm1 : public QMainWindow {
     void createLabHints();
     void showPlotWaitHint(bool waiting);
     void showBitTraceNames(bool shown);
+    // After an exchange of the lab panel with the board: one that did not work (the board
+    // takes no data, or gives no answer) shows "COM error" and why in the output line, and
+    // in the "In/Out" box's title row, where the user looks (the panel covers the output
+    // line); one that worked takes the box's hint away again.
+    void showExchangeOutcome(bool worked);
 
     FormState state_;
     bool closingUnattended_ = false;  // the closing reports on stderr, asks nothing
@@ -323,6 +329,8 @@ class TForm1 : public QMainWindow {
     QShortcut* escapeKey_ = nullptr;
     QWidget* plotWaitHint_ = nullptr;
     QWidget* bitTraceNames_ = nullptr;
+    QWidget* readoutPausedHint_ = nullptr;
+    QLabel* lineTroubleHint_ = nullptr;
 };
 
 }  // namespace app

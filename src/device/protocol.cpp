@@ -12,8 +12,26 @@ namespace device {
 
 namespace {
 
+constexpr std::string_view kNoAnswer = "no answer from the board";
+
 std::string_view LetterText(const char& letter) {
     return std::string_view(&letter, 1);
+}
+
+bool PortIsOpen() {
+    return serial::CurrentPortState() == serial::PortState::Open;
+}
+
+// False only for a write that the open port refused: with no port open every command is lost
+// without notice, and counts as taken.
+bool TextTaken(std::string_view text) {
+    const bool open = PortIsOpen();
+    return serial::PortWriteText(text) || !open;
+}
+
+bool ByteTaken(int byte) {
+    const bool open = PortIsOpen();
+    return serial::PortWriteByte(byte) || !open;
 }
 
 }  // namespace
@@ -29,21 +47,27 @@ int Request(char letter) {
     return serial::ReadNumber();
 }
 
-void SendLetter(char letter) {
-    serial::PortWriteText(LetterText(letter));
+std::optional<int> Ask(char letter) {
+    if (!SendLetter(letter)) return std::nullopt;
+    const std::optional<int> answer = serial::ReadAnswer();
+    if (!answer) serial::NotePortTrouble(std::string(kNoAnswer));
+    return answer;
 }
 
-void SendSetting(char letter, std::int64_t value) {
-    serial::PortWriteText(letter + DecimalText(value));
-    serial::PortWriteByte(kCarriageReturn);
+bool SendLetter(char letter) {
+    return TextTaken(LetterText(letter));
 }
 
-void SendStop() {
-    SendLetter(kStopLetter);
+bool SendSetting(char letter, std::int64_t value) {
+    return TextTaken(letter + DecimalText(value)) && ByteTaken(kCarriageReturn);
 }
 
-void SendGo() {
-    SendLetter(kGoLetter);
+bool SendStop() {
+    return SendLetter(kStopLetter);
+}
+
+bool SendGo() {
+    return SendLetter(kGoLetter);
 }
 
 bool SendDownloadHeader(char letter, int count) {
@@ -54,14 +78,14 @@ bool SendProgramWord(std::int32_t word) {
     return serial::PortWriteText(DecimalText(word) + kCarriageReturn);
 }
 
-void SendWaveformHeader() {
-    SendLetter(kWaveformLetter);
+bool SendWaveformHeader() {
+    return SendLetter(kWaveformLetter);
 }
 
-void SendWaveformValue(std::int64_t value) {
-    serial::PortWriteText(DecimalText(value));
-    serial::PortWriteByte(kCarriageReturn);
+bool SendWaveformValue(std::int64_t value) {
+    if (!TextTaken(DecimalText(value)) || !ByteTaken(kCarriageReturn)) return false;
     serial::WaitMillis(1);
+    return true;
 }
 
 void SendInputNumber(std::int32_t value) {

@@ -3,10 +3,15 @@
 // through the serial port service exactly as the board expects it: a request is its letter
 // alone, a setting is "letter + number" in one write and CR in a separate write, a download
 // word or an input number is "number + CR" in one write. Nothing here raises or reads back,
-// except Request(), which reads the board's answer with ReadNumber; only the download's
-// writes tell whether they went out.
+// except Request() and Ask(), which read the board's answer.
+//
+// The commands that return a bool tell whether the line took them: false when the open port
+// refused a write (the board takes no data and the write waited out its time-out, or the
+// board went away); nothing more of that command is sent then, and LastPortFailure says why.
+// With no port open every command is lost without notice, as always, and counts as taken.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace device {
@@ -58,19 +63,25 @@ std::string DecimalText(std::int64_t value);
 
 // "letter" alone in one write, then the board's answer (0 to 255; 0 when none comes).
 int Request(char letter);
+// The same, but none when the line refused the letter (nothing is read then) or when no
+// whole answer came within the read time-out; LastPortFailure then says "no answer from the
+// board" or why the letter did not go out.
+std::optional<int> Ask(char letter);
 // "letter" alone in one write (requests whose answer is not read, Stop, Go, waveform header).
-void SendLetter(char letter);
-// "letter" + decimal value in one write, then CR in a separate one-byte write.
-void SendSetting(char letter, std::int64_t value);
-void SendStop();  // "I"
-void SendGo();    // "J"
+bool SendLetter(char letter);
+// "letter" + decimal value in one write, then CR in a separate one-byte write (not sent when
+// the first write was refused).
+bool SendSetting(char letter, std::int64_t value);
+bool SendStop();  // "I"
+bool SendGo();    // "J"
 // "p" or "e", the decimal count and CR, all in one write. False when the write failed.
 bool SendDownloadHeader(char letter, int count);
 // The decimal word and CR in one write. False when the write failed.
 bool SendProgramWord(std::int32_t word);
-void SendWaveformHeader();  // "Q"
-// The decimal value in one write, CR in a one-byte write, then a 1 ms wait.
-void SendWaveformValue(std::int64_t value);
+bool SendWaveformHeader();  // "Q"
+// The decimal value in one write, CR in a one-byte write, then a 1 ms wait; after a refused
+// write nothing more, not even the wait.
+bool SendWaveformValue(std::int64_t value);
 // A number for a program on the board that waits for input: decimal value and CR in one write.
 void SendInputNumber(std::int32_t value);
 // The closing burst: timeouts with c = 1, then "H" kClosingBurstCount times, each followed

@@ -1,5 +1,7 @@
 #include "lab/readout.h"
 
+#include <optional>
+
 #include "device/protocol.h"
 #include "serial/port.h"
 
@@ -29,10 +31,15 @@ bool Readout::tick(bool portReady, ReadoutLabels& labels) {
     if (!portReady || running_ || finished_) return false;
     const RunningTick running(running_);
     serial::PortPurge();
+    answered_ = true;
     for (const ReadoutRow& row : kReadoutRows) {
-        const int value = device::Request(row.letter);
+        const std::optional<int> value = device::Ask(row.letter);
         if (finished_) break;  // finished while this answer was awaited: it is no answer
-        labels.show(row.labelNumber, ReadoutText(row, value));
+        if (!value) {
+            answered_ = false;
+            break;
+        }
+        labels.show(row.labelNumber, ReadoutText(row, *value));
     }
     return true;
 }

@@ -41,11 +41,21 @@ class Readout {
   public:
     // One readout tick. Without a ready port it returns at once: nothing sent, no label
     // changed. Otherwise it purges both queues, then sends each row's letter alone and reads
-    // the answer (0 after a read time-out), setting the row's label as soon as its answer
-    // is read. ReadNumber lets pending events run, so a further tick can fall due inside a
-    // running one: that tick is skipped (returns false at once), so ticks never nest.
+    // the answer, setting the row's label as soon as its answer is read. ReadNumber lets
+    // pending events run, so a further tick can fall due inside a running one: that tick is
+    // skipped (returns false at once), so ticks never nest.
+    // A request that gets no whole answer within the read time-out, or whose letter the line
+    // refuses, ends the tick: its label and the ones after it keep their texts, so a silent
+    // board costs one time-out a tick, not eight. An answer that comes after its time-out
+    // is dropped by the next tick's purge and never shows under another label (the protocol
+    // names no request in its answers, so one later than the next request could not be
+    // told apart).
     // Returns true when this call ran the exchange.
     bool tick(bool portReady, ReadoutLabels& labels);
+
+    // Whether the last tick that ran got all its answers; when not, LastPortFailure says
+    // why ("no answer from the board", or why the line refused the letter).
+    bool answered() const { return answered_; }
 
     // The window is closing (its closing may run inside a tick's ReadNumber): a running tick
     // ends when the answer it waits for returns, sending nothing more and leaving that row's
@@ -57,6 +67,7 @@ class Readout {
   private:
     bool running_ = false;
     bool finished_ = false;
+    bool answered_ = true;
 };
 
 }  // namespace lab

@@ -35,15 +35,15 @@ char SetterLetter(Setter setter) {
     return kSetterLetters[static_cast<std::size_t>(setter)];
 }
 
-void SendSetter(Setter setter, std::string_view text, device::LinkState& link) {
+bool SendSetter(Setter setter, std::string_view text, device::LinkState& link) {
     link.currentValue = editor::ParseNumber(text);
-    device::SendSetting(SetterLetter(setter), link.currentValue);
+    return device::SendSetting(SetterLetter(setter), link.currentValue);
 }
 
-void PwmSliderChange(PwmChannel channel, int position, Caption& label) {
+bool PwmSliderChange(PwmChannel channel, int position, Caption& label) {
     const PwmSlider& slider = SliderOf(channel);
     label.setText(std::string(slider.labelText) + device::DecimalText(position));
-    device::SendSetting(slider.letter, position);
+    return device::SendSetting(slider.letter, position);
 }
 
 }  // namespace lab

@@ -37,12 +37,14 @@ int WaveformValue(Waveform waveform, int index, const std::array<std::uint8_t, 2
     return 0;
 }
 
-void SendWaveform(Waveform waveform, const std::array<std::uint8_t, 256>& dataTable,
+bool SendWaveform(Waveform waveform, const std::array<std::uint8_t, 256>& dataTable,
                   const std::function<void()>& stopReadoutTimer) {
     if (stopReadoutTimer) stopReadoutTimer();
-    device::SendWaveformHeader();
-    for (int index = 0; index < kWaveformValues; ++index)
-        device::SendWaveformValue(WaveformValue(waveform, index, dataTable));
+    if (!device::SendWaveformHeader()) return false;
+    for (int index = 0; index < kWaveformValues; ++index) {
+        if (!device::SendWaveformValue(WaveformValue(waveform, index, dataTable))) return false;
+    }
+    return true;
 }
 
 }  // namespace lab

@@ -5,7 +5,9 @@
 // A download switches the live readout (Timer2) off first, then sends "Q" alone and the 257
 // values, each as its decimal text in one write and CR in a one-byte write, followed by a
 // busy wait of 1 ms. Nothing is read back and nothing lets events run, so the window is
-// frozen for the quarter second it takes; it runs whether the port is open or not.
+// frozen for the quarter second it takes; it runs whether the port is open or not. A write
+// that the open port refuses (the board takes no data: each write would wait out its
+// time-out, over two minutes for the whole wave; or the board went away) ends it at once.
 
 #include <array>
 #include <cstdint>
@@ -25,8 +27,9 @@ inline constexpr int kWaveformValues = 257;
 //              closes its period like the built-in waves.
 int WaveformValue(Waveform waveform, int index, const std::array<std::uint8_t, 256>& dataTable);
 
-// The download; `stopReadoutTimer` switches Timer2 off.
-void SendWaveform(Waveform waveform, const std::array<std::uint8_t, 256>& dataTable,
+// The download; `stopReadoutTimer` switches Timer2 off. False when the open port refused a
+// write: nothing more was sent, and LastPortFailure says why.
+bool SendWaveform(Waveform waveform, const std::array<std::uint8_t, 256>& dataTable,
                   const std::function<void()>& stopReadoutTimer);
 
 }  // namespace lab

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "serial/line_rate.h"
 #include "serial/port_names.h"
@@ -198,6 +199,11 @@ bool LostPortIsBack() {
 
 std::optional<PortFailure> LastPortFailure() {
     return Held().failure;
+}
+
+void NotePortTrouble(std::string words) {
+    HeldPort& held = Held();
+    if (held.device) NoteFailure(held, 0, std::move(words));
 }
 
 void PortClose() {

@@ -45,6 +45,9 @@ bool LostPortIsBack();
 // Why the last PortOpen gave 0, or why a write to the port failed since; nothing while the
 // port works. For the user's eyes: the port service itself never acts on it.
 std::optional<PortFailure> LastPortFailure();
+// What a caller found out about the held port that no call on the line shows ("no answer
+// from the board"), kept for LastPortFailure as a failed write is; nothing without a port.
+void NotePortTrouble(std::string words);
 // Closes the held port and returns to "no port"; the application never needs it (the
 // process exit releases the port), tests and tools do.
 void PortClose();

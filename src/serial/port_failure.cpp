@@ -16,7 +16,7 @@ std::string ReasonOf(int error) {
         case EBUSY:
             return std::string(std::strerror(error)) + " (another program holds the port)";
         case ETIMEDOUT:
-            return "nothing went out within the write time-out (the line takes no data)";
+            return "the board takes no data";  // a write waited out its time-out
         default:
             return std::strerror(error);
     }

@@ -15,13 +15,12 @@ bool IsDigit(int byte) {
     return byte >= '0' && byte <= '9';
 }
 
-}  // namespace
+struct Number {
+    int value;
+    bool ended;  // by CR or by the byte limit, not by the read time-out
+};
 
-int ReadNumber() {
-    return ReadNumber({});
-}
-
-int ReadNumber(const std::function<bool()>& giveUp) {
+Number ReadUntilEnd(const std::function<bool()>& giveUp) {
     int value = 0;  // at most five digits: no overflow
     int count = 0;
     int byte = 0;
@@ -33,7 +32,23 @@ int ReadNumber(const std::function<bool()>& giveUp) {
         if (IsDigit(byte)) value = value * 10 + (byte - '0');
         if (giveUp && giveUp()) break;
     } while (byte != kCarriageReturn && byte != kNoByte);
-    return value % 256;
+    return Number{value % 256, byte != kNoByte};
+}
+
+}  // namespace
+
+int ReadNumber() {
+    return ReadNumber({});
+}
+
+int ReadNumber(const std::function<bool()>& giveUp) {
+    return ReadUntilEnd(giveUp).value;
+}
+
+std::optional<int> ReadAnswer() {
+    const Number number = ReadUntilEnd({});
+    if (!number.ended) return std::nullopt;
+    return number.value;
 }
 
 }  // namespace serial

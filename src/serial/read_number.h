@@ -2,6 +2,7 @@
 // One decimal number sent by the board: digits ended by CR, returned modulo 256.
 
 #include <functional>
+#include <optional>
 
 namespace serial {
 
@@ -10,5 +11,8 @@ int ReadNumber();
 // the reader to stop), it returns at once with the digits read so far instead of waiting
 // for the rest of the number.
 int ReadNumber(const std::function<bool()>& giveUp);
+// The same, for an answer to a request: none when the read time-out ran out before the
+// number ended (its rest may still come, late).
+std::optional<int> ReadAnswer();
 
 }  // namespace serial

@@ -2,11 +2,15 @@
 // setter, slider and button sends, what the readout asks and shows, the board and port
 // boxes with the board profiles, and the input-queue guard.
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -36,6 +40,13 @@ std::string PortNameOf(const std::string& settings) {
 
 std::string Text(const QLabel* label) {
     return label->text().toStdString();
+}
+
+// The tooltip as the user reads it.
+std::string ToolTipText(const QWidget& widget) {
+    QTextDocument document;
+    document.setHtml(widget.toolTip());
+    return document.toPlainText().toStdString();
 }
 
 // The group box's controls with the lab panel shown, on a port opened as the user opens it.
@@ -412,8 +423,10 @@ TEST_F(AnsweredReadoutTest, AsksAToHOnceASecondAndShowsTheAnswers) {
         EXPECT_EQ(Text(label), text);
 }
 
-// A board that answers nothing: every request waits out its read time-out (301 ms), so a
-// tick lasts about 2.4 s, longer than the 1 s interval.
+// A board that answers nothing: a tick stops at "A", its first unanswered request, so it costs
+// one read time-out (301 ms after the port box opened the port, 1201 ms after start-up)
+// instead of eight; the labels keep their texts, "COM error" and why show in the output line
+// and over the "In/Out" box, and a click during a tick is handled in it.
 class SilentBoardTest : public FormTest {
   protected:
     void SetUp() override {
@@ -421,43 +434,115 @@ class SilentBoardTest : public FormTest {
         writeSettings(PortNameOf(board.settings()) + "\r\nPico\r\n");
         createForm();
         form().Panel1->show();
-        form().ComboBox2Change();  // opening sets the read time-out to 301 ms
     }
 
     app::CoreServices services;  // pending events run while ReadNumber waits
     lab_test::AnsweringBoard board;
 };
 
-TEST_F(SilentBoardTest, ShowsZerosStaysResponsiveAndTicksNeverNest) {
+TEST_F(SilentBoardTest, ATickCostsOneTimeOutKeepsTheLabelsAndSaysWhy) {
+    app::TForm1& f = form();
+    const std::string port = PortNameOf(board.settings());
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "after the port box" : "start-up");
+        if (reopened) f.ComboBox2Change();  // opening sets the read time-out to 301 ms
+        const double timeOut = reopened ? 301 : 1201;
+        const std::size_t asked = board.received().size();
+        const double took = kestrum_testing::MillisOf([&] { f.Timer2Timer(); });
+        EXPECT_GE(took, timeOut);
+        EXPECT_LT(took, timeOut + 700);
+        EXPECT_EQ(board.received().substr(asked), "A");
+        EXPECT_EQ(Text(f.Label1), "A=");
+        EXPECT_EQ(Text(f.Label5), "Pin= ");
+        EXPECT_EQ(f.Edit8->text(), "COM error");
+        const std::string why = port.substr(0, port.size() - 1) + ": no answer from the board";
+        EXPECT_EQ(ToolTipText(*f.Edit8), why);
+        auto* hint = f.GroupBox1->findChild<QLabel*>(QStringLiteral("LineTroubleHint"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_FALSE(hint->isHidden());
+        EXPECT_EQ(hint->text().toStdString(), "COM error: " + why);
+    }
+}
+
+TEST_F(SilentBoardTest, StaysResponsiveAndTicksNeverNest) {
     app::TForm1& f = form();
     f.Edit11->setText("5");
-    QTimer::singleShot(2200, &f, [&] { QTest::mouseClick(f.Button77, Qt::LeftButton); });
+    // Start-up's read time-out: a tick lasts 1.2 s, longer than the 1 s interval.
+    QTimer::singleShot(1500, &f, [&] { QTest::mouseClick(f.Button77, Qt::LeftButton); });
     const auto start = std::chrono::steady_clock::now();
     QTest::mouseClick(f.Button75, Qt::LeftButton);
-    // The click falls into the first tick (from 1 s to about 3.4 s) and is handled there.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board.count('H') >= 1; }, 6000));
-    const std::string firstTick = board.received();
-    EXPECT_NE(firstTick.find("R5\r"), std::string::npos) << firstTick;
-    EXPECT_LT(firstTick.find("R5\r"), firstTick.find('H')) << firstTick;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Text(f.Label5) == "Pin=0"; }, 2000));
-    for (QLabel* label : {f.Label1, f.Label2, f.Label3, f.Label4, f.Label6, f.Label7, f.Label8}) {
-        EXPECT_TRUE(label->text().endsWith("=0")) << Text(label);
-    }
-    // Over seven seconds the ticks due at 2 s and 3 s fell inside the first one and were
-    // skipped: the requests run "ABCDEFGH" after "ABCDEFGH", never one inside another.
-    QTest::qWait(static_cast<int>(7000 - std::chrono::duration_cast<std::chrono::milliseconds>(
+    // The click falls into the first tick (from 1 s to about 2.2 s) and is handled there.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return board.received().find("R5\r") != std::string::npos; }, 4000));
+    EXPECT_EQ(board.received(), "AR5\r");
+    // Over five seconds the ticks due while one ran were skipped: the requests run "A" after
+    // "A", one a tick, never one inside another.
+    QTest::qWait(static_cast<int>(5000 - std::chrono::duration_cast<std::chrono::milliseconds>(
                                              std::chrono::steady_clock::now() - start)
                                              .count()));
     f.Timer2->stop();
     std::string requests = board.received();
     requests.erase(requests.find("R5\r"), 3);
-    std::string expected;
-    while (expected.size() < requests.size())
-        expected += "ABCDEFGH";
-    EXPECT_EQ(requests, expected.substr(0, requests.size()));
-    const std::size_t ticks = board.count('A');
-    EXPECT_GE(ticks, 2u);
-    EXPECT_LE(ticks, 3u);
+    EXPECT_EQ(requests, std::string(requests.size(), 'A'));
+    EXPECT_GE(requests.size(), 2u);
+    EXPECT_LE(requests.size(), 3u);
+    EXPECT_EQ(Text(f.Label1), "A=");
+}
+
+// A board that stopped reading: [Sin] ends after its first write waited out the time-out,
+// not after 514 of them, with "COM error" and why in the output line and over "In/Out"; the
+// window takes a menu click at once after it. Once the board reads again, [Sin] goes out
+// whole and the hint goes.
+class StalledBoardTest : public FormTest {
+  protected:
+    PseudoTerminal board;
+};
+
+TEST_F(StalledBoardTest, SinEndsAtOnceSaysWhyAndWorksOnceTheBoardReads) {
+    ASSERT_GT(board.stopReading(), 0u);
+    writeSettings(board.path() + ":\r\nPico\r\n");
+    app::TForm1& f = createForm();
+    f.Panel1->show();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point sinEnded{};
+    Clock::time_point menuHandled{};
+    QTimer::singleShot(0, &f, [&] {
+        QTest::mouseClick(f.Button83, Qt::LeftButton);
+        sinEnded = Clock::now();
+    });
+    // Queued while [Sin] runs: handled as soon as the window takes events again. (Quillet:
+    // the lab panel's own item would purge the line, and the board could take data again.)
+    QTimer::singleShot(100, &f, [&] {
+        f.MenuItem1->trigger();
+        menuHandled = Clock::now();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuHandled != Clock::time_point{}; }, 6000));
+    const auto millis = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    EXPECT_GE(millis(start, sinEnded), 1200.0);  // its "Q" waited out the write time-out
+    EXPECT_LT(millis(start, sinEnded), 3000.0);
+    EXPECT_LT(millis(sinEnded, menuHandled), 1000.0);
+    EXPECT_EQ(f.Edit8->text(), "COM error");
+    const std::string why = board.path() + ": the board takes no data";
+    EXPECT_EQ(ToolTipText(*f.Edit8), why);
+    auto* hint = f.GroupBox1->findChild<QLabel*>(QStringLiteral("LineTroubleHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(f.Panel1->isVisibleTo(&f));
+    EXPECT_FALSE(hint->isHidden());
+    EXPECT_EQ(hint->text().toStdString(), "COM error: " + why);
+
+    // What went out before the refused write is a beginning of the wave, never all of it.
+    std::string drained = board.receiveUntilQuiet(100ms);
+    std::erase(drained, '\0');
+    QTest::mouseClick(f.Button83, Qt::LeftButton);
+    const std::string sent = board.receiveUntilQuiet(100ms);
+    EXPECT_EQ(sent.substr(0, 9), "Q127\r130\r");
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), '\r'), 257);
+    EXPECT_LT(drained.size(), sent.size());
+    EXPECT_EQ(drained, sent.substr(0, drained.size()));
+    EXPECT_TRUE(hint->isHidden());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "editor/program_list.h"
 #include "serial/clock.h"
 #include "serial/port.h"
+#include "support/pseudo_terminal.h"
 
 namespace {
 
@@ -193,6 +194,39 @@ TEST_F(DownloadTest, BoardGoneDuringTheDownloadEndsItWithComError) {
         EXPECT_EQ(got.substr(0, 9), std::string(1, device::HeaderLetterFor(kind)) + "256\r256\r");
         EXPECT_FALSE(serial::PortWriteText("I")) << "the port stays failed";
     }
+}
+
+// A board that stopped reading (its line full): the header's write waits out its time-out
+// (Run opens with c = 300) and the download ends there with "COM error" and why, instead of
+// waiting that long for every one of its 256 words. Once the board reads again, the next
+// Run goes out whole.
+TEST_F(DownloadTest, BoardThatTakesNoDataEndsTheDownloadAtOnceAndTheNextRunWorks) {
+    const auto list = Program(std::vector<std::string>(256, "0x0100  A = 0"));
+    kestrum_testing::PseudoTerminal board;
+    ASSERT_GT(board.stopReading(), 0U);
+    state.portSettings = board.settings();
+    const double took = kestrum_testing::MillisOf(
+        [&] { EXPECT_FALSE(device::RunDownload(DownloadKind::Run, list, state, line)); });
+    EXPECT_GE(took, 300.0);
+    EXPECT_LT(took, 3000.0);
+    EXPECT_EQ(line.text(), "COM error");
+    EXPECT_EQ(line.reason(), board.path() + ": the board takes no data");
+    EXPECT_TRUE(state.downloadFailed);
+
+    std::string expected = "p256\r";
+    for (int i = 0; i < 256; ++i)
+        expected += "256\r";
+    // What went out before the refused write (the line may take a little more once it has
+    // passed on what it held) is a beginning of the download, never all of it.
+    std::string drained = board.receiveUntilQuiet(std::chrono::milliseconds(100));
+    std::erase(drained, '\0');
+    EXPECT_LT(drained.size(), expected.size());
+    EXPECT_EQ(drained, expected.substr(0, drained.size()));
+
+    EXPECT_TRUE(device::RunDownload(DownloadKind::Run, list, state, line));
+    EXPECT_EQ(board.receive(expected.size(), std::chrono::milliseconds(3000)), expected);
+    EXPECT_FALSE(state.downloadFailed);
+    EXPECT_EQ(line.reason(), "");
 }
 
 // The message stays after the fresh tick, with the port and the system's reason, until a

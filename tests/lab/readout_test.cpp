@@ -1,7 +1,7 @@
 // The readout tick without widgets, on a recording line that answers like a board: purge,
 // then "A" to "H" each read before the next goes out, each label set as its answer comes;
-// nothing without a ready port; zeros from a silent board; a tick that falls due inside a
-// running one (ReadNumber lets events run) is skipped; a tick finished by the window's
+// nothing without a ready port; the first request left unanswered ends the tick; a tick that falls
+// due inside a running one (ReadNumber lets events run) is skipped; a tick finished by the window's
 // closing (which runs inside its ReadNumber) sends nothing more.
 
 #include "lab/readout.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,22 +93,76 @@ TEST_F(ReadoutTest, WithoutAReadyPortNothingIsSentAndNoLabelChanges) {
     EXPECT_TRUE(labels.shown.empty());
 }
 
-TEST_F(ReadoutTest, ASilentBoardShowsZeros) {
-    line.goSilent(true);
-    EXPECT_TRUE(readout.tick(true, labels));
-    EXPECT_EQ(labels.shown, (Labels{{1, "A=0"},
-                                    {2, "B=0"},
-                                    {3, "C=0"},
-                                    {4, "D=0"},
-                                    {6, "AD0=0"},
-                                    {7, "AD1=0"},
-                                    {8, "AD2=0"},
-                                    {5, "Pin=0"}}));
-    EXPECT_EQ(line.written(), "ABCDEFGH");
+// The first request without a whole answer (none at all, or digits without their CR) ends
+// the tick: the labels before it show their answers, it and the ones after keep their
+// texts, and the port says why. A board that answers all eight leaves nothing to say.
+TEST_F(ReadoutTest, TheFirstUnansweredRequestEndsTheTick) {
+    struct Case {
+        const char* name;
+        std::map<char, std::string> answers;
+        const char* written;
+        Labels shown;
+        bool answered;
+    };
+    const std::map<char, std::string> all = {{'A', "1\r"}, {'B', "2\r"}, {'C', "3\r"},
+                                             {'D', "4\r"}, {'E', "5\r"}, {'F', "6\r"},
+                                             {'G', "7\r"}, {'H', "8\r"}};
+    const Case cases[] = {
+        {"silent", {}, "A", {}, false},
+        {"silent from D on",
+         {{'A', "1\r"}, {'B', "2\r"}, {'C', "3\r"}},
+         "ABCD",
+         {{1, "A=1"}, {2, "B=2"}, {3, "C=3"}},
+         false},
+        {"D's digits without CR",
+         {{'A', "1\r"}, {'B', "2\r"}, {'C', "3\r"}, {'D', "12"}},
+         "ABCD",
+         {{1, "A=1"}, {2, "B=2"}, {3, "C=3"}},
+         false},
+        {"all answered",
+         all,
+         "ABCDEFGH",
+         {{1, "A=1"},
+          {2, "B=2"},
+          {3, "C=3"},
+          {4, "D=4"},
+          {6, "AD0=5"},
+          {7, "AD1=6"},
+          {8, "AD2=7"},
+          {5, "Pin=8"}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(serial::PortOpen("COM4:1000000,N,8,1"), 1);
+        line.clearCalls();
+        line.clearWritten();
+        labels.shown.clear();
+        answer(c.answers);
+        EXPECT_TRUE(readout.tick(true, labels));
+        EXPECT_EQ(line.written(), c.written);
+        EXPECT_EQ(labels.shown, c.shown);
+        EXPECT_EQ(readout.answered(), c.answered);
+        const std::optional<serial::PortFailure> failure = serial::LastPortFailure();
+        if (c.answered) {
+            EXPECT_FALSE(failure.has_value());
+        } else {
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_TRUE(serial::PortFailureText(*failure).ends_with(": no answer from the board"))
+                << serial::PortFailureText(*failure);
+        }
+    }
 }
 
 TEST_F(ReadoutTest, ATickFallingDueInsideARunningOneIsSkipped) {
-    answer({{'A', "1\r"}, {'B', "2\r"}, {'H', "8\r"}});
+    answer({{'A', "1\r"},
+            {'B', "2\r"},
+            {'C', "3\r"},
+            {'D', "4\r"},
+            {'E', "5\r"},
+            {'F', "6\r"},
+            {'G', "7\r"},
+            {'H', "8\r"}});
     std::vector<bool> nestedRan;
     RecordedLabels nestedLabels;
     serial::SetProcessPendingEvents([&] { nestedRan.push_back(readout.tick(true, nestedLabels)); });

@@ -196,8 +196,7 @@ TEST(PortFailureText, PermissionDeniedNamesTheGroupToJoinAndNothingElseDoes) {
          "/dev/ttyACM0: Permission denied. " + kJoinTheOwningGroup},
         {{"/dev/ttyUSB0", EACCES, ""}, "/dev/ttyUSB0: Permission denied. " + kJoinTheOwningGroup},
         {{"/dev/ttyUSB0", ENOENT, ""}, "/dev/ttyUSB0: No such file or directory"},
-        {{"/dev/ttyUSB0", ETIMEDOUT, ""},
-         "/dev/ttyUSB0: nothing went out within the write time-out (the line takes no data)"},
+        {{"/dev/ttyUSB0", ETIMEDOUT, ""}, "/dev/ttyUSB0: the board takes no data"},
         {{"/dev/ttyS0", 0, "runs at 115200 baud, not at 1,000,000"},
          "/dev/ttyS0: runs at 115200 baud, not at 1,000,000"},
     };

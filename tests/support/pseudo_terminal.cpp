@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -78,6 +79,34 @@ std::string PseudoTerminal::receiveUntilQuiet(std::chrono::milliseconds quiet) {
         bytes.append(chunk.data(), static_cast<std::size_t>(n));
     }
     return bytes;
+}
+
+std::size_t PseudoTerminal::stopReading() {
+    const int slave = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (slave < 0) throw std::runtime_error("pseudo-terminal slave does not open");
+    // Raw as the port makes it: a later switch from the default mode to raw would make room
+    // in the full queue again.
+    termios line{};
+    if (tcgetattr(slave, &line) == 0) {
+        cfmakeraw(&line);
+        tcsetattr(slave, TCSANOW, &line);
+    }
+    const std::array<char, 1024> filler{};
+    std::size_t taken = 0;
+    // Smaller and smaller pieces, down to a single byte that no longer fits.
+    for (std::size_t piece = filler.size(); piece > 0; piece /= 2) {
+        for (;;) {
+            const ssize_t n = ::write(slave, filler.data(), piece);
+            if (n > 0) {
+                taken += static_cast<std::size_t>(n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            break;
+        }
+    }
+    ::close(slave);
+    return taken;
 }
 
 void PseudoTerminal::close() {

@@ -31,6 +31,11 @@ class PseudoTerminal {
     std::string receive(std::size_t count, std::chrono::milliseconds within);
     // Every byte the port sent until the line stays quiet for `quiet`.
     std::string receiveUntilQuiet(std::chrono::milliseconds quiet);
+    // The board stops reading: fills the line towards it (through the slave side, opened
+    // here, and set raw as the port sets it) until not one more byte fits, so that every write of
+    // the port waits out its time-out until the board reads again (receiveUntilQuiet). Call it
+    // while the port is not open. Returns the bytes it took.
+    std::size_t stopReading();
     // Closes the master side: to the port the device has vanished.
     void close();
 
