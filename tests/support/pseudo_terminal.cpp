@@ -93,17 +93,27 @@ std::size_t PseudoTerminal::stopReading() {
     }
     const std::array<char, 1024> filler{};
     std::size_t taken = 0;
-    // Smaller and smaller pieces, down to a single byte that no longer fits.
-    for (std::size_t piece = filler.size(); piece > 0; piece /= 2) {
-        for (;;) {
-            const ssize_t n = ::write(slave, filler.data(), piece);
-            if (n > 0) {
-                taken += static_cast<std::size_t>(n);
-                continue;
+    // The kernel moves what was written on towards the reader's queue in the background, which
+    // frees room again a moment later: the line is full only once a pause frees none.
+    constexpr int kMostRounds = 50;
+    for (int round = 0; round < kMostRounds; ++round) {
+        std::size_t takenThisRound = 0;
+        // Smaller and smaller pieces, down to a single byte that no longer fits.
+        for (std::size_t piece = filler.size(); piece > 0; piece /= 2) {
+            for (;;) {
+                const ssize_t n = ::write(slave, filler.data(), piece);
+                if (n > 0) {
+                    takenThisRound += static_cast<std::size_t>(n);
+                    continue;
+                }
+                if (n < 0 && errno == EINTR) continue;
+                break;
             }
-            if (n < 0 && errno == EINTR) continue;
-            break;
         }
+        taken += takenThisRound;
+        if (round > 0 && takenThisRound == 0) break;
+        const timespec pause{0, 20'000'000};
+        nanosleep(&pause, nullptr);
     }
     ::close(slave);
     return taken;
