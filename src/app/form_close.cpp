@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
-#include <exception>
 #include <utility>
 
 #include "app/settings_file.h"
@@ -45,16 +44,10 @@ void ReportOnStandardError(const char* message) {
 
 template <typename Step>
 void RunReporting(bool unattended, Step&& step) {
-    if (!unattended) {
+    if (unattended) {
+        ui::RunGuarded(std::forward<Step>(step), ReportOnStandardError);
+    } else {
         ui::RunGuarded(std::forward<Step>(step));
-        return;
-    }
-    try {
-        std::forward<Step>(step)();
-    } catch (const std::exception& error) {
-        ReportOnStandardError(error.what());
-    } catch (...) {
-        ReportOnStandardError("Unknown error");
     }
 }
 

@@ -34,7 +34,6 @@ void FakeClock::letEventsRun() {
 }
 
 void FakeClock::sleepInEvents(double ms) {
-    ++sleeps;
     now_ += std::min(ms, eventStep);
     if (onEvents) onEvents();
 }

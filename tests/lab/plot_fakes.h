@@ -54,7 +54,6 @@ class FakeClock : public lab::PlotClock {
     // Runs at every turn of the event loop, as a handler of the window would.
     std::function<void()> onEvents;
     std::vector<double> busyWaits;
-    int sleeps = 0;  // turns of the event loop taken asleep
 
   private:
     double now_ = 1000;

@@ -19,15 +19,21 @@ void SetErrorReporter(ErrorReporter reporter);
 // Shows message through the current error report. Never throws.
 void ReportError(const std::string& message) noexcept;
 
-template <typename Handler>
-void RunGuarded(Handler&& handler) noexcept {
+// Runs `handler`; an error that leaves it is handed to `report` (which must not throw).
+template <typename Handler, typename Report>
+void RunGuarded(Handler&& handler, Report&& report) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        ReportError(error.what());
+        report(error.what());
     } catch (...) {
-        ReportError("Unknown error");
+        report("Unknown error");
     }
+}
+
+template <typename Handler>
+void RunGuarded(Handler&& handler) noexcept {
+    RunGuarded(std::forward<Handler>(handler), [](const char* message) { ReportError(message); });
 }
 
 // A slot that calls (object->*handler)(arguments...) through RunGuarded.
