@@ -4,8 +4,9 @@
 //    pseudo-terminal that answers each "E" at once, drawing included (the plot canvas shown
 //    in a window, the application's event hook installed), side by side with the raw termios
 //    request/answer loop of the serial benchmark on a board of its own. The two take turns
-//    in short slices, so the drifting load of the machine weighs on both alike; the ratio of
-//    the medians is printed last (the goal is at least 0.8).
+//    in short slices, so the drifting load of the machine weighs on both alike. The whole
+//    run is repeated; the median of the runs' ratios is printed last (the goal is at least
+//    0.85).
 // 2. The cost of one drawn segment after 10 and after 10,000 plot cycles, on samples that
 //    come from memory: nothing the plot keeps may grow from cycle to cycle.
 
@@ -25,11 +26,12 @@
 #include "serial/qt_event_hook.h"
 #include "serial/raw_exchange.h"
 #include "serial/read_number.h"
+#include "support/runs.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kSlices = 41;
+constexpr int kSlices = 21;
 constexpr int kSweepSamples = 500;  // one "AD0" sweep
 constexpr int kFewCycles = 10;
 constexpr int kManyCycles = 10000;
@@ -39,10 +41,7 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench_support::Median;
 
 // A lab panel running "AD0" with the application's plot clock.
 class Panel {
@@ -110,21 +109,9 @@ double NanosPerSegment(Panel& panel, MemorySource& source) {
     return SecondsSince(start) * 1e9 / (kSweepSamples - 1);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    serial::InstallQtEventHook();
-
-    serial_bench::AnsweringPeer rawPeer;
-    serial_bench::AnsweringPeer portPeer;
-    const int rawLine = serial_bench::OpenRawLine(rawPeer.path());
-    if (rawLine < 0 || serial::PortOpen(portPeer.path() + ":1000000,N,8,1") != 1) {
-        std::fprintf(stderr, "cannot open the pseudo-terminals\n");
-        return 1;
-    }
-    Panel panel;
+// One run: the raw loop, the port alone and the plot take turns, a sweep each. Prints the
+// run's rates and gives its ratio of the plot to the raw loop.
+double RatioOfOneRun(Panel& panel, int rawLine) {
     std::vector<double> rawRates;
     std::vector<double> portRates;
     std::vector<double> plotRates;
@@ -145,6 +132,31 @@ int main(int argc, char** argv) {
         plotRates.push_back(plot);
         ratios.push_back(plot / raw);
     }
+    std::printf("samples per second, median of %d sweeps of %d samples each:\n", kSlices,
+                kSweepSamples);
+    std::printf("  raw termios loop                          %8.0f\n", Median(rawRates));
+    std::printf("  PortWriteText + ReadNumber, event hook    %8.0f\n", Median(portRates));
+    std::printf("  \"AD0\" plot run, interval 0, drawn         %8.0f\n", Median(plotRates));
+    return Median(ratios);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    serial::InstallQtEventHook();
+
+    serial_bench::AnsweringPeer rawPeer;
+    serial_bench::AnsweringPeer portPeer;
+    const int rawLine = serial_bench::OpenRawLine(rawPeer.path());
+    if (rawLine < 0 || serial::PortOpen(portPeer.path() + ":1000000,N,8,1") != 1) {
+        std::fprintf(stderr, "cannot open the pseudo-terminals\n");
+        return 1;
+    }
+    Panel panel;
+    const double ratio = bench_support::MedianOfRuns(
+        "plot / raw loop", [&panel, rawLine] { return RatioOfOneRun(panel, rawLine); });
     serial::PortClose();
     ::close(rawLine);
 
@@ -170,12 +182,6 @@ int main(int argc, char** argv) {
     std::printf("  after %5d cycles  %8.0f ns\n", kFewCycles, Median(fewNanos));
     std::printf("  after %5d cycles  %8.0f ns  (ratio %.3f)\n", kManyCycles, Median(manyNanos),
                 Median(manyNanos) / Median(fewNanos));
-    std::printf("samples per second, median of %d sweeps of %d samples each:\n", kSlices,
-                kSweepSamples);
-    std::printf("  raw termios loop                          %8.0f\n", Median(rawRates));
-    std::printf("  PortWriteText + ReadNumber, event hook    %8.0f\n", Median(portRates));
-    std::printf("  \"AD0\" plot run, interval 0, drawn         %8.0f\n", Median(plotRates));
-    std::fflush(stdout);
-    std::printf("ratio plot / raw loop: %.3f\n", Median(ratios));
+    std::printf("ratio plot / raw loop, median of %d runs: %.3f\n", bench_support::kRuns, ratio);
     return 0;
 }

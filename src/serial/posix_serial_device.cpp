@@ -27,9 +27,6 @@ constexpr speed_t kLineSpeed = B1000000;
 // on the line's VMIN and VTIME: another program holding the same line (a terminal program, a
 // udev helper, the far end of a pseudo-terminal) may change those at any moment.
 //
-// A read that spins first (wait_choice.h) tries at once for this long before it sleeps in
-// poll(): an answer that follows its request at once comes within some tens of microseconds.
-constexpr auto kSpinLength = std::chrono::microseconds(100);
 // poll() wakes at least this often to try a read: with VMIN above 1 and VTIME 0 on the line,
 // poll() reports input only once VMIN bytes are there, while a read takes a single byte.
 constexpr int kPollSliceMillis = 10;
@@ -213,40 +210,28 @@ int PosixSerialDevice::readByte() {
     return buffer_[begin_++];
 }
 
-// Waits up to the one-byte read timeout for input and takes all that has arrived: a spin of
-// reads when spinning pays, then poll() in slices up to the deadline, with a read after each.
+// Waits up to the one-byte read timeout for input and takes all that has arrived: poll() in
+// slices up to the deadline, with a read after each. No read is tried before the first
+// poll(), as the answer to a request that just went out is not there yet. Nor does the wait
+// spin: a spinning reader takes the processor that the far end and the kernel's work on the
+// line need to bring the answer, and where the machine is shared with others (a virtual
+// machine's host) it is made to wait for the processor afterwards.
 bool PosixSerialDevice::fillBuffer() {
     begin_ = end_ = 0;
-    const Clock::time_point start = Clock::now();
-    const bool spin = waitChoice_.spinNext();
-    Taken taken = spin ? spinUntil(start + kSpinLength) : Taken::Nothing;
-    if (taken == Taken::Nothing) {
-        taken = pollUntil(start + std::chrono::milliseconds(ReadLimitMillis(timeouts_, 1)));
-    }
-    if (taken == Taken::Bytes) waitChoice_.note(spin, Clock::now() - start);
-    return taken == Taken::Bytes;
-}
-
-PosixSerialDevice::Taken PosixSerialDevice::spinUntil(Clock::time_point end) {
-    Taken taken = takeAvailable();
-    while (taken == Taken::Nothing && Clock::now() < end)
-        taken = takeAvailable();
-    return taken;
-}
-
-PosixSerialDevice::Taken PosixSerialDevice::pollUntil(Clock::time_point deadline) {
+    const Clock::time_point deadline = DeadlineAfter(ReadLimitMillis(timeouts_, 1));
     for (;;) {
         const int left = MillisUntil(deadline);
         pollfd ready{.fd = fd_, .events = POLLIN, .revents = 0};
         const int result = ::poll(&ready, 1, std::min(left, kPollSliceMillis));
-        if (result < 0 && errno != EINTR) return Taken::Failed;
-        if (const Taken taken = takeAvailable(); taken != Taken::Nothing) return taken;
+        if (result < 0 && errno != EINTR) return false;
+        const Taken taken = takeAvailable();
+        if (taken != Taken::Nothing) return taken == Taken::Bytes;
         // A terminal that hung up reports it here, whatever its read gave.
         if (result > 0 && (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
             markVanished();
-            return Taken::Failed;
+            return false;
         }
-        if (left == 0) return Taken::Nothing;
+        if (left == 0) return false;
     }
 }
 

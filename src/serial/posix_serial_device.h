@@ -1,12 +1,11 @@
 #pragma once
 // The serial line on a POSIX terminal device (a USB or on-board UART, or a pseudo-terminal):
 // raw 8N1 at 1,000,000 baud through termios, opened exclusively. The descriptor never blocks:
-// reads (after a short spin where that pays, wait_choice.h) and writes wait in poll() up to
-// deadlines of their own, so the time-outs hold whatever another program sets on the shared
-// line (VMIN, VTIME). After configure() the line reports the rate it really runs at. It reads
-// whatever has arrived in one read() and serves bytes from its own buffer. When the device
-// vanishes (unplugged, or the far end of a pseudo-terminal closed), every later call fails at
-// once until the object is replaced.
+// reads and writes wait in poll() up to deadlines of their own, so the time-outs hold whatever
+// another program sets on the shared line (VMIN, VTIME). After configure() the line reports the
+// rate it really runs at. It reads whatever has arrived in one read() and serves bytes from its own
+// buffer. When the device vanishes (unplugged, or the far end of a pseudo-terminal closed), every
+// later call fails at once until the object is replaced.
 
 #include <array>
 #include <chrono>
@@ -17,7 +16,6 @@
 #include <utility>
 
 #include "serial/serial_device.h"
-#include "serial/wait_choice.h"
 
 namespace serial {
 
@@ -51,8 +49,6 @@ class PosixSerialDevice final : public SerialDevice {
 
     PosixSerialDevice(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
     bool fillBuffer();
-    Taken spinUntil(Clock::time_point end);
-    Taken pollUntil(Clock::time_point deadline);
     Taken takeAvailable();
     bool setModemLine(int line, bool on);
     void noteFailure(int error);
@@ -62,7 +58,6 @@ class PosixSerialDevice final : public SerialDevice {
     int fd_;  // non-blocking
     std::string path_;
     Timeouts timeouts_;
-    WaitChoice waitChoice_;
     bool vanished_ = false;
     int lastError_ = 0;
     std::array<unsigned char, 4096> buffer_{};
