@@ -1,0 +1,76 @@
+#pragma once
+// A recording's file: rows of text written by a thread of its own, so that a slow or stalled
+// disk never holds up whoever takes the samples. Rows wait in a bounded queue; a row that
+// finds the queue full is dropped and counted, never lost silently. What is written is
+// flushed to the disk at least once a second, so a crash or a power cut loses at most about
+// a second. A write that fails (a full disk, a file system gone, the file's folder removed)
+// ends the recording with a message; the file is then cut back to its last complete row, so
+// that it stays a valid table.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace files {
+
+struct RecordingStatus {
+    long long rowsWritten = 0;   // complete rows in the file, the header not counted
+    long long bytesWritten = 0;  // the file's size, header included
+    long long rowsDropped = 0;   // rows that found the queue full
+    // Why the recording ended by itself, as Cannot write "<path>": <reason>; none while it
+    // runs or after stop().
+    std::optional<std::string> failure;
+    bool running = false;
+};
+
+struct RecordingLimits {
+    std::size_t queuedRows = 1 << 16;
+    std::chrono::milliseconds flushEvery{1000};
+};
+
+class RecordingWriter {
+  public:
+    // Creates (or empties) the file at `path` and writes `header` as its first line. Raises
+    // std::runtime_error with Cannot write "<path>": <reason> when that fails.
+    RecordingWriter(const std::string& path, const std::string& header,
+                    RecordingLimits limits = {});
+    ~RecordingWriter();
+    RecordingWriter(const RecordingWriter&) = delete;
+    RecordingWriter& operator=(const RecordingWriter&) = delete;
+
+    // Queues one row (its text without the line end) and returns at once. False when the
+    // recording has ended or the queue is full; the row is then dropped (and counted when
+    // the queue was full).
+    bool add(std::string row);
+    RecordingStatus status() const;
+    // Writes what waits, flushes, closes the file and ends the thread. Safe to call twice.
+    void stop();
+
+    // The line end of every row and of the header.
+    static constexpr const char* kLineEnd = "\r\n";
+
+  private:
+    void writeRows();
+    bool writeBatch(std::deque<std::string>& batch);
+    bool writeAll(const std::string& bytes);
+    bool flushToDisk();
+    void fail(int error);
+
+    const std::string path_;
+    const RecordingLimits limits_;
+    int fd_ = -1;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::string> queue_;
+    bool stopping_ = false;
+    RecordingStatus status_;
+    std::thread thread_;
+};
+
+}  // namespace files
