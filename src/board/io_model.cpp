@@ -50,7 +50,10 @@ bool IoModel::analogueOverridden(int channel) const {
 // The low-pass goes on behind an override, so "auto" finds it where the PWM has taken it.
 std::uint8_t IoModel::analogue(int channel, Micros t) {
     const auto& fixed = analogueOverride_[static_cast<std::size_t>(channel)];
-    if (channel == 0) return fixed.value_or(waveformAt(t));
+    if (channel == 0) {
+        if (fixed) return *fixed;
+        return playedOnAd0_ ? playedOnAd0_->at(t) : waveformAt(t);
+    }
     LowPass& f = filter(channel);
     f.advanceTo(t);
     if (fixed) return *fixed;

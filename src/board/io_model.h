@@ -1,6 +1,7 @@
 #pragma once
 // What the board's pins and analogue inputs show, as a function of time:
-// - AD0 plays the waveform table, one entry a millisecond;
+// - AD0 plays the waveform table, one entry a millisecond, or a recorded trace when one is
+//   given;
 // - AD1 and AD2 follow PWM1 and PWM2 through a first-order low-pass (50 ms);
 // - each Pin bit is the Pout bit where Pdir makes it an output, otherwise 1 with a pull-up,
 //   0 with a pull-down, else the bit of a counter that counts every 10 ms (a floating input);
@@ -13,8 +14,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "board/clock.h"
+#include "board/played_trace.h"
 #include "board/waveform.h"
 
 namespace board {
@@ -37,6 +40,10 @@ class IoModel {
     void setWaveform(const Waveform& wave) { waveform_ = wave; }
     void drivePin(int pin, std::optional<bool> level);  // nullopt releases the pin
     void overrideAnalogue(int channel, std::optional<std::uint8_t> value);  // nullopt: model
+    // AD0 plays `trace` instead of the waveform table; nullopt: the table again. A value
+    // held from outside still comes first.
+    void playOnAd0(std::optional<PlayedTrace> trace) { playedOnAd0_ = std::move(trace); }
+    const std::optional<PlayedTrace>& playedOnAd0() const { return playedOnAd0_; }
 
     std::uint8_t analogue(int channel, Micros t);  // AD0, AD1 or AD2
     std::uint8_t pins(Micros t) const;
@@ -76,6 +83,7 @@ class IoModel {
     std::uint8_t drivenMask_ = 0;
     std::uint8_t drivenLevels_ = 0;
     std::array<std::optional<std::uint8_t>, 3> analogueOverride_{};
+    std::optional<PlayedTrace> playedOnAd0_;
 };
 
 }  // namespace board

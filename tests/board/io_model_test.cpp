@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
 namespace board_test {
 namespace {
 
@@ -79,3 +83,62 @@ TEST(IoModel, PinBitsComeFromOutputsPullsOrTheFloatingCounter) {
 
 }  // namespace
 }  // namespace board_test
+
+namespace played_trace {
+
+using board::IoModel;
+using board::kMicrosPerMilli;
+using board::Micros;
+using board::PlayedTrace;
+
+struct PlayCase {
+    const char* what;
+    std::vector<double> millis;
+    std::vector<std::uint8_t> values;
+    double atMillis;
+    int expected;
+};
+
+// Each value holds from its time to the next one's; the last one as long as the step before
+// it; the loop starts over after that.
+TEST(PlayedTrace, EachValueHoldsUntilTheNextAndTheLoopKeepsThePace) {
+    const std::vector<PlayCase> cases = {
+        {"first at once", {5, 15, 25}, {1, 2, 3}, 0, 1},
+        {"first until the second", {5, 15, 25}, {1, 2, 3}, 9.999, 1},
+        {"second on time", {5, 15, 25}, {1, 2, 3}, 10, 2},
+        {"last for one step", {5, 15, 25}, {1, 2, 3}, 29.999, 3},
+        {"loop starts over", {5, 15, 25}, {1, 2, 3}, 30, 1},
+        {"many loops later", {5, 15, 25}, {1, 2, 3}, 3000 + 20, 3},
+        {"uneven steps", {0, 1, 4}, {7, 8, 9}, 3.5, 8},
+        {"no times: one a millisecond", {}, {10, 20, 30}, 2.5, 30},
+        {"no times: loop of three ms", {}, {10, 20, 30}, 3, 10},
+        {"a single value", {}, {42}, 12345, 42},
+    };
+    for (const PlayCase& c : cases) {
+        const PlayedTrace trace(c.millis, c.values);
+        EXPECT_EQ(trace.at(static_cast<Micros>(c.atMillis * kMicrosPerMilli)), c.expected)
+            << c.what;
+    }
+    EXPECT_EQ(PlayedTrace({5, 15, 25}, {1, 2, 3}).period(), 30 * kMicrosPerMilli);
+}
+
+TEST(PlayedTrace, RefusesWhatCannotBePlayed) {
+    EXPECT_THROW(PlayedTrace({}, {}), std::invalid_argument);
+    EXPECT_THROW(PlayedTrace({1, 2}, {1, 2, 3}), std::invalid_argument);
+    EXPECT_THROW(PlayedTrace({1, 1, 2}, {1, 2, 3}), std::invalid_argument);
+    EXPECT_THROW(PlayedTrace({3, 2, 1}, {1, 2, 3}), std::invalid_argument);
+}
+
+TEST(PlayedTrace, TakesAd0FromTheTableAndGivesWayToAHeldValue) {
+    IoModel model;
+    const std::uint8_t fromTable = model.analogue(0, 3 * kMicrosPerMilli);
+    model.playOnAd0(PlayedTrace({}, {200}));
+    EXPECT_EQ(model.analogue(0, 3 * kMicrosPerMilli), 200);
+    model.overrideAnalogue(0, 9);
+    EXPECT_EQ(model.analogue(0, 3 * kMicrosPerMilli), 9);
+    model.overrideAnalogue(0, std::nullopt);
+    model.playOnAd0(std::nullopt);
+    EXPECT_EQ(model.analogue(0, 3 * kMicrosPerMilli), fromTable);
+}
+
+}  // namespace played_trace
