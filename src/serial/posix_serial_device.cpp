@@ -211,28 +211,43 @@ int PosixSerialDevice::readByte() {
 }
 
 // Waits up to the one-byte read timeout for input and takes all that has arrived: poll() in
-// slices up to the deadline, with a read after each. No read is tried before the first
-// poll(), as the answer to a request that just went out is not there yet. Nor does the wait
-// spin: a spinning reader takes the processor that the far end and the kernel's work on the
-// line need to bring the answer, and where the machine is shared with others (a virtual
-// machine's host) it is made to wait for the processor afterwards.
+// slices up to the deadline, with a read after each. An answer follows its request within
+// microseconds, so each of them counts here:
+// - no read is tried before the first poll(), as the answer to a request that just went out
+//   is not there yet;
+// - the wait does not spin: a spinning reader takes the processor that the far end and the
+//   kernel's work on the line need to bring the answer, and on a shared machine (a virtual
+//   machine's host) it is made to wait for the processor afterwards;
+// - the clock, slow to read on some virtual machines, is read only once the first slice
+//   passed without input.
 bool PosixSerialDevice::fillBuffer() {
     begin_ = end_ = 0;
-    const Clock::time_point deadline = DeadlineAfter(ReadLimitMillis(timeouts_, 1));
+    const long long limit = ReadLimitMillis(timeouts_, 1);
+    const int firstSlice = static_cast<int>(std::clamp<long long>(limit, 0, kPollSliceMillis));
+    if (const std::optional<Taken> taken = pollSlice(firstSlice)) return *taken == Taken::Bytes;
+    const Clock::time_point deadline = DeadlineAfter(limit - firstSlice);
     for (;;) {
         const int left = MillisUntil(deadline);
-        pollfd ready{.fd = fd_, .events = POLLIN, .revents = 0};
-        const int result = ::poll(&ready, 1, std::min(left, kPollSliceMillis));
-        if (result < 0 && errno != EINTR) return false;
-        const Taken taken = takeAvailable();
-        if (taken != Taken::Nothing) return taken == Taken::Bytes;
-        // A terminal that hung up reports it here, whatever its read gave.
-        if (result > 0 && (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-            markVanished();
-            return false;
-        }
+        if (const std::optional<Taken> taken = pollSlice(std::min(left, kPollSliceMillis)))
+            return *taken == Taken::Bytes;
         if (left == 0) return false;
     }
+}
+
+// One poll() of at most `millis` and a read after it: what it took, or none when nothing came
+// and the line is still there.
+std::optional<PosixSerialDevice::Taken> PosixSerialDevice::pollSlice(int millis) {
+    pollfd ready{.fd = fd_, .events = POLLIN, .revents = 0};
+    const int result = ::poll(&ready, 1, millis);
+    if (result < 0 && errno != EINTR) return Taken::Failed;
+    const Taken taken = takeAvailable();
+    if (taken != Taken::Nothing) return taken;
+    // A terminal that hung up reports it here, whatever its read gave.
+    if (result > 0 && (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        markVanished();
+        return Taken::Failed;
+    }
+    return std::nullopt;
 }
 
 // One read that never blocks. Nothing there shows as EAGAIN, or as 0 when someone set the

@@ -49,6 +49,7 @@ class PosixSerialDevice final : public SerialDevice {
 
     PosixSerialDevice(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
     bool fillBuffer();
+    std::optional<Taken> pollSlice(int millis);
     Taken takeAvailable();
     bool setModemLine(int line, bool on);
     void noteFailure(int error);

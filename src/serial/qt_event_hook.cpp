@@ -1,5 +1,6 @@
 #include "serial/qt_event_hook.h"
 
+#include <time.h>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -34,12 +35,25 @@ void SleepInQtEvents(double millis) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// The hook runs after every byte read, so its look at the time must cost next to nothing: the
+// kernel's coarse clock is read without asking the hardware (on some virtual machines that
+// costs as much as a good part of an exchange), at the price of a tick's resolution (1 to
+// 4 ms), which only makes the events a little rarer.
+std::chrono::nanoseconds CoarseNow() {
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+#else
+    return std::chrono::steady_clock::now().time_since_epoch();
+#endif
+}
+
 }  // namespace
 
 void InstallQtEventHook(std::chrono::microseconds gap) {
-    using Clock = std::chrono::steady_clock;
-    SetProcessPendingEvents([gap, last = Clock::time_point{}]() mutable {
-        const Clock::time_point now = Clock::now();
+    SetProcessPendingEvents([gap, last = std::chrono::nanoseconds::min() / 2]() mutable {
+        const std::chrono::nanoseconds now = CoarseNow();
         if (now - last < gap) return;
         last = now;
         if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();

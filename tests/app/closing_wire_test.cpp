@@ -106,14 +106,15 @@ class ClosingOnTheWire : public FormTest {
     }
 
     // From the event processing that runs once `due` holds (the tick or the sweep is then
-    // suspended in it), `action` runs once; the bytes the board had received are noted
-    // first. Every byte sent before was answered or waited for, so the board has it.
+    // suspended in it), `action` runs once; the bytes the board has received are noted
+    // first, once all that was sent has arrived (a request whose answer timed out on a busy
+    // machine may still be on its way).
     void whenDue(std::function<bool()> due, std::function<void()> action) {
         QObject::connect(&closer_, &QTimer::timeout, [this, due, action] {
             if (acted_ || !due()) return;
             acted_ = true;
             closer_.stop();
-            bytesBefore_ = board.received().size();
+            bytesBefore_ = board.receivedSoFar().size();
             action();
             actedAt_ = Clock::now();
         });

@@ -1,6 +1,7 @@
 #include "lab/answering_board.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +29,23 @@ std::size_t AnsweringBoard::count(char byte) const {
     return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), byte));
 }
 
+std::string AnsweringBoard::receivedSoFar() const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> reading(reading_);
+            // A poll() first lets the kernel hand over what is still on its way to the master.
+            pollfd ready{terminal_.masterFd(), POLLIN, 0};
+            ::poll(&ready, 1, 0);
+            int unread = 0;
+            if (::ioctl(terminal_.masterFd(), FIONREAD, &unread) != 0 || unread == 0 ||
+                std::chrono::steady_clock::now() >= end)
+                return received();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void AnsweringBoard::serve() {
     while (!stop_) {
         pollfd ready{terminal_.masterFd(), POLLIN, 0};
@@ -46,6 +64,7 @@ void AnsweringBoard::serve() {
 
 void AnsweringBoard::readRequests() {
     std::array<char, 512> bytes{};
+    std::unique_lock<std::mutex> reading(reading_);
     const ssize_t n = ::read(terminal_.masterFd(), bytes.data(), bytes.size());
     if (n <= 0) return;
     std::string replies;
@@ -54,6 +73,7 @@ void AnsweringBoard::readRequests() {
         std::lock_guard<std::mutex> lock(mutex_);
         received_.append(bytes.data(), static_cast<std::size_t>(n));
     }
+    reading.unlock();
     for (ssize_t i = 0; i < n; ++i) {
         const auto answer = answers_.find(bytes[static_cast<std::size_t>(i)]);
         if (answer != answers_.end()) replies += answer->second;

@@ -33,6 +33,9 @@ class AnsweringBoard {
 
     std::string received() const;
     std::size_t count(char byte) const;
+    // Everything the port has written up to now, once it has all arrived here: a byte still
+    // on its way through the pseudo-terminal when this is called is waited for (up to 2 s).
+    std::string receivedSoFar() const;
 
   private:
     void serve();
@@ -44,6 +47,7 @@ class AnsweringBoard {
     std::map<char, std::chrono::milliseconds> delays_;
     std::string printed_;
     mutable std::mutex mutex_;
+    mutable std::mutex reading_;  // held from a read of requests until they are kept
     std::string received_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
