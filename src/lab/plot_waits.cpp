@@ -26,6 +26,9 @@ SampleSchedule::SampleSchedule(PlotClock& clock, double intervalMillis)
     : clock_(clock), interval_(intervalMillis), deadline_(clock.now() + intervalMillis) {}
 
 bool SampleSchedule::waitForNextSample(const WaitBreakers& breakers) {
+    // With no interval every sample is due at once: the clock, slow to read on some virtual
+    // machines, need not be asked.
+    if (!(interval_ > 0)) return !breakers.broken();
     const bool due = WaitUntil(clock_, deadline_, breakers);
     deadline_ += interval_;
     return due;
