@@ -1,0 +1,29 @@
+#include "app/ui/plot_frame.h"
+
+#include <QPainter>
+#include <QTransform>
+
+namespace ui {
+
+PlotFrame::PlotFrame(QWidget* panel, const DesignRect& rect, double scale)
+    : QFrame(panel), rect_(rect), scale_(scale) {
+    PlaceAt(*this, rect, scale);
+}
+
+// Painted in device pixels of the panel, as the canvas draws: the frame's device pixels are
+// the design rectangle's, whatever the logical pixels of this control round to.
+void PlotFrame::paintEvent(QPaintEvent*) {
+    const double ratio = devicePixelRatioF();
+    const QRect pixels = DevicePixelsOf(rect_, scale_ * ratio);
+    QPainter painter(this);
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio) *
+                              QTransform::fromTranslate(-x(), -y()));
+    painter.fillRect(pixels, Qt::white);
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(QRect(pixels.left(), pixels.top(), pixels.width(), 1), Qt::black);
+    painter.fillRect(QRect(pixels.left(), pixels.bottom(), pixels.width(), 1), Qt::black);
+    painter.fillRect(QRect(pixels.left(), pixels.top(), 1, pixels.height()), Qt::black);
+    painter.fillRect(QRect(pixels.right(), pixels.top(), 1, pixels.height()), Qt::black);
+}
+
+}  // namespace ui
