@@ -3,8 +3,9 @@
 # screen size: when the front panel has opened, the frames of the main window and of the
 # panel, as the window manager draws them, do not intersect, and both lie wholly on the
 # screen. With a file name after the size, the screen is saved there as a picture (ImageMagick's
-# import), for the README's screenshots.
-# Usage: window_manager_placement_test.sh KESTRUM WIDTHxHEIGHT [PICTURE]
+# import), for the README's screenshots. DPI (default 96) is the fonts' density: at 192 dpi
+# a screen of twice the size gives the same room.
+# Usage: [DPI=192] window_manager_placement_test.sh KESTRUM WIDTHxHEIGHT [PICTURE]
 set -uo pipefail
 kestrum=$1
 size=$2
@@ -41,7 +42,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did 
 
 mkdir "$dir/work"
 printf 'SIM:\r\nPico\r\n' >"$dir/work/Kestrum.ini"
-(cd "$dir/work" && exec env QT_QPA_PLATFORM=xcb QT_FONT_DPI=96 "$kestrum" >"$dir/kestrum.log" 2>&1) &
+(cd "$dir/work" && exec env QT_QPA_PLATFORM=xcb QT_FONT_DPI="${DPI:-96}" "$kestrum" >"$dir/kestrum.log" 2>&1) &
 pids+=($!)
 
 # The window with exactly this title, once it is shown.
