@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/ui/geometry.h"
+#include "app/ui/plot_frame.h"
 #include "lab/plot_geometry.h"
 
 namespace ui {
@@ -92,11 +93,7 @@ void PlotCanvas::drawFramedDevicePixels(const QRect& pixels) {
     p.save();
     const double ratio = image_.devicePixelRatio();
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    p.fillRect(pixels, fillColor_);
-    p.fillRect(QRect(pixels.left(), pixels.top(), pixels.width(), 1), penColor_);
-    p.fillRect(QRect(pixels.left(), pixels.bottom(), pixels.width(), 1), penColor_);
-    p.fillRect(QRect(pixels.left(), pixels.top(), 1, pixels.height()), penColor_);
-    p.fillRect(QRect(pixels.right(), pixels.top(), 1, pixels.height()), penColor_);
+    FillFramedPixels(p, pixels, fillColor_, penColor_);
     p.restore();
 }
 

@@ -1,9 +1,17 @@
 #include "app/ui/plot_frame.h"
 
-#include <QPainter>
 #include <QTransform>
 
 namespace ui {
+
+void FillFramedPixels(QPainter& painter, const QRect& pixels, const QColor& fill,
+                      const QColor& edge) {
+    painter.fillRect(pixels, fill);
+    painter.fillRect(QRect(pixels.left(), pixels.top(), pixels.width(), 1), edge);
+    painter.fillRect(QRect(pixels.left(), pixels.bottom(), pixels.width(), 1), edge);
+    painter.fillRect(QRect(pixels.left(), pixels.top(), 1, pixels.height()), edge);
+    painter.fillRect(QRect(pixels.right(), pixels.top(), 1, pixels.height()), edge);
+}
 
 PlotFrame::PlotFrame(QWidget* panel, const DesignRect& rect, double scale)
     : QFrame(panel), rect_(rect), scale_(scale) {
@@ -18,12 +26,7 @@ void PlotFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio) *
                               QTransform::fromTranslate(-x(), -y()));
-    painter.fillRect(pixels, Qt::white);
-    painter.setPen(Qt::NoPen);
-    painter.fillRect(QRect(pixels.left(), pixels.top(), pixels.width(), 1), Qt::black);
-    painter.fillRect(QRect(pixels.left(), pixels.bottom(), pixels.width(), 1), Qt::black);
-    painter.fillRect(QRect(pixels.left(), pixels.top(), 1, pixels.height()), Qt::black);
-    painter.fillRect(QRect(pixels.right(), pixels.top(), 1, pixels.height()), Qt::black);
+    FillFramedPixels(painter, pixels, Qt::white, Qt::black);
 }
 
 }  // namespace ui

@@ -4,11 +4,19 @@
 // exactly the device pixels where the plot canvas draws the frame of the grid, so the two
 // never show as a double edge.
 
+#include <QColor>
 #include <QFrame>
+#include <QPainter>
+#include <QRect>
 
 #include "app/ui/geometry.h"
 
 namespace ui {
+
+// Fills `pixels` (device pixels, the painter set to draw in them) with `fill` and draws its
+// outline one pixel wide inside it in `edge`: the frame control and the canvas draw with it.
+void FillFramedPixels(QPainter& painter, const QRect& pixels, const QColor& fill,
+                      const QColor& edge);
 
 class PlotFrame : public QFrame {
   public:
