@@ -7,8 +7,14 @@ include(GNUInstallDirs)
 
 # Who answers for the package: its Maintainer field, the copyright file's contact and the
 # changelog's signature.
-set(KESTRUM_PACKAGE_MAINTAINER "Kestrum <maintainers@kestrum.org>"
+set(kestrum_maintainer "Kestrum <maintainers@kestrum.org>")
+set(KESTRUM_PACKAGE_MAINTAINER "${kestrum_maintainer}"
     CACHE STRING "The package's maintainer: the project's name and contact address")
+# A build folder configured before the project had an address of its own keeps the old
+# placeholder in its cache: it gives way to the project's address.
+if(KESTRUM_PACKAGE_MAINTAINER STREQUAL "Kestrum developers <kestrum@example.org>")
+  set_property(CACHE KESTRUM_PACKAGE_MAINTAINER PROPERTY VALUE "${kestrum_maintainer}")
+endif()
 
 # The application's executables; the target `application` builds only them, for scripts/run
 # and scripts/package, without the tests and benchmarks.

@@ -37,6 +37,12 @@ for page in "$source"/docs/man/*.1; do
 done
 [ "$pages" -ge 3 ] || fail "only $pages manual pages in docs/man"
 
+# The metainfo names as its binaries the executables that have a manual page: all of them.
+provided=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo" | LC_ALL=C sort)
+paged=$(for page in "$source"/docs/man/*.1; do basename "$page" .1; done | LC_ALL=C sort)
+[ "$provided" = "$paged" ] ||
+  fail "the metainfo provides '$(echo $provided)', the manual pages are for '$(echo $paged)'"
+
 # Each screenshot the software centre shows is one of ours.
 while read -r picture; do
   [ -f "$source/docs/screenshots/$picture" ] || fail "the metainfo shows $picture, not in docs/screenshots"
@@ -46,18 +52,21 @@ newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n1
 top=$(gzip -dc "$build/documents/changelog.gz" | sed -n '1s/^kestrum (\([^)]*\)).*/\1/p')
 [ "$top" = "$version" ] || fail "the changelog's top entry is '$top', not $version"
 
-# The maintainer: the project's name and a mail address at a domain that can be reached, not
-# one of the names kept for examples and tests (RFC 2606, RFC 6761).
-maintainer=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_MAINTAINER "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-[[ "$maintainer" =~ ^Kestrum\ \<[^@\ ]+@([a-z0-9.-]+)\>$ ]] ||
-  fail "the maintainer '$maintainer' is not the project's name and a mail address"
+# The maintainer by default: the project's name and a mail address at a domain that can be
+# reached, not one of the names kept for examples and tests (RFC 2606, RFC 6761). A build may
+# name another; the package, the copyright file and the changelog all carry the one chosen.
+default=$(sed -n 's/^set(kestrum_maintainer "\(.*\)")$/\1/p' "$source/cmake/KestrumInstall.cmake")
+[[ "$default" =~ ^Kestrum\ \<[^@\ ]+@([a-z0-9.-]+)\>$ ]] ||
+  fail "the default maintainer '$default' is not the project's name and a mail address"
 domain=${BASH_REMATCH[1]:-}
 if [[ "$domain" =~ (^|\.)(example(\.(com|net|org))?|invalid|test|localhost|local)$ ]]; then
-  fail "the maintainer's address '$maintainer' is at a domain kept for examples"
+  fail "the default maintainer's address '$default' is at a domain kept for examples"
 fi
-grep -qx "Upstream-Contact: $maintainer" "$build/documents/copyright" ||
+maintainer=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_MAINTAINER "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$maintainer" ] || fail "the package has no maintainer"
+grep -qxF "Upstream-Contact: $maintainer" "$build/documents/copyright" ||
   fail "the copyright file's contact is not '$maintainer'"
-gzip -dc "$build/documents/changelog.gz" | grep -q "^ -- $maintainer  " ||
+gzip -dc "$build/documents/changelog.gz" | grep -qF " -- $maintainer  " ||
   fail "the changelog is not signed by '$maintainer'"
 
 [ "$failures" -eq 0 ] || exit 1
