@@ -21,12 +21,13 @@ struct OldLayout {
     QTabWidget* tabs;
 };
 
-// Adds the parts to `column`, each with its stretch, and shows them: a part taken out of a
-// tab that was not the current one was hidden with it.
+// Adds the parts to `column`, each with its stretch. In a window on the screen they are shown
+// at once: a part taken out of a tab that was not the current one was hidden with it. In a
+// window not shown yet they show with it.
 void AddTo(QBoxLayout& column, std::initializer_list<std::pair<QWidget*, int>> parts) {
     for (const auto& [part, stretch] : parts) {
         column.addWidget(part, stretch);
-        part->show();
+        if (column.parentWidget()->isVisible()) part->show();
     }
 }
 
@@ -61,7 +62,7 @@ void ArrangeCompact(QWidget& window, const PanelParts& parts) {
     auto* pinsPage = new QVBoxLayout(Page(*tabs, QStringLiteral("Pins and signals")));
     AddTo(*rows, {{parts.controls, 0}});
     rows->addWidget(tabs, 1);
-    tabs->show();  // made while the window may be shown already
+    if (window.isVisible()) tabs->show();  // made while the window is on the screen
     AddTo(*programPage, {{parts.program, 3}, {parts.registers, 0}, {parts.printed, 1}});
     AddTo(*memoryPage, {{parts.memory, 0}});
     memoryPage->addStretch(1);

@@ -439,9 +439,10 @@ TEST_F(AnsweredReadoutTest, OnClickedAgainAndAgainKeepsTheReadoutTicking) {
     EXPECT_TRUE(f.Timer2->isActive());
 }
 
-// The readout and the input-queue guard keep their intervals to the millisecond: a tick never
-// comes early, as a coarse timer's may by up to 5 %. Each tick is timed as the timer's event
-// arrives, before the readout's exchange runs.
+// The readout and the input-queue guard keep their intervals to the millisecond: no tick
+// comes before its time, the n-th n seconds after On, as a coarse timer's may by up to 5 %.
+// Each tick is timed as the timer's event arrives, before the readout's exchange runs; a
+// loaded machine can only make it later.
 class TickTimes : public QObject {
   public:
     using Clock = std::chrono::steady_clock;
@@ -455,7 +456,7 @@ class TickTimes : public QObject {
     }
 };
 
-TEST_F(AnsweredReadoutTest, ReadoutTicksComeNoEarlierThanASecondApart) {
+TEST_F(AnsweredReadoutTest, ReadoutTicksComeNoEarlierThanTheirSecond) {
     app::TForm1& f = form();
     EXPECT_EQ(f.Timer2->timerType(), Qt::PreciseTimer);
     EXPECT_EQ(f.Timer3->timerType(), Qt::PreciseTimer);
@@ -465,11 +466,9 @@ TEST_F(AnsweredReadoutTest, ReadoutTicksComeNoEarlierThanASecondApart) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.times.size() >= 3; }, 6000));
     f.Timer2->stop();
     f.Timer2->removeEventFilter(&ticks);
-    TickTimes::Clock::time_point previous = started;
-    for (const TickTimes::Clock::time_point tick : ticks.times) {
-        const std::chrono::duration<double, std::milli> apart = tick - previous;
-        EXPECT_GE(apart.count(), 997.0) << "a precise timer keeps to the millisecond";
-        previous = tick;
+    for (int n = 1; n <= static_cast<int>(ticks.times.size()); ++n) {
+        const std::chrono::duration<double, std::milli> after = ticks.times[n - 1] - started;
+        EXPECT_GE(after.count(), 1000.0 * n - 2) << "tick " << n;
     }
 }
 
