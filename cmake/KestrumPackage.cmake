@@ -4,9 +4,6 @@
 # dpkg-shlibdeps (package dpkg-dev) for the Debian packages of the shared libraries the
 # executables link (libqt6widgets6, libqt6gui6, libqt6svg6, libqt6core6, libstdc++6, libc6,
 # ...), with the versions they need.
-set(KESTRUM_PACKAGE_MAINTAINER "Kestrum developers <kestrum@example.org>"
-    CACHE STRING "The Maintainer field of the Debian package")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kestrum)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: made by scripts/package; its files and dependencies
-# read with dpkg-deb; installed with apt-get; each program answering --version without a
+# The Debian package as a user gets it: made by scripts/package; its files, dependencies and
+# maintainer read with dpkg-deb; checked by lintian, Debian's own checker, which must find no
+# error and no warning; installed with apt-get; each program answering --version without a
 # display and the menu entry's command starting the application (on Qt's offscreen
 # platform); then removed, leaving no file of it and the machine's packages as they were.
 set -euo pipefail
@@ -23,12 +24,7 @@ echo "-- $(basename "$deb")"
 # Exactly the shipped files, under /usr.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | LC_ALL=C sort \
   >"$dir/packaged"
-{
-  printf '%s\n' /usr/bin/kestrum /usr/bin/kestrum-board /usr/bin/kestrum-ports \
-    /usr/share/applications/kestrum.desktop /usr/share/doc/kestrum/README.md \
-    /usr/share/icons/hicolor/scalable/apps/kestrum.svg /usr/lib/udev/rules.d/60-kestrum.rules
-  (cd "$root/examples" && find . -type f | sed 's|^\.|/usr/share/kestrum/examples|')
-} | LC_ALL=C sort >"$dir/expected"
+bash "$root/tests/install/shipped_files.sh" "$root" >"$dir/expected"
 diff -u "$dir/expected" "$dir/packaged" || fail "the package holds other files than shipped"
 
 # The runtime dependencies by their Debian package names.
@@ -38,6 +34,15 @@ names=$(sed 's/ ([^)]*)//g; s/, */\n/g' <<<"$depends")
 for package in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6core6 libstdc++6 libc6; do
   grep -Fqx "$package" <<<"$names" || fail "Depends lacks $package"
 done
+
+maintainer=$(sed -n 's/^KESTRUM_PACKAGE_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
+  fail "Maintainer is '$(dpkg-deb -f "$deb" Maintainer)', not '$maintainer'"
+
+# Errors and warnings fail the step; the informational tags are shown for review.
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$dir/lintian" 2>"$dir/lintian.log" ||
+  { cat "$dir/lintian" "$dir/lintian.log" >&2; fail "lintian found errors or warnings"; }
+sed 's/^/   lintian: /' "$dir/lintian"
 
 if [ "$(id -u)" -ne 0 ] || dpkg-query -W -f='${Status}' kestrum 2>/dev/null | grep -q 'ok installed'; then
   # Installing needs root, and a kestrum installed by the machine's owner is not replaced.
@@ -75,7 +80,7 @@ done
 # The menu entry's command, started as the menu starts it: in the home folder. It is still
 # running after a few seconds (it would end at once if it could not start), and its settings
 # folder is made under the home folder's .config.
-command=$(sed -n 's/^Exec=//p' /usr/share/applications/kestrum.desktop)
+command=$(sed -n 's/^Exec=//p' /usr/share/applications/org.kestrum.kestrum.desktop)
 home="$dir/home"
 mkdir -p "$home"
 set +e

@@ -65,16 +65,64 @@ void CoreServices::openBoardPanel() {
         panel_->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     if (!panel_->isVisible()) {
-        panel_->adjustSize();
-        const QRect screen = mainWindow_->screen()->availableGeometry();
-        // The panel's frame is not known before it is shown: the main window's is alike.
-        const QSize frame = mainWindow_->frameGeometry().size() - mainWindow_->size();
-        panel_->move(board_panel::PanelPosition(mainWindow_->frameGeometry(),
-                                                panel_->size() + frame, screen));
+        placeBoardPanel();
         panel_->show();
         keepTheMainWindowActive();
     }
     panel_->raise();
+}
+
+// Beside the main window, both wholly on its screen: the panel compact where the wide one
+// has no room there, and the main window moved over where the panel fits only so. The
+// frames are not known before the window manager has framed the windows: until then the
+// panel's is taken to be the main window's (none at all at start-up), and the placement is
+// made again once they are known.
+void CoreServices::placeBoardPanel() {
+    const QRect mainFrame = mainWindow_->frameGeometry();
+    panel_->setCompact(false);
+    placeBeside(mainFrame, mainFrame.size() - mainWindow_->size());
+    asked_ = placed_;
+    if (placed_.mainWindow != mainFrame.topLeft()) mainWindow_->move(placed_.mainWindow);
+    panel_->move(placed_.panel);
+    for (const int millis : kPlacementChecks) {
+        QTimer::singleShot(millis, panel_, [this] { ui::RunGuarded([this] { keepPlacement(); }); });
+    }
+}
+
+// Sizes the panel, compact where the wide one has no room, and works out where both go.
+void CoreServices::placeBeside(const QRect& mainFrame, const QSize& panelFrame) {
+    const QRect screen = mainWindow_->screen()->availableGeometry();
+    const auto sizeWithFrame = [&] {
+        panel_->adjustSize();
+        // Its lists give up height they would like where the screen has none to spare.
+        const QSize room = screen.size() - panelFrame;
+        panel_->resize(panel_->size().boundedTo(room).expandedTo(panel_->minimumSizeHint()));
+        return panel_->size() + panelFrame;
+    };
+    QSize panel = sizeWithFrame();
+    if (!panel_->isCompact() && !board_panel::FitsBeside(mainFrame.size(), panel, screen)) {
+        panel_->setCompact(true);
+        panel = sizeWithFrame();
+    }
+    placed_ = board_panel::PlaceBeside(mainFrame, panel, screen);
+}
+
+// Once the window manager has framed the windows, the placement is made again with the real
+// frames, and a window it put elsewhere than asked (by its own border or title bar) is asked
+// again, off by what it was off.
+void CoreServices::keepPlacement() {
+    if (!mainWindow_ || !panel_ || !panel_->isVisible()) return;
+    const QSize mainSize = mainWindow_->frameGeometry().size();
+    placeBeside(QRect(placed_.mainWindow, mainSize),
+                panel_->frameGeometry().size() - panel_->size());
+    const auto correct = [](QWidget& window, QPoint wanted, QPoint& asked) {
+        const QPoint off = wanted - window.frameGeometry().topLeft();
+        if (off.isNull()) return;
+        asked += off;
+        window.move(asked);
+    };
+    correct(*mainWindow_, placed_.mainWindow, asked_.mainWindow);
+    correct(*panel_, placed_.panel, asked_.panel);
 }
 
 // Not every window system honours showing a window without activating it: the main window

@@ -10,10 +10,12 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string>
 
 #include "board_panel/board_panel_window.h"
+#include "board_panel/panel_placement.h"
 
 namespace board {
 class VirtualBoard;
@@ -39,11 +41,19 @@ class CoreServices {
     void askForBoardPanel();
     void openBoardPanelForNewPort();
     void openBoardPanel();
+    void placeBoardPanel();
+    void placeBeside(const QRect& mainFrame, const QSize& panelFrame);
+    void keepPlacement();
     void keepTheMainWindowActive();
 
     std::unique_ptr<board::VirtualBoard> board_;
     QPointer<QWidget> mainWindow_;
     QPointer<board_panel::BoardPanelWindow> panel_;
+    // Where the windows' frames belong beside each other, and where they were last asked to
+    // go; the frames are checked this long after the panel is shown.
+    static constexpr std::array<int, 3> kPlacementChecks = {250, 1000, 2500};
+    board_panel::PairPlacement placed_;
+    board_panel::PairPlacement asked_;
     bool boardOpened_ = false;
     bool portChosen_ = true;  // the port box's text changed since the panel last opened
 };

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -22,6 +21,7 @@
 #include "app/ui/horizontal_scroll_bar.h"
 #include "app/ui/lab_controls.h"
 #include "app/ui/output_line_edit.h"
+#include "app/ui/panel_paper.h"
 #include "app/ui/plain_group_box_style.h"
 #include "app/ui/port_combo_box.h"
 #include "app/ui/svg_picture.h"
@@ -152,10 +152,7 @@ void TForm1::createPanel1() {
     Panel1 = new QWidget(client());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAccessibleName(QStringLiteral("Panel1"));
-    QPalette white = Panel1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel1->setPalette(white);
-    Panel1->setAutoFillBackground(true);
+    ui::UsePanelPaper(*Panel1);
     ui::PlaceAt(*Panel1, layout::kPanel1, scale_);
     Panel1->raise();
     Panel1->hide();
@@ -164,10 +161,7 @@ void TForm1::createPanel1() {
 void TForm1::createGroupBox1() {
     GroupBox1 = new QGroupBox(ui::Utf8Text(layout::kGroupBox1Caption), Panel1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    QPalette white = GroupBox1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    GroupBox1->setPalette(white);
-    GroupBox1->setAutoFillBackground(true);
+    ui::UsePanelPaper(*GroupBox1);
     auto* plainFrame = new ui::PlainGroupBoxStyle();
     plainFrame->setParent(GroupBox1);
     GroupBox1->setStyle(plainFrame);
@@ -256,6 +250,7 @@ void TForm1::createTimers() {
         auto* timer = new QTimer(this);
         timer->setObjectName(ui::NumberedName("Timer", static_cast<int>(i) + 1));
         timer->setInterval(timers[i].second.intervalMillis);
+        timer->setTimerType(timers[i].second.precise ? Qt::PreciseTimer : Qt::CoarseTimer);
         if (timers[i].second.runningAtStart) timer->start();
         *timers[i].first = timer;
     }

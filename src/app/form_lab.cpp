@@ -29,8 +29,10 @@ std::string Bytes(const QLineEdit* field) {
 
 }  // namespace
 
+// A running readout keeps its beat: starting the timer again would put its next tick a
+// whole interval off, and clicks in quick succession would hold it off altogether.
 void TForm1::Button75Click() {
-    Timer2->start();
+    if (!Timer2->isActive()) Timer2->start();
 }
 
 void TForm1::Button76Click() {

@@ -163,14 +163,17 @@ inline constexpr int kComPortCount = 15;
 inline constexpr std::string_view kVirtualBoardPortName = "SIM:";
 inline constexpr int kPortNameAtStart = 3;
 
-// Timers: interval in milliseconds, running at start.
+// Timers: interval in milliseconds, running at start, and whether it keeps its interval to
+// the millisecond. A coarse timer may fire up to 5 % early or late, so that the system can
+// wake for several at once: the readout's ticks would stray from 0.95 to 1.05 s apart.
 struct TimerSetting {
     int intervalMillis;
     bool runningAtStart;
+    bool precise;
 };
-inline constexpr TimerSetting kTimer1 = {10, false};
-inline constexpr TimerSetting kTimer2 = {1000, false};
-inline constexpr TimerSetting kTimer3 = {2000, true};
+inline constexpr TimerSetting kTimer1 = {10, false, false};
+inline constexpr TimerSetting kTimer2 = {1000, false, true};
+inline constexpr TimerSetting kTimer3 = {2000, true, true};
 
 // GroupBox1 "In/Out", the lab panel's lower part, in Panel1: white, its own background. Its
 // controls sit relative to its client area, which begins kGroupBox1ClientOrigin from the

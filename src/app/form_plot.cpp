@@ -4,7 +4,6 @@
 
 #include <QFrame>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "app/ui/plot_canvas.h"
 #include "app/ui/plot_export_menu.h"
 #include "app/ui/plot_exporters.h"
+#include "app/ui/plot_frame.h"
 #include "app/ui/text_start_in_view.h"
 #include "app/ui/widget_text.h"
 #include "lab/plot_run.h"
@@ -42,16 +42,8 @@ QPushButton* NewButton(const layout::NumberedButtonPlace& place, QWidget* parent
 
 // Created before the pictures, so that a picture shown in the help view lies over the plot.
 void TForm1::createPlotArea() {
-    Shape1 = new QFrame(Panel1);
+    Shape1 = new ui::PlotFrame(Panel1, layout::kShape1, scale_);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Shape1->setLineWidth(std::max(1, ui::ScaledPixels(1, scale_)));
-    QPalette frame = Shape1->palette();
-    frame.setColor(QPalette::Window, Qt::white);
-    frame.setColor(QPalette::WindowText, Qt::black);
-    Shape1->setPalette(frame);
-    Shape1->setAutoFillBackground(true);
-    ui::PlaceAt(*Shape1, layout::kShape1, scale_);
 
     Panel1Canvas = new ui::PlotCanvas(Panel1, scale_);
     Panel1Canvas->setObjectName(QStringLiteral("Panel1Canvas"));

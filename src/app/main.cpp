@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
 
     ui::GuardedApplication application(argc, argv);
     ui::GuardedApplication::setApplicationName(QStringLiteral("Kestrum"));
+    // The menu entry's name: desktops find the window's icon and entry by it.
+    ui::GuardedApplication::setDesktopFileName(QStringLiteral("org.kestrum.kestrum"));
     ui::GuardedApplication::setWindowIcon(QIcon(QStringLiteral(":/kestrum/kestrum.svg")));
     app::StopSignals stopSignals;  // a signal from here on waits for the window's closing
     app::CoreServices services;

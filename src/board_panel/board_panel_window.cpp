@@ -1,11 +1,11 @@
 #include "board_panel/board_panel_window.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "board_panel/analogue_row.h"
 #include "board_panel/memory_grid.h"
+#include "board_panel/panel_layout.h"
 #include "board_panel/pin_leds.h"
 #include "board_panel/printed_view.h"
 #include "board_panel/program_view.h"
@@ -53,20 +53,25 @@ void BoardPanelWindow::build() {
         analogueRows->addWidget(analogue_[channel]);
     }
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(Group(QStringLiteral("Program"), program_, this), 3);
-    left->addWidget(controls_);
-    left->addWidget(Group(QStringLiteral("Registers"), registers_, this));
-    left->addWidget(Group(QStringLiteral("Printed"), printed_, this), 1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(Group(QStringLiteral("Data memory"), memory_, this));
-    right->addWidget(Group(QStringLiteral("Pins"), pins_, this));
-    right->addWidget(Group(QStringLiteral("PWM outputs"), pwm_, this));
-    right->addWidget(Group(QStringLiteral("Analogue inputs"), analogueBox, this));
-    right->addStretch(1);
-    auto* columns = new QHBoxLayout(this);
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 0);
+    parts_ = {Group(QStringLiteral("Program"), program_, this),
+              controls_,
+              Group(QStringLiteral("Registers"), registers_, this),
+              Group(QStringLiteral("Printed"), printed_, this),
+              Group(QStringLiteral("Data memory"), memory_, this),
+              Group(QStringLiteral("Pins"), pins_, this),
+              Group(QStringLiteral("PWM outputs"), pwm_, this),
+              Group(QStringLiteral("Analogue inputs"), analogueBox, this)};
+    ArrangeWide(*this, parts_);
+}
+
+void BoardPanelWindow::setCompact(bool compact) {
+    if (compact == compact_) return;
+    compact_ = compact;
+    if (compact) {
+        ArrangeCompact(*this, parts_);
+    } else {
+        ArrangeWide(*this, parts_);
+    }
 }
 
 void BoardPanelWindow::connectControls() {

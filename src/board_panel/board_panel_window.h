@@ -16,6 +16,7 @@
 #include "board/board_control.h"
 #include "board/board_snapshot.h"
 #include "board_panel/panel_guard.h"
+#include "board_panel/panel_layout.h"
 
 namespace board_panel {
 
@@ -50,6 +51,11 @@ class BoardPanelWindow : public QWidget {
     PrintedView* printed() const { return printed_; }
     RunControls* runControls() const { return controls_; }
 
+    // Lays the panel out compactly, at little more than half its width (its parts in
+    // tabs), or wide again (panel_layout.h).
+    void setCompact(bool compact);
+    bool isCompact() const { return compact_; }
+
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -73,6 +79,8 @@ class BoardPanelWindow : public QWidget {
     std::array<AnalogueRow*, 3> analogue_{};
     PrintedView* printed_ = nullptr;
     RunControls* controls_ = nullptr;
+    PanelParts parts_{};
+    bool compact_ = false;
 };
 
 }  // namespace board_panel

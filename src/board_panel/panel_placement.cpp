@@ -11,17 +11,24 @@ int Clamp(int value, int low, int high) {
 
 }  // namespace
 
-QPoint PanelPosition(const QRect& mainFrame, const QSize& panel, const QRect& screen) {
-    const int right = mainFrame.right() + 1;
-    const int left = mainFrame.left() - panel.width();
-    int x = screen.right() + 1 - panel.width();
-    if (right + panel.width() <= screen.right() + 1) {
-        x = right;
-    } else if (left >= screen.left()) {
-        x = left;
+bool FitsBeside(const QSize& mainFrame, const QSize& panel, const QRect& screen) {
+    return mainFrame.width() + panel.width() <= screen.width() &&
+           std::max(mainFrame.height(), panel.height()) <= screen.height();
+}
+
+PairPlacement PlaceBeside(const QRect& mainFrame, const QSize& panel, const QRect& screen) {
+    const int screenEnd = screen.right() + 1;
+    QPoint main = mainFrame.topLeft();
+    int x = screenEnd - panel.width();
+    if (mainFrame.right() + 1 + panel.width() <= screenEnd) {
+        x = mainFrame.right() + 1;
+    } else if (mainFrame.left() - panel.width() >= screen.left()) {
+        x = mainFrame.left() - panel.width();
+    } else if (FitsBeside(mainFrame.size(), panel, screen)) {
+        main.setX(x - mainFrame.width());
     }
     const int y = Clamp(mainFrame.top(), screen.top(), screen.bottom() + 1 - panel.height());
-    return {Clamp(x, screen.left(), screen.right() + 1 - panel.width()), y};
+    return {main, {Clamp(x, screen.left(), screenEnd - panel.width()), y}};
 }
 
 }  // namespace board_panel

@@ -2,6 +2,7 @@
 // setter, slider and button sends, what the readout asks and shows, the board and port
 // boxes with the board profiles, and the input-queue guard.
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -421,6 +422,54 @@ TEST_F(AnsweredReadoutTest, AsksAToHOnceASecondAndShowsTheAnswers) {
     };
     for (const auto& [label, text] : shown)
         EXPECT_EQ(Text(label), text);
+}
+
+// "On" while the readout runs leaves its beat alone: clicked every 400 ms, it would otherwise
+// put each tick off by a whole second, and the board would never be asked.
+TEST_F(AnsweredReadoutTest, OnClickedAgainAndAgainKeepsTheReadoutTicking) {
+    app::TForm1& f = form();
+    QTest::mouseClick(f.Button75, Qt::LeftButton);
+    QElapsedTimer clicking;
+    clicking.start();
+    while (clicking.elapsed() < 3200) {
+        QTest::qWait(400);
+        QTest::mouseClick(f.Button75, Qt::LeftButton);
+    }
+    EXPECT_GE(board.count('A'), 2u) << "ticks in 3.2 s of clicks on On";
+    EXPECT_TRUE(f.Timer2->isActive());
+}
+
+// The readout and the input-queue guard keep their intervals to the millisecond: no tick
+// comes before its time, the n-th n seconds after On, as a coarse timer's may by up to 5 %.
+// Each tick is timed as the timer's event arrives, before the readout's exchange runs; a
+// loaded machine can only make it later.
+class TickTimes : public QObject {
+  public:
+    using Clock = std::chrono::steady_clock;
+    explicit TickTimes(QTimer& timer) { timer.installEventFilter(this); }
+    std::vector<Clock::time_point> times;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer) times.push_back(Clock::now());
+        return false;
+    }
+};
+
+TEST_F(AnsweredReadoutTest, ReadoutTicksComeNoEarlierThanTheirSecond) {
+    app::TForm1& f = form();
+    EXPECT_EQ(f.Timer2->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(f.Timer3->timerType(), Qt::PreciseTimer);
+    TickTimes ticks(*f.Timer2);
+    const TickTimes::Clock::time_point started = TickTimes::Clock::now();
+    QTest::mouseClick(f.Button75, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.times.size() >= 3; }, 6000));
+    f.Timer2->stop();
+    f.Timer2->removeEventFilter(&ticks);
+    for (int n = 1; n <= static_cast<int>(ticks.times.size()); ++n) {
+        const std::chrono::duration<double, std::milli> after = ticks.times[n - 1] - started;
+        EXPECT_GE(after.count(), 1000.0 * n - 2) << "tick " << n;
+    }
 }
 
 // A board that answers nothing: a tick stops at "A", its first unanswered request, so it costs

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTest>
 #include <atomic>
 #include <chrono>
@@ -26,9 +27,11 @@
 #include "board/virtual_board.h"
 #include "board_panel/analogue_row.h"
 #include "board_panel/board_panel_window.h"
+#include "board_panel/memory_grid.h"
 #include "board_panel/pin_leds.h"
 #include "board_panel/printed_view.h"
 #include "board_panel/program_view.h"
+#include "board_panel/pwm_bars.h"
 #include "board_panel/register_view.h"
 #include "board_panel/run_controls.h"
 
@@ -351,6 +354,42 @@ TEST_F(BoardPanel, AHiddenPanelAsksTheBoardForNothing) {
     EXPECT_EQ(panel_->shownSequence(), shown);
     panel_->show();
     EXPECT_TRUE(pumpUntil([&] { return panel_->shownSequence() > shown; }));
+}
+
+// The compact layout, for a screen without room for the wide panel beside the main window:
+// under 70 % of its width, no taller than the wide one, every part still in it (the run controls in
+// view, the others a tab away), and still showing the board; wide again, it is as before.
+TEST_F(BoardPanel, CompactIsNarrowerHoldsEveryPartAndWideAgainIsAsBefore) {
+    panel_->adjustSize();
+    const QSize wide = panel_->size();
+    panel_->setCompact(true);
+    panel_->adjustSize();
+    const QSize compact = panel_->size();
+    EXPECT_LT(compact.width(), wide.width() * 7 / 10);
+    EXPECT_LE(compact.height(), wide.height());
+    auto* tabs = panel_->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(panel_->runControls()->isVisible());
+    const std::vector<std::pair<QWidget*, int>> parts = {
+        {panel_->programView(), 0}, {panel_->registers(), 0}, {panel_->printed(), 0},
+        {panel_->memory(), 1},      {panel_->pins(), 2},      {panel_->pwm(), 2},
+        {panel_->analogue(2), 2}};
+    for (const auto& [part, tab] : parts) {
+        tabs->setCurrentIndex(tab);
+        EXPECT_TRUE(part->isVisible()) << part->objectName().toStdString() << " in tab " << tab;
+        EXPECT_TRUE(panel_->isAncestorOf(part));
+    }
+    SerialHost host(path_);
+    downloadCounter(host);
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(pumpUntil([&] { return registerA() > 0; })) << "the board at work, compact";
+
+    panel_->setCompact(false);
+    panel_->adjustSize();
+    EXPECT_EQ(panel_->size(), wide);
+    EXPECT_EQ(panel_->findChild<QTabWidget*>(), nullptr);
+    for (const auto& part : parts)
+        EXPECT_TRUE(part.first->isVisible()) << part.first->objectName().toStdString();
 }
 
 // Clicks faster than the board's snapshots: a snapshot taken before the board applied the

@@ -7,7 +7,9 @@
 //   QT_FONT_DPI=192 xvfb-run -a -s "-screen 0 3600x2000x24"
 //       build/tests/board_panel/kestrum-panel-screenshots docs/screenshots 192
 //
-// The second argument only names the file: board_panel_96.png.
+// The second argument only names the file: board_panel_96.png. A third argument "dark" takes
+// the pictures under a dark desktop's palette instead: board_panel_dark_96.png (the editor
+// and the panel) and lab_panel_dark_96.png (the lab panel and the panel).
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "app/core_services.h"
+#include "app/dark_palette.h"
 #include "app/t_form1.h"
 #include "app/ui/byte_combo_box.h"
 #include "board/board_control.h"
@@ -79,16 +82,26 @@ QImage Beside(QWidget& main, QWidget& panel) {
     return picture;
 }
 
+bool Save(const QImage& picture, const QString& file) {
+    const bool saved = picture.save(file);
+    QTextStream(stdout) << (saved ? "saved " : "could not save ") << file << '\n';
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kestrum-panel-screenshots <folder> <name suffix>\n");
+    const bool dark = argc == 4 && std::string(argv[3]) == "dark";
+    if (argc != 3 && !dark) {
+        std::fprintf(stderr, "usage: kestrum-panel-screenshots <folder> <name suffix> [dark]\n");
         return 2;
     }
+    if (dark) QApplication::setPalette(testing_app::DarkPalette());
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const QString file = folder + "/board_panel_" + QString::fromLocal8Bit(argv[2]) + ".png";
+    const QString look = dark ? QStringLiteral("_dark_") : QStringLiteral("_");
+    const QString suffix = look + QString::fromLocal8Bit(argv[2]) + ".png";
+    const QString file = folder + "/board_panel" + suffix;
     QTemporaryDir workDir;
     if (!workDir.isValid() || !QDir::setCurrent(workDir.path())) return 1;
     std::ofstream("Kestrum.ini", std::ios::binary) << "SIM:\r\nNano\r\n";
@@ -108,7 +121,11 @@ int main(int argc, char** argv) {
     panel->analogue(1)->slider()->setValue(180);   // AD1 held by the learner
     panel->runControls()->pauseButton()->click();  // in the subroutine's delay, most likely
     RunFor(500);
-    const bool saved = Beside(form, *panel).save(file);
-    QTextStream(stdout) << (saved ? "saved " : "could not save ") << file << '\n';
+    bool saved = Save(Beside(form, *panel), file);
+    if (dark) {
+        form.MenuItem2->trigger();
+        RunFor(2500);  // two readout ticks
+        saved &= Save(Beside(form, *panel), folder + "/lab_panel" + suffix);
+    }
     return saved ? 0 : 1;
 }

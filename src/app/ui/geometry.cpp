@@ -19,6 +19,14 @@ QRect ScaledRect(const DesignRect& rect, double scale) {
             ScaledPixels(rect.width, scale), ScaledPixels(rect.height, scale)};
 }
 
+QRect DevicePixelsOf(const DesignRect& rect, double pixelsPerDesignPixel) {
+    const auto edge = [pixelsPerDesignPixel](int designEdge) {
+        return static_cast<int>(std::lround(designEdge * pixelsPerDesignPixel));
+    };
+    return QRect(QPoint(edge(rect.left), edge(rect.top)),
+                 QPoint(edge(rect.left + rect.width) - 1, edge(rect.top + rect.height) - 1));
+}
+
 QSize ScaledSize(int designWidth, int designHeight, double scale) {
     return {ScaledPixels(designWidth, scale), ScaledPixels(designHeight, scale)};
 }

@@ -26,6 +26,11 @@ int ScaledPixels(int designPixels, double scale);
 QRect ScaledRect(const DesignRect& rect, double scale);
 QSize ScaledSize(int designWidth, int designHeight, double scale);
 
+// The device pixels a design rectangle covers, its edges rounded to the nearest device
+// pixel's edge: `pixelsPerDesignPixel` is the design scale times the screen's pixel ratio.
+// Rectangles that touch in design pixels touch in device pixels, at every scale.
+QRect DevicePixelsOf(const DesignRect& rect, double pixelsPerDesignPixel);
+
 // Places a control at its design position and size.
 void PlaceAt(QWidget& control, const DesignRect& rect, double scale);
 

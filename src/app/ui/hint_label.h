@@ -13,7 +13,7 @@ class HintLabel : public QLabel {
   public:
     enum class Look {
         Boxed,  // a pale box with a thin edge, to read well over a plot's grid
-        Plain,  // the text alone, on the window's white
+        Plain,  // the text alone, on the panel's paper (ui/panel_paper.h)
     };
 
     // `scale` is the window's design scale (DesignScale); the hint starts hidden.
@@ -23,6 +23,13 @@ class HintLabel : public QLabel {
     // of the parent (real pixels).
     void centreAt(QPoint centre);
     void placeTopRightAt(QPoint topRight);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    Look look_;
+    double scale_;
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/ui/geometry.h"
+#include "app/ui/plot_frame.h"
 #include "lab/plot_geometry.h"
 
 namespace ui {
@@ -74,18 +75,38 @@ void PlotCanvas::setFillColor(lab::Rgb color) {
 
 void PlotCanvas::rectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
-    QPainter& p = painter();
     const QRectF area(left, top, right - left, bottom - top);
+    if (penWidth_ == 1) {
+        drawFramedDevicePixels(
+            DevicePixelsOf({left, top, right - left, bottom - top}, pixelsPerDesignPixel_));
+    } else {
+        drawFramedBand(area);
+    }
+    markChanged(area);
+}
+
+// A 1-pixel outline is one device pixel wide at every scale, on the device pixels that hold
+// the rectangle's edges: a band one design pixel wide would come out one or two device
+// pixels wide where a design pixel is not a whole number of them.
+void PlotCanvas::drawFramedDevicePixels(const QRect& pixels) {
+    QPainter& p = painter();
+    p.save();
+    const double ratio = image_.devicePixelRatio();
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    FillFramedPixels(p, pixels, fillColor_, penColor_);
+    p.restore();
+}
+
+// A wider outline lies inside the rectangle's bounds, one pen width wide.
+void PlotCanvas::drawFramedBand(const QRectF& area) {
+    QPainter& p = painter();
     p.fillRect(area, fillColor_);
-    // The outline lies inside the rectangle's bounds, one pen width wide.
-    // At least one real pixel wide, so no edge vanishes on a screen below 120 dpi.
-    const double penBand = std::max(static_cast<double>(penWidth_), 1 / pixelsPerDesignPixel_);
-    const double w = std::min({penBand, area.width() / 2, area.height() / 2});
+    const double w =
+        std::min({static_cast<double>(penWidth_), area.width() / 2, area.height() / 2});
     p.fillRect(QRectF(area.left(), area.top(), area.width(), w), penColor_);
     p.fillRect(QRectF(area.left(), area.bottom() - w, area.width(), w), penColor_);
     p.fillRect(QRectF(area.left(), area.top(), w, area.height()), penColor_);
     p.fillRect(QRectF(area.right() - w, area.top(), w, area.height()), penColor_);
-    markChanged(area);
 }
 
 void PlotCanvas::moveTo(int x, int y) {

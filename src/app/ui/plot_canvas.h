@@ -56,6 +56,8 @@ class PlotCanvas : public QWidget, public lab::DrawingSurface {
         int end;
     };
     PixelSpan realPixelsOf(int designPixel) const;
+    void drawFramedDevicePixels(const QRect& pixels);
+    void drawFramedBand(const QRectF& area);
     void drawThinLine(QPoint from, QPoint to);
     void fillDesignPixels(QPoint from, QPoint to);
     void drawSlantedThinLine(QPoint from, QPoint to);
