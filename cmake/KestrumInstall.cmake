@@ -1,4 +1,5 @@
-# What Kestrum ships: the three executables, the menu entry and its icon, the udev rule for
+# What Kestrum ships: the four executables (kestrum-cli with its manual page and bash
+# completion), the menu entry and its icon, the udev rule for
 # the boards' serial ports, the examples and the README. `cmake --install` puts exactly these files under the prefix, and the Debian
 # package (KestrumPackage.cmake) holds the same files; tests, benchmarks and the static
 # libraries of src/ stay in the build folder.
@@ -6,7 +7,7 @@ include(GNUInstallDirs)
 
 # The application's executables; the target `application` builds only them, for scripts/run
 # and scripts/package, without the tests and benchmarks.
-set(KESTRUM_PROGRAMS kestrum kestrum-board kestrum-ports)
+set(KESTRUM_PROGRAMS kestrum kestrum-board kestrum-ports kestrum-cli)
 add_custom_target(application)
 add_dependencies(application ${KESTRUM_PROGRAMS})
 
@@ -34,3 +35,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/src/resources/60-kestrum.rules
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kestrum/examples)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrum)
+# kestrum-cli's manual page, and its bash completion where bash-completion loads it on demand.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/man/kestrum-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/src/cli/kestrum-cli.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME kestrum-cli)

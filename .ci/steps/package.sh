@@ -24,7 +24,8 @@ echo "-- $(basename "$deb")"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | LC_ALL=C sort \
   >"$dir/packaged"
 {
-  printf '%s\n' /usr/bin/kestrum /usr/bin/kestrum-board /usr/bin/kestrum-ports \
+  printf '%s\n' /usr/bin/kestrum /usr/bin/kestrum-board /usr/bin/kestrum-ports /usr/bin/kestrum-cli \
+    /usr/share/man/man1/kestrum-cli.1 /usr/share/bash-completion/completions/kestrum-cli \
     /usr/share/applications/kestrum.desktop /usr/share/doc/kestrum/README.md \
     /usr/share/icons/hicolor/scalable/apps/kestrum.svg /usr/lib/udev/rules.d/60-kestrum.rules
   (cd "$root/examples" && find . -type f | sed 's|^\.|/usr/share/kestrum/examples|')
@@ -64,7 +65,7 @@ trap 'uninstall || true; cleanup' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
   >"$dir/apt.log" 2>&1 || { cat "$dir/apt.log" >&2; fail "apt-get install failed"; }
 
-for program in kestrum kestrum-board kestrum-ports; do
+for program in kestrum kestrum-board kestrum-ports kestrum-cli; do
   [ "$(command -v "$program")" = "/usr/bin/$program" ] || fail "$program is not /usr/bin/$program"
   printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) ||
     fail "$program --version failed"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `cmake --install` of a build folder puts exactly the shipped files under the prefix: the
-# three executables, the menu entry and its icon, the examples and the README; no test, no
+# four executables, kestrum-cli's manual page and bash completion, the menu entry and its icon, the examples and the README; no test, no
 # benchmark, no library. The installed files are the sources' files, the executables run
 # from there, and the menu entry names an installed executable and the installed icon.
 # Usage: file_list_test.sh BUILD_DIR SOURCE_DIR VERSION
@@ -28,7 +28,8 @@ root="$dir/root"
 # Every file and link below the root, as installed paths.
 (cd "$root" && find . ! -type d | sed 's|^\.||' | LC_ALL=C sort) >"$dir/installed"
 {
-  printf '%s\n' /usr/bin/kestrum /usr/bin/kestrum-board /usr/bin/kestrum-ports \
+  printf '%s\n' /usr/bin/kestrum /usr/bin/kestrum-board /usr/bin/kestrum-ports /usr/bin/kestrum-cli \
+    /usr/share/man/man1/kestrum-cli.1 /usr/share/bash-completion/completions/kestrum-cli \
     /usr/share/applications/kestrum.desktop /usr/share/doc/kestrum/README.md \
     /usr/share/icons/hicolor/scalable/apps/kestrum.svg /usr/lib/udev/rules.d/60-kestrum.rules
   (cd "$source/examples" && find . -type f | sed 's|^\.|/usr/share/kestrum/examples|')
@@ -42,11 +43,13 @@ same /usr/share/applications/kestrum.desktop "$source/src/resources/kestrum.desk
 same /usr/share/icons/hicolor/scalable/apps/kestrum.svg "$source/src/resources/kestrum.svg"
 same /usr/share/doc/kestrum/README.md "$source/README.md"
 same /usr/lib/udev/rules.d/60-kestrum.rules "$source/src/resources/60-kestrum.rules"
+same /usr/share/man/man1/kestrum-cli.1 "$source/docs/man/kestrum-cli.1"
+same /usr/share/bash-completion/completions/kestrum-cli "$source/src/cli/kestrum-cli.bash"
 while read -r example; do
   same "/usr/share/kestrum/examples/$example" "$source/examples/$example"
 done < <(cd "$source/examples" && find . -type f | sed 's|^\./||')
 
-for program in kestrum kestrum-board kestrum-ports; do
+for program in kestrum kestrum-board kestrum-ports kestrum-cli; do
   path="$root/usr/bin/$program"
   [ -x "$path" ] || fail "$program is not executable"
   printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$path" --version)
