@@ -66,10 +66,14 @@ bool Connection::reopen() {
 bool Connection::recover(bool reconnect, const std::function<bool()>& stop) {
     const std::string why = PortFailureOr(portText() + ": the port was lost");
     if (!reconnect) throw CliError(kExitBoardFailed, why);
-    Say(why + "; waiting for " + portText() + " to come back (Ctrl-C ends)");
+    Say(why + " (Ctrl-C ends the wait)");
+    // Once the name stands again, a device that is not ready yet (udev still setting its
+    // rights, the board still starting) is tried again at each check.
+    bool nameCameBack = false;
     for (;;) {
         if (!SleepUnlessStopped(serial::kPresenceCheckMillis, stop)) return false;
-        if (serial::LostPortIsBack() && reopen()) {
+        nameCameBack = nameCameBack || serial::LostPortIsBack();
+        if (nameCameBack && reopen()) {
             Say(portText() + " is back");
             return true;
         }

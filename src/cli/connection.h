@@ -38,7 +38,8 @@ class Connection {
 
     // The held port went away. Says so; with `reconnect` false raises CliError (board).
     // Otherwise waits, checking a few times a second, until the port stands again under its
-    // name and reopens it (saying so); false when a stop signal or `stop` came first.
+    // name and reopens it (saying so), trying again while the device there does not open
+    // yet; false when a stop signal or `stop` came first.
     bool recover(bool reconnect, const std::function<bool()>& stop);
 
   private:
