@@ -16,11 +16,18 @@ extern char** environ;
 namespace cli_test {
 namespace {
 
+bool SetsVariable(const std::string& entry, const Environment& added) {
+    for (const auto& [name, value] : added)
+        if (entry.starts_with(name + "=")) return true;
+    return false;
+}
+
 std::vector<std::string> ChildEnvironment(const Environment& added) {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text(*entry);
         if (text.starts_with("KESTRUM_PORT=") || text.starts_with("KESTRUM_BOARD=")) continue;
+        if (SetsVariable(text, added)) continue;
         entries.push_back(text);
     }
     for (const auto& [name, value] : added)

@@ -21,7 +21,7 @@ struct CliResult {
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // A started kestrum-cli. The environment is this process's without KESTRUM_PORT and
-// KESTRUM_BOARD, plus `environment`.
+// KESTRUM_BOARD, with the variables of `environment` set (replacing this process's).
 class CliProcess {
   public:
     explicit CliProcess(const std::vector<std::string>& arguments,

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -225,11 +226,17 @@ TEST(CliSample, WithoutReconnectingAHangUpEndsTheLoggerWithOne) {
 }
 
 // A logger at a sample a millisecond writes every row as it comes and keeps its memory
-// flat: what it holds after a second is what it holds at the end.
+// flat: what it holds after a second is what it holds at the end. (Under AddressSanitizer
+// freed memory is held back for a while; the logger is asked to hold none.)
 TEST(CliSample, ALongLoggerKeepsItsMemoryFlat) {
     BoardPeer board;
     board.answer('E', "42\r");
-    CliProcess logger({"-p", board.path(), "sample", "AD0", "--count", "0", "--interval", "0.001"});
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    const std::string noQuarantine =
+        std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
+        ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+    CliProcess logger({"-p", board.path(), "sample", "AD0", "--count", "0", "--interval", "0.001"},
+                      {{"ASAN_OPTIONS", noQuarantine}});
     std::this_thread::sleep_for(1500ms);
     const long early = ResidentKilobytes(logger.pid());
     std::this_thread::sleep_for(6000ms);
