@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -43,6 +44,13 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
+// The executable under test: the build's, or a copy named by $KESTRUM_CLI (the unprivileged
+// run copies it where its user can reach it).
+std::string CliPath() {
+    const char* copy = std::getenv("KESTRUM_CLI");
+    return copy != nullptr && *copy != '\0' ? copy : KESTRUM_CLI_PATH;
+}
+
 }  // namespace
 
 CliProcess::CliProcess(const std::vector<std::string>& arguments, const Environment& environment)
@@ -55,11 +63,12 @@ CliProcess::CliProcess(const std::vector<std::string>& arguments, const Environm
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
-    std::vector<std::string> argv{KESTRUM_CLI_PATH};
+    const std::string path = CliPath();
+    std::vector<std::string> argv{path};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> env = ChildEnvironment(environment);
-    const int spawned = posix_spawn(&pid_, KESTRUM_CLI_PATH, &actions, nullptr,
-                                    Pointers(argv).data(), Pointers(env).data());
+    const int spawned = posix_spawn(&pid_, path.c_str(), &actions, nullptr, Pointers(argv).data(),
+                                    Pointers(env).data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(outPipe[1]);
     ::close(errPipe[1]);
