@@ -20,7 +20,8 @@ struct MonitorOptions {
 MonitorOptions MonitorOptionsOf(const CommandArguments& arguments);
 
 // Prints until the end; after a download (link.freshRun) it first discards what the board
-// printed and waits a second, as the window's output line does.
+// printed and waits a second, as the window's output line does (reading what came rather
+// than purging the port, which could drop download bytes the board has not taken yet).
 int Monitor(Connection& connection, const MonitorOptions& options);
 
 }  // namespace cli

@@ -43,6 +43,11 @@ void BoardPeer::send(std::string_view bytes) {
     if (master_ >= 0) (void)!::write(master_, bytes.data(), bytes.size());
 }
 
+void BoardPeer::stopReadingFor(std::chrono::milliseconds pause) {
+    const std::lock_guard lock(mutex_);
+    deafUntil_ = Clock::now() + pause;
+}
+
 std::string BoardPeer::received() const {
     const std::lock_guard lock(mutex_);
     std::string bytes;
@@ -105,6 +110,7 @@ void BoardPeer::serve() {
         pollfd watched{fd, POLLIN, 0};
         ::poll(&watched, 1, 1);
         if ((watched.revents & POLLIN) != 0) takeBytes();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));  // not a busy loop when deaf
         countAloud();
     }
 }
@@ -112,7 +118,7 @@ void BoardPeer::serve() {
 void BoardPeer::takeBytes() {
     char buffer[4096];
     const std::lock_guard lock(mutex_);
-    if (master_ < 0) return;
+    if (master_ < 0 || Clock::now() < deafUntil_) return;
     const ssize_t got = ::read(master_, buffer, sizeof buffer);
     const auto at = Clock::now();
     for (ssize_t i = 0; i < got; ++i) {

@@ -36,6 +36,8 @@ class BoardPeer {
     // Prints the next number, CR and LF every `interval` (0: stops counting).
     void countEvery(std::chrono::milliseconds interval);
     void send(std::string_view bytes);
+    // Reads nothing for `pause` from now, as a board busy with something else.
+    void stopReadingFor(std::chrono::milliseconds pause);
 
     std::string received() const;
     std::vector<Arrival> arrivals() const;
@@ -61,6 +63,7 @@ class BoardPeer {
     std::map<char, std::string> answers_;
     std::chrono::milliseconds countInterval_{0};
     Clock::time_point nextCount_{};
+    Clock::time_point deafUntil_{};
     std::atomic<int> counted_{-1};
     std::atomic<bool> stop_{false};
     std::thread thread_;

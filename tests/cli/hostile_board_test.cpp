@@ -129,6 +129,32 @@ TEST(CliMonitor, GarbageIsPrintedAndAHangUpIsWaitedForUntilTheSameNameIsBack) {
     EXPECT_NE(result.out.find("\x01garbage\xff"), std::string::npos);
 }
 
+// The monitor's first look after a download drops what the board printed before it, but
+// not the download's own words that a busy board has not read yet: more than the terminal's
+// read buffer takes, so that the rest waits in the kernel's queue, which a purge empties.
+TEST(CliMonitor, AfterADownloadNoWordIsDroppedThatTheBoardHasNotReadYet) {
+    char name[] = "/tmp/kestrum-cli-program-XXXXXX";
+    const int fd = ::mkstemp(name);
+    ASSERT_GE(fd, 0);
+    std::string program;
+    std::string download = "p800\r";
+    for (int i = 0; i < 800; ++i) {
+        program += "0x2800  A = A + 1\r\n";
+        download += "10240\r";
+    }
+    ASSERT_EQ(::write(fd, program.data(), program.size()), static_cast<ssize_t>(program.size()));
+    ::close(fd);
+    BoardPeer board;
+    board.stopReadingFor(4000ms);
+    const CliResult result =
+        RunCli({"-p", board.path(), "run", name, "--monitor", "--seconds", "3"});
+    fs::remove(name);
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_TRUE(board.waitForQuiet(300ms, 5000ms));
+    EXPECT_EQ(board.received().size(), download.size());
+    EXPECT_TRUE(board.received() == download);
+}
+
 TEST(CliMonitor, WithoutReconnectingAHangUpEndsItWithOne) {
     BoardPeer board;
     board.countEvery(20ms);
