@@ -135,6 +135,15 @@ class CsvSink : public lab::SweepSink {
     double lastFlush_ = 0;
 };
 
+// A streaming mode reads what a program on the board prints: said once while none comes.
+void TellWaitingForNumbers(bool waiting) {
+    if (waiting)
+        std::fputs(
+            "kestrum-cli: waiting for the board to print numbers (a program that prints "
+            "them must run on it; Ctrl-C ends)\n",
+            stderr);
+}
+
 double IntervalMillis(const CommandArguments& arguments) {
     const auto seconds = arguments.value("--interval");
     if (!seconds) return lab::MeasDelay(kDefaultSecondsPerColumn);
@@ -165,6 +174,7 @@ int RunSample(const ToolOptions& options, const CommandArguments& arguments) {
         .clock = clock,
         .breakers = {stopRequested, portLost},
         .intervalMillis = [intervalMillis] { return intervalMillis; },
+        .waitingForNumbers = TellWaitingForNumbers,
     };
     for (;;) {
         if (modeRow.setsLongReadTimeout) source.setReadTimeout(lab::kLongReadTimeout);
