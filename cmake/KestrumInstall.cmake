@@ -1,8 +1,9 @@
-# What Kestrum ships: the three executables with their manual pages, the menu entry, its
-# icon and AppStream metainfo, the udev rule for the boards' serial ports, the examples, the
-# README, the copyright file and the changelog. `cmake --install` puts exactly these files
-# under the prefix, and the Debian package (KestrumPackage.cmake) holds the same files; tests,
-# benchmarks and the static libraries of src/ stay in the build folder.
+# What Kestrum ships: the four executables with their manual pages (kestrum-cli also with
+# its bash completion), the menu entry, its icon and AppStream metainfo, the udev rule for
+# the boards' serial ports, the examples, the README, the copyright file and the changelog.
+# `cmake --install` puts exactly these files under the prefix, and the Debian package
+# (KestrumPackage.cmake) holds the same files; tests, benchmarks and the static libraries of
+# src/ stay in the build folder.
 include(GNUInstallDirs)
 
 # Who answers for the package: its Maintainer field, the copyright file's contact and the
@@ -18,7 +19,7 @@ endif()
 
 # The application's executables; the target `application` builds only them, for scripts/run
 # and scripts/package, without the tests and benchmarks.
-set(KESTRUM_PROGRAMS kestrum kestrum-board kestrum-ports)
+set(KESTRUM_PROGRAMS kestrum kestrum-board kestrum-ports kestrum-cli)
 add_custom_target(application)
 add_dependencies(application ${KESTRUM_PROGRAMS})
 
@@ -52,3 +53,6 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kestrum/examples)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrum)
 include(KestrumDocuments)
+# kestrum-cli's bash completion, where bash-completion loads it on demand.
+install(FILES ${PROJECT_SOURCE_DIR}/src/cli/kestrum-cli.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME kestrum-cli)

@@ -69,7 +69,7 @@ trap 'uninstall || true; cleanup' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
   >"$dir/apt.log" 2>&1 || { cat "$dir/apt.log" >&2; fail "apt-get install failed"; }
 
-for program in kestrum kestrum-board kestrum-ports; do
+for program in kestrum kestrum-board kestrum-ports kestrum-cli; do
   [ "$(command -v "$program")" = "/usr/bin/$program" ] || fail "$program is not /usr/bin/$program"
   printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) ||
     fail "$program --version failed"

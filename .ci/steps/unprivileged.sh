@@ -14,6 +14,7 @@ binaries=(
   tests/board/board_line_tests
   tests/app/app_device_widget_test
   tests/files/files_tests
+  tests/cli/cli_hostile_board_test
 )
 if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
   echo "skipped: needs root (to become another user) and setpriv"
@@ -22,12 +23,15 @@ fi
 dir=$(mktemp -d /tmp/kestrum-unprivileged-XXXXXX)
 trap 'rm -rf "$dir"' EXIT
 chmod 755 "$dir"
+# The command line's tests run the copy of kestrum-cli beside them.
+install -m 755 "$build/src/cli/kestrum-cli" "$dir/kestrum-cli"
 for binary in "${binaries[@]}"; do
   name=$(basename "$binary")
   install -m 755 "$build/$binary" "$dir/$name"
   echo "-- $name"
   # The example programs live in the source tree, which this user may not reach.
   (cd "$dir" && env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen TMPDIR=/tmp HOME=/tmp \
+    KESTRUM_CLI="$dir/kestrum-cli" \
     setpriv --reuid=65534 --regid=65534 --clear-groups "$dir/$name" --gtest_brief=1 \
-    --gtest_filter='-ExamplePrograms.*')
+    --gtest_filter='-ExamplePrograms.*:CliOnTheVirtualBoard.*')
 done

@@ -13,19 +13,10 @@
 #include "app/window_caption.h"
 #include "device/download.h"
 #include "editor/editing.h"
+#include "lab/port_boxes.h"
 #include "serial/clock.h"
-#include "serial/port.h"
 
 namespace app {
-
-namespace {
-
-// Driver queues of 512 bytes each way, and timeouts from the constant 1200 ms: a board that
-// is slow to answer at start-up is still waited for.
-constexpr int kStartUpQueueSize = 512;
-constexpr int kStartUpTimeoutConstant = 1200;
-
-}  // namespace
 
 void TForm1::FormCreate() {
     // A settings file that does not open leaves both names as they are: empty at start.
@@ -48,19 +39,12 @@ void TForm1::FormCreate() {
     serial::ClockReset();
 
     state_.link.boardName = ComboBox1->bytes();
-    state_.link.portSettings = state_.portName + std::string(kLineSettings);
+    state_.link.portSettings = state_.portName + std::string(lab::kLineSettings);
     // Nothing is written on success; the steps after it run also when the port did not open.
-    state_.link.portReady = false;
-    if (serial::PortOpen(state_.link.portSettings) == 0) {
-        device::ShowComError(*Edit8);
-    } else {
-        state_.link.portReady = true;
-    }
-    serial::PortSetDtr(state_.link.boardName == device::kDtrBoardName);
+    if (!lab::OpenLinkPort(state_.link)) device::ShowComError(*Edit8);
     Devices();
     SetCaption(*this, kCaptionPrefix, state_.link.boardName);
-    serial::PortSetQueueSizes(kStartUpQueueSize);
-    serial::PortSetTimeouts(kStartUpTimeoutConstant);
+    lab::SetStartUpLineLimits();
 }
 
 }  // namespace app

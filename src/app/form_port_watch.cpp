@@ -22,16 +22,10 @@
 
 namespace app {
 
-namespace {
-
-constexpr int kPortWatchMillis = 250;
-
-}  // namespace
-
 void TForm1::createPortWatch() {
     portWatch_ = new QTimer(this);
     portWatch_->setObjectName(QStringLiteral("PortWatch"));
-    portWatch_->setInterval(kPortWatchMillis);
+    portWatch_->setInterval(serial::kPresenceCheckMillis);
     connect(portWatch_, &QTimer::timeout, this, ui::Guarded(this, &TForm1::PortWatchTimer));
     portWatch_->start();
 }

@@ -24,8 +24,6 @@ struct FormState {
     files::RememberedFileNames fileNames;  // ProgramFileName, DataFileName
 };
 
-// PortSettings: the port name followed directly by the fixed line settings.
-inline constexpr std::string_view kLineSettings = "1000000,N,8,1";
 // The caption is this text followed by the board name.
 inline constexpr std::string_view kCaptionPrefix = "Quillet 3.1  ";
 

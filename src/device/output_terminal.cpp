@@ -11,9 +11,20 @@ namespace device {
 
 namespace {
 
+// Reads and drops what was received, leaving what waits to be sent alone.
+void DropWaitingInput() {
+    for (unsigned waiting = serial::PortBytesWaiting(); waiting > 0; --waiting) {
+        if (serial::PortReadByte() < 0) return;
+    }
+}
+
 // "COM error" from a download that failed stays: the user reads it and its reason.
-void StartFresh(LinkState& state, OutputLine& line) {
-    serial::PortPurge();
+void StartFresh(LinkState& state, OutputLine& line, FreshStart start) {
+    if (start == FreshStart::Purge) {
+        serial::PortPurge();
+    } else {
+        DropWaitingInput();
+    }
     serial::WaitMillis(kFreshRunPauseMillis);
     if (!state.downloadFailed) line.setText({});
     state.freshRun = false;
@@ -35,8 +46,8 @@ std::string TakeWaitingBytes(LinkState& state) {
 
 }  // namespace
 
-void OutputTick(LinkState& state, OutputLine& line) {
-    if (state.freshRun) StartFresh(state, line);
+void OutputTick(LinkState& state, OutputLine& line, FreshStart start) {
+    if (state.freshRun) StartFresh(state, line, start);
     const std::string shown = TakeWaitingBytes(state);
     if (!shown.empty()) line.append(shown);
 }

@@ -40,39 +40,59 @@ void AppendMillis(std::string& text, double millis) {
 
 int LastCycle::startCycle(const PlotModeSpec& modeRow) {
     modeRow_ = &modeRow;
-    record_.mode = modeRow.caption;
-    record_.timed = IsTimed(modeRow);
-    record_.traceCount = modeRow.traceCount;
-    record_.traceNames = modeRow.traceNames;
-    record_.rows.clear();
+    record_ = EmptyRecordOf(modeRow);
     return ++ticket_;
 }
 
 void LastCycle::add(int ticket, double timeMillis, int index, const Sample& sample) {
     if (ticket != ticket_ || modeRow_ == nullptr) return;
     if (record_.rows.empty()) firstTime_ = timeMillis;
-    record_.rows.push_back({timeMillis - firstTime_, index, TraceValues(*modeRow_, sample)});
+    record_.rows.push_back(MakeSampleRow(*modeRow_, timeMillis - firstTime_, index, sample));
 }
 
-std::string SamplesCsvText(const SampleRecord& record) {
+SampleRecord EmptyRecordOf(const PlotModeSpec& modeRow) {
+    SampleRecord record;
+    record.mode = modeRow.caption;
+    record.timed = IsTimed(modeRow);
+    record.traceCount = modeRow.traceCount;
+    record.traceNames = modeRow.traceNames;
+    return record;
+}
+
+SampleRow MakeSampleRow(const PlotModeSpec& modeRow, double timeMillis, int index,
+                        const Sample& sample) {
+    return {timeMillis, index, TraceValues(modeRow, sample)};
+}
+
+std::string SamplesCsvHeader(const SampleRecord& record) {
     std::string text;
     if (record.timed) text.append(kTimeColumn).append(",");
     text.append(kIndexColumn);
     for (std::size_t trace = 0; trace < static_cast<std::size_t>(record.traceCount); ++trace)
         text.append(",").append(record.traceNames[trace]);
     text.append(kLineEnd);
-    for (const SampleRow& row : record.rows) {
-        if (record.timed) {
-            AppendMillis(text, row.timeMillis);
-            text += ',';
-        }
-        AppendNumber(text, row.index);
-        for (std::size_t trace = 0; trace < static_cast<std::size_t>(record.traceCount); ++trace) {
-            text += ',';
-            AppendNumber(text, row.traces[trace]);
-        }
-        text.append(kLineEnd);
+    return text;
+}
+
+std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row) {
+    std::string text;
+    if (record.timed) {
+        AppendMillis(text, row.timeMillis);
+        text += ',';
     }
+    AppendNumber(text, row.index);
+    for (std::size_t trace = 0; trace < static_cast<std::size_t>(record.traceCount); ++trace) {
+        text += ',';
+        AppendNumber(text, row.traces[trace]);
+    }
+    text.append(kLineEnd);
+    return text;
+}
+
+std::string SamplesCsvText(const SampleRecord& record) {
+    std::string text = SamplesCsvHeader(record);
+    for (const SampleRow& row : record.rows)
+        text.append(SampleCsvLine(record, row));
     return text;
 }
 

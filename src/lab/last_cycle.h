@@ -50,5 +50,14 @@ class LastCycle {
 // "Index,Value" for a streaming one), then one line per row; times with three decimals and
 // a full stop whatever the locale; lines end in CR LF. Only the header before any cycle.
 std::string SamplesCsvText(const SampleRecord& record);
+// The same in pieces, for rows written as they come: the header line, and one row's line.
+std::string SamplesCsvHeader(const SampleRecord& record);
+std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row);
+
+// A record of `modeRow` without rows, and the row of one sample of it (the bit modes' eight
+// traces split from the value).
+SampleRecord EmptyRecordOf(const PlotModeSpec& modeRow);
+SampleRow MakeSampleRow(const PlotModeSpec& modeRow, double timeMillis, int index,
+                        const Sample& sample);
 
 }  // namespace lab

@@ -7,26 +7,28 @@
 
 namespace lab {
 
-namespace {
-
-constexpr std::string_view kLineSettings = "1000000,N,8,1";
-
-}  // namespace
-
 bool ReopenPort(device::LinkState& link, std::string_view portName, std::string_view boardName,
                 device::OutputLine& line) {
     link.boardName = std::string(boardName);
     link.portSettings = std::string(portName) + std::string(kLineSettings);
-    link.portReady = false;
-    if (serial::PortOpen(link.portSettings) == 0) {
+    if (!OpenLinkPort(link)) {
         device::ShowComError(line);
     } else {
         line.setText(kComOpenText);
         line.setReason({});
-        link.portReady = true;
     }
+    return link.portReady;
+}
+
+bool OpenLinkPort(device::LinkState& link) {
+    link.portReady = serial::PortOpen(link.portSettings) != 0;
     serial::PortSetDtr(link.boardName == device::kDtrBoardName);
     return link.portReady;
+}
+
+void SetStartUpLineLimits() {
+    serial::PortSetQueueSizes(kStartUpQueueSize);
+    serial::PortSetTimeouts(kStartUpTimeoutConstant);
 }
 
 }  // namespace lab

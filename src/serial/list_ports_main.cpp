@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "serial/port_listing.h"
 #include "serial/stable_port_names.h"
 
 namespace {
@@ -22,24 +23,11 @@ constexpr const char* kUsage =
     "  --version   show the version\n"
     "  --help      show this text\n";
 
-// "Raspberry Pi Pico (USB 2e8a:000a), serial number E661...": what the device is.
-std::string WhatItIs(const serial::FoundSerialDevice& device) {
-    std::string text = device.port.description;
-    if (!device.port.usb) return text;
-    const std::string& serialNumber = device.port.usb->serialNumber;
-    text += serialNumber.empty() ? ", no serial number" : ", serial number " + serialNumber;
-    if (device.kind == serial::StableNameKind::ByPath)
-        text += ", named by its USB socket (an identical one is plugged in)";
-    return text;
-}
-
 void ListPorts(const std::string& root) {
     const auto devices = serial::FoundSerialDevices(root);
-    if (devices.empty()) std::puts("no serial ports found");
-    for (const auto& device : devices) {
-        std::printf("%s:\t%s\t%s\t%s\n", device.comName.c_str(), device.port.path.c_str(),
-                    device.name.c_str(), WhatItIs(device).c_str());
-    }
+    if (devices.empty()) std::puts(serial::kNoPortsFoundText.data());
+    for (const auto& device : devices)
+        std::puts(serial::PortListingLine(device).c_str());
 }
 
 void Refuse(const std::string& error) {

@@ -36,6 +36,10 @@ PortState CurrentPortState();
 // Looks, without waiting, whether the held device is still there, for a port that nobody
 // reads or writes at the moment; one that went away is let go (Lost).
 void PortCheckPresence();
+// How often a watcher of a held port calls PortCheckPresence and, once the port is lost,
+// LostPortIsBack: a stat() and a poll() cost next to nothing, and a board that comes back is
+// reopened within a quarter of a second.
+inline constexpr int kPresenceCheckMillis = 250;
 // True while the port is lost and a device stands under its name again (the same name only:
 // a by-id link follows its board to whatever tty it gets). The virtual board ("SIM") and a
 // pseudo-terminal named itself (/dev/pts/N, whose number the next program to ask gets) are

@@ -40,6 +40,7 @@ same /usr/share/metainfo/org.kestrum.kestrum.metainfo.xml \
 same /usr/share/icons/hicolor/scalable/apps/kestrum.svg "$source/src/resources/kestrum.svg"
 same /usr/share/doc/kestrum/README.md "$source/README.md"
 same /usr/lib/udev/rules.d/60-kestrum.rules "$source/src/resources/60-kestrum.rules"
+same /usr/share/bash-completion/completions/kestrum-cli "$source/src/cli/kestrum-cli.bash"
 while read -r example; do
   same "/usr/share/kestrum/examples/$example" "$source/examples/$example"
 done < <(cd "$source/examples" && find . -type f | sed 's|^\./||')
@@ -50,7 +51,7 @@ for page in "$source"/docs/man/*.1; do
     fail "$installed_page is not $page compressed"
 done
 
-for program in kestrum kestrum-board kestrum-ports; do
+for program in kestrum kestrum-board kestrum-ports kestrum-cli; do
   path="$root/usr/bin/$program"
   [ -x "$path" ] || fail "$program is not executable"
   printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$path" --version)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# kestrum, kestrum-board and kestrum-ports answer --help and --version and refuse what they
+# kestrum, kestrum-board, kestrum-ports and kestrum-cli answer --help and --version and refuse what they
 # do not know, all without a display: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM, so a
 # program that built its Qt application first would fail here.
 # Usage: program_options_test.sh VERSION KESTRUM KESTRUM_BOARD KESTRUM_PORTS
@@ -35,7 +35,10 @@ expect_help() {  # program path, then arguments
   shift 2
   run "$path" "$@"
   [ "$code" -eq 0 ] || fail "$name $*: exit code $code ($err)"
-  [ "$(head -n 1 <<<"$out")" = "Usage: $name [options]" ] || fail "$name $*: first line of '$out'"
+  # kestrum-cli names its command where the others have their options.
+  local usage="Usage: $name [options]"
+  [ "$name" != kestrum-cli ] || usage="Usage: $name [--port PORT] [--board BOARD] COMMAND [ARGUMENTS]"
+  [ "$(head -n 1 <<<"$out")" = "$usage" ] || fail "$name $*: first line of '$out'"
   for option in --help --version; do
     grep -q -e "^  $option " <<<"$out" || fail "$name $* does not describe $option"
   done
@@ -54,9 +57,9 @@ expect_refused() {  # program path, wrong argument, then arguments
   [[ "$err" == "$name: "*"$wrong"*"$name --help"* ]] || fail "$name $*: hint '$err'"
 }
 
-names=(kestrum kestrum-board kestrum-ports)
+names=(kestrum kestrum-board kestrum-ports kestrum-cli)
 paths=("$@")
-for i in 0 1 2; do
+for i in 0 1 2 3; do
   name=${names[$i]}
   path=${paths[$i]}
   expect_version "$name" "$path"

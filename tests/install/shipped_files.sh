@@ -11,7 +11,8 @@ source=$1
     /usr/share/metainfo/org.kestrum.kestrum.metainfo.xml \
     /usr/share/doc/kestrum/README.md /usr/share/doc/kestrum/changelog.gz \
     /usr/share/doc/kestrum/copyright \
-    /usr/share/icons/hicolor/scalable/apps/kestrum.svg /usr/lib/udev/rules.d/60-kestrum.rules
+    /usr/share/icons/hicolor/scalable/apps/kestrum.svg /usr/lib/udev/rules.d/60-kestrum.rules \
+    /usr/share/bash-completion/completions/kestrum-cli
   for page in "$source"/docs/man/*.1; do
     echo "/usr/bin/$(basename "$page" .1)"
     echo "/usr/share/man/man1/$(basename "$page").gz"

@@ -1,0 +1,194 @@
+// sample: a plot mode's sweep without a canvas. The samples are asked for and timed exactly
+// as the plot takes them (lab/sweep.h) and written as CSV in the format of "Save samples...",
+// a row as each sample comes, flushed at least once a second. With --count 0 it runs until
+// stopped: a logger whose memory does not grow.
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "cli/cli_error.h"
+#include "cli/commands.h"
+#include "cli/connection.h"
+#include "cli/option_values.h"
+#include "cli/text_case.h"
+#include "cli/waiting.h"
+#include "lab/last_cycle.h"
+#include "lab/plot_clock.h"
+#include "lab/plot_run.h"
+#include "lab/sweep.h"
+#include "lab/time_fields.h"
+#include "serial/port.h"
+
+namespace cli {
+namespace {
+
+// The seconds per grid column the window's time field starts with.
+constexpr std::string_view kDefaultSecondsPerColumn = "0,2";
+constexpr double kFlushMillis = 1000;
+
+struct ModeName {
+    std::string_view name;
+    lab::PlotMode mode;
+};
+
+constexpr std::array<ModeName, 9> kModeNames = {{
+    {"AD0", lab::PlotMode::Ad0},
+    {"AD1", lab::PlotMode::Ad1},
+    {"AD0/1", lab::PlotMode::Ad01},
+    {"AD0/1/2", lab::PlotMode::Ad012},
+    {"Port", lab::PlotMode::Port},
+    {"Bit", lab::PlotMode::Bits},
+    {"Plotter", lab::PlotMode::Plotter},
+    {"Plotter2", lab::PlotMode::Plotter2},
+    {"XY", lab::PlotMode::Xy},
+}};
+
+lab::PlotMode ModeNamed(const std::string& name) {
+    for (const ModeName& entry : kModeNames)
+        if (SameLettersIgnoringCase(entry.name, name)) return entry.mode;
+    FailUsage("unknown mode \"" + name +
+              "\" for sample (AD0, AD1, AD0/1, AD0/1/2, Port, Bit, Plotter, Plotter2 or XY)");
+}
+
+// Where the rows go: standard output, or a file made for them.
+class CsvOutput {
+  public:
+    explicit CsvOutput(const std::optional<std::string>& path) {
+        if (!path) return;
+        file_ = std::fopen(path->c_str(), "wb");
+        if (file_ == nullptr)
+            throw CliError(kExitFileFailed,
+                           "cannot write \"" + *path + "\": " + std::strerror(errno));
+    }
+    ~CsvOutput() {
+        if (file_ != nullptr) std::fclose(file_);
+    }
+    CsvOutput(const CsvOutput&) = delete;
+    CsvOutput& operator=(const CsvOutput&) = delete;
+
+    void write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream()); }
+    void flush() { std::fflush(stream()); }
+
+  private:
+    std::FILE* stream() { return file_ != nullptr ? file_ : stdout; }
+    std::FILE* file_ = nullptr;
+};
+
+// The plot's clock, which also watches the port while a streaming mode waits for the board:
+// a port lost meanwhile ends the wait as a stop request would.
+class WatchingClock : public lab::SerialPlotClock {
+  public:
+    explicit WatchingClock(bool& portLost) : portLost_(portLost) {}
+    void sleepInEvents(double ms) override {
+        lab::SerialPlotClock::sleepInEvents(ms);
+        if (now() < nextCheck_) return;
+        nextCheck_ = now() + serial::kPresenceCheckMillis;
+        serial::PortCheckPresence();
+        if (serial::CurrentPortState() == serial::PortState::Lost) portLost_ = true;
+    }
+
+  private:
+    bool& portLost_;
+    double nextCheck_ = 0;
+};
+
+// Writes each whole sample as a row, numbered and timed across the sweeps of the command. A
+// sample read while the port was lost is no sample: it is dropped and the sweep ends.
+class CsvSink : public lab::SweepSink {
+  public:
+    CsvSink(const lab::PlotModeSpec& modeRow, CsvOutput& output, bool& portLost)
+        : modeRow_(modeRow),
+          record_(lab::EmptyRecordOf(modeRow)),
+          output_(output),
+          portLost_(portLost) {
+        output_.write(lab::SamplesCsvHeader(record_));
+    }
+
+    void kept(int /*index*/, double takenAtMillis, const lab::Sample& sample) override {
+        if (serial::CurrentPortState() == serial::PortState::Lost) {
+            portLost_ = true;
+            return;
+        }
+        if (written_ == 0) origin_ = takenAtMillis;
+        output_.write(lab::SampleCsvLine(
+            record_, lab::MakeSampleRow(modeRow_, takenAtMillis - origin_, written_, sample)));
+        ++written_;
+        if (takenAtMillis >= lastFlush_ + kFlushMillis) {
+            output_.flush();
+            lastFlush_ = takenAtMillis;
+        }
+    }
+
+    int written() const { return written_; }
+
+  private:
+    const lab::PlotModeSpec& modeRow_;
+    lab::SampleRecord record_;
+    CsvOutput& output_;
+    bool& portLost_;
+    int written_ = 0;
+    double origin_ = 0;
+    double lastFlush_ = 0;
+};
+
+// A streaming mode reads what a program on the board prints: said once while none comes.
+void TellWaitingForNumbers(bool waiting) {
+    if (waiting)
+        std::fputs(
+            "kestrum-cli: waiting for the board to print numbers (a program that prints "
+            "them must run on it; Ctrl-C ends)\n",
+            stderr);
+}
+
+double IntervalMillis(const CommandArguments& arguments) {
+    const auto seconds = arguments.value("--interval");
+    if (!seconds) return lab::MeasDelay(kDefaultSecondsPerColumn);
+    return PositiveSeconds("--interval", *seconds) * 1000;
+}
+
+}  // namespace
+
+int RunSample(const ToolOptions& options, const CommandArguments& arguments) {
+    const lab::PlotMode mode = ModeNamed(arguments.positionals.front());
+    const lab::PlotModeSpec& modeRow = lab::SpecOf(mode);
+    const auto countText = arguments.value("--count");
+    const int count = countText ? Count("--count", *countText) : modeRow.samples;
+    const double intervalMillis = IntervalMillis(arguments);
+    const bool reconnect = !arguments.has("--no-reconnect");
+    Connection connection(options);
+    CsvOutput output(arguments.value("--output"));
+    connection.open();
+
+    bool stopRequested = false;
+    bool portLost = false;
+    const StopSignalHooks hooks(stopRequested);
+    WatchingClock clock(portLost);
+    lab::SerialSampleSource source = lab::SerialSourceFor(mode);
+    source.giveUpWhen([&] { return stopRequested || portLost; });
+    CsvSink sink(modeRow, output, portLost);
+    const lab::SweepTiming timing{
+        .clock = clock,
+        .breakers = {stopRequested, portLost},
+        .intervalMillis = [intervalMillis] { return intervalMillis; },
+        .waitingForNumbers = TellWaitingForNumbers,
+    };
+    for (;;) {
+        if (modeRow.setsLongReadTimeout) source.setReadTimeout(lab::kLongReadTimeout);
+        const int left = count == lab::kUntilStopped ? lab::kUntilStopped : count - sink.written();
+        if (count != lab::kUntilStopped && left <= 0) break;
+        lab::RunSweep(modeRow, source, left, sink, timing);
+        output.flush();
+        if (!portLost || stopRequested) break;
+        if (!connection.recover(reconnect, [&] { return stopRequested; })) break;
+        portLost = false;
+    }
+    output.flush();
+    if (portLost) throw CliError(kExitBoardFailed, connection.portText() + " did not come back");
+    return kExitDone;
+}
+
+}  // namespace cli

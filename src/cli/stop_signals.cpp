@@ -1,0 +1,25 @@
+#include "cli/stop_signals.h"
+
+#include <csignal>
+
+namespace cli {
+namespace {
+
+volatile std::sig_atomic_t stopSignalled = 0;
+
+extern "C" void NoteStopSignal(int /*signal*/) {
+    stopSignalled = 1;
+}
+
+}  // namespace
+
+void CatchStopSignals() {
+    std::signal(SIGINT, NoteStopSignal);
+    std::signal(SIGTERM, NoteStopSignal);
+}
+
+bool StopSignalled() {
+    return stopSignalled != 0;
+}
+
+}  // namespace cli

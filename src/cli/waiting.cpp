@@ -1,0 +1,48 @@
+#include "cli/waiting.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "cli/stop_signals.h"
+#include "serial/clock.h"
+#include "serial/pending_events.h"
+
+namespace cli {
+namespace {
+
+// A stop signal is seen within this time, and a sleep costs next to nothing of a core.
+constexpr double kSleepSliceMillis = 20;
+
+void SleepMillis(double millis) {
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(millis));
+}
+
+}  // namespace
+
+StopSignalHooks::StopSignalHooks(bool& stopRequested) {
+    serial::SetProcessPendingEvents([&stopRequested] {
+        if (StopSignalled()) stopRequested = true;
+    });
+    serial::SetSleepInPendingEvents([&stopRequested](double millis) {
+        SleepMillis(std::min(millis, kSleepSliceMillis));
+        if (StopSignalled()) stopRequested = true;
+    });
+}
+
+StopSignalHooks::~StopSignalHooks() {
+    serial::SetProcessPendingEvents(nullptr);
+    serial::SetSleepInPendingEvents(nullptr);
+}
+
+bool SleepUnlessStopped(double millis, const std::function<bool()>& stop) {
+    const double end = serial::ClockMillis() + millis;
+    for (;;) {
+        if (StopSignalled() || (stop && stop())) return false;
+        const double left = end - serial::ClockMillis();
+        if (left <= 0) return true;
+        SleepMillis(std::min(left, kSleepSliceMillis));
+    }
+}
+
+}  // namespace cli

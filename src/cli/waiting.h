@@ -1,0 +1,24 @@
+#pragma once
+// The command line has no event loop: where the core lets pending events run (ReadNumber
+// after each byte, a sweep's waits) it looks for a stop signal instead, and where it sleeps
+// in the event loop it sleeps in short slices, looking for one after each.
+
+#include <functional>
+
+namespace cli {
+
+// Installs the core's hooks; `stopRequested` is set once a stop signal came. Taken out
+// again by the returned object's destruction.
+class StopSignalHooks {
+  public:
+    explicit StopSignalHooks(bool& stopRequested);
+    ~StopSignalHooks();
+    StopSignalHooks(const StopSignalHooks&) = delete;
+    StopSignalHooks& operator=(const StopSignalHooks&) = delete;
+};
+
+// Sleeps `millis` milliseconds in slices, returning early once a stop signal came or
+// `stop` holds. False when it returned early.
+bool SleepUnlessStopped(double millis, const std::function<bool()>& stop = {});
+
+}  // namespace cli

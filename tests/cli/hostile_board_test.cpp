@@ -1,0 +1,281 @@
+// kestrum-cli against boards that misbehave, on pseudo-terminals: garbage in the middle of
+// what the board prints, a hang-up while the monitor or a logger runs (waited for, and
+// resumed when the same name stands again; or the end with exit code 1 when asked not to
+// wait), and a logger that runs on without its memory growing. Also the virtual board's
+// counter, downloaded and watched in one command.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/board_peer.h"
+#include "cli/cli_process.h"
+
+namespace cli_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) break;  // a line still being written
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+template <typename Condition>
+bool Eventually(Condition condition, std::chrono::milliseconds within) {
+    const auto deadline = Clock::now() + within;
+    while (Clock::now() < deadline) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return condition();
+}
+
+// A name for the board that stays when it comes back, as udev's by-id link does: a link in
+// a folder of the test's own, moved to the new pseudo-terminal in one step.
+class BoardLink {
+  public:
+    BoardLink() {
+        char name[] = "/tmp/kestrum-cli-link-XXXXXX";
+        folder_ = ::mkdtemp(name);
+        path_ = folder_ + "/board";
+    }
+    ~BoardLink() { fs::remove_all(folder_); }
+    // The board is unplugged: udev takes its link away.
+    void remove() { fs::remove(path_); }
+    void pointAt(const std::string& target) {
+        const std::string fresh = path_ + ".new";
+        fs::remove(fresh);
+        fs::create_symlink(target, fresh);
+        fs::rename(fresh, path_);
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string folder_;
+    std::string path_;
+};
+
+// The numbers among the printed lines, in order.
+std::vector<int> Numbers(const std::string& text) {
+    std::vector<int> numbers;
+    for (const std::string& line : Lines(text)) {
+        if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+            numbers.push_back(std::stoi(line));
+    }
+    return numbers;
+}
+
+TEST(CliOnTheVirtualBoard, RunWithMonitorPrintsTheCount) {
+    const CliResult result =
+        RunCli({"--port", "SIM", "run", std::string(KESTRUM_SOURCE_DIR) + "/examples/counter.pbas",
+                "--monitor", "--seconds", "3"});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::vector<int> counted = Numbers(result.out);
+    // Ten a second for the two seconds after the download's first second; each line one
+    // more than the one before.
+    ASSERT_GE(counted.size(), 10u) << result.out;
+    for (std::size_t i = 1; i < counted.size(); ++i)
+        EXPECT_EQ(counted[i], counted[i - 1] + 1) << result.out;
+    EXPECT_EQ(Lines(result.out).size(), counted.size()) << result.out;
+}
+
+TEST(CliMonitor, GarbageIsPrintedAndAHangUpIsWaitedForUntilTheSameNameIsBack) {
+    BoardLink link;
+    auto first = std::make_unique<BoardPeer>();
+    link.pointAt(first->path());
+    first->countEvery(20ms);
+    CliProcess monitor({"-p", link.path(), "monitor"});
+    ASSERT_TRUE(Eventually([&] { return Numbers(monitor.outputSoFar()).size() >= 5; }, 5000ms));
+    first->send(std::string("\x01garbage\xff\0@", 11));
+    ASSERT_TRUE(Eventually(
+        [&] { return monitor.outputSoFar().find("garbage") != std::string::npos; }, 5000ms));
+    first->hangUp();
+    link.remove();
+    std::this_thread::sleep_for(600ms);  // the monitor finds the port lost, and waits
+    const std::size_t linesBeforeReturn = Lines(monitor.outputSoFar()).size();
+
+    BoardPeer second;
+    link.pointAt(second.path());
+    second.countEvery(20ms);
+    if (!Eventually([&] { return Lines(monitor.outputSoFar()).size() >= linesBeforeReturn + 5; },
+                    5000ms))
+        FAIL() << "not resumed: " << monitor.finish(1000ms).err;
+    monitor.signal(SIGTERM);
+    const CliResult result = monitor.finish(5000ms);
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_NE(result.err.find("kestrum-cli: " + link.path() +
+                              ": the device went away (Input/output error); waiting for it to "
+                              "come back (Ctrl-C ends the wait)\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find(link.path() + " is back"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find("\x01garbage\xff"), std::string::npos);
+}
+
+// The monitor's first look after a download drops what the board printed before it, but
+// not the download's own words that a busy board has not read yet: more than the terminal's
+// read buffer takes, so that the rest waits in the kernel's queue, which a purge empties.
+TEST(CliMonitor, AfterADownloadNoWordIsDroppedThatTheBoardHasNotReadYet) {
+    char name[] = "/tmp/kestrum-cli-program-XXXXXX";
+    const int fd = ::mkstemp(name);
+    ASSERT_GE(fd, 0);
+    std::string program;
+    std::string download = "p800\r";
+    for (int i = 0; i < 800; ++i) {
+        program += "0x2800  A = A + 1\r\n";
+        download += "10240\r";
+    }
+    ASSERT_EQ(::write(fd, program.data(), program.size()), static_cast<ssize_t>(program.size()));
+    ::close(fd);
+    BoardPeer board;
+    board.stopReadingFor(4000ms);
+    const CliResult result =
+        RunCli({"-p", board.path(), "run", name, "--monitor", "--seconds", "3"});
+    fs::remove(name);
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_TRUE(board.waitForQuiet(300ms, 5000ms));
+    EXPECT_EQ(board.received().size(), download.size());
+    EXPECT_TRUE(board.received() == download);
+}
+
+TEST(CliMonitor, WithoutReconnectingAHangUpEndsItWithOne) {
+    BoardPeer board;
+    board.countEvery(20ms);
+    CliProcess monitor({"-p", board.path(), "monitor", "--no-reconnect", "--seconds", "20"});
+    ASSERT_TRUE(Eventually([&] { return Numbers(monitor.outputSoFar()).size() >= 3; }, 5000ms));
+    board.hangUp();
+    const CliResult result = monitor.finish(5000ms);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err.starts_with("kestrum-cli: " + board.path())) << result.err;
+    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+    EXPECT_LT(result.millis, 5000);
+}
+
+struct CsvRow {
+    double millis;
+    int index;
+    int value;
+};
+
+// "Time (ms),Index,AD0" and its rows.
+std::vector<CsvRow> AdRows(const std::string& csv) {
+    std::vector<CsvRow> rows;
+    const auto lines = Lines(csv);
+    EXPECT_FALSE(lines.empty());
+    if (lines.empty()) return rows;
+    EXPECT_EQ(lines[0], "Time (ms),Index,AD0\r");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        CsvRow row{};
+        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%lf,%d,%d", &row.millis, &row.index, &row.value),
+                  3)
+            << lines[i];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void ExpectInOrder(const std::vector<CsvRow>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].index, static_cast<int>(i));
+        if (i > 0) {
+            ASSERT_GT(rows[i].millis, rows[i - 1].millis);
+        }
+    }
+}
+
+TEST(CliSample, ALoggerResumesAfterAHangUpOnTheSameNameWithRowsInOrder) {
+    BoardLink link;
+    auto first = std::make_unique<BoardPeer>();
+    first->answer('E', "100\r");
+    link.pointAt(first->path());
+    CliProcess logger({"-p", link.path(), "sample", "AD0", "--count", "0", "--interval", "0.01"});
+    ASSERT_TRUE(Eventually([&] { return Lines(logger.outputSoFar()).size() >= 30; }, 5000ms));
+    first->send("\x02#?garbage");
+    std::this_thread::sleep_for(200ms);
+    first->hangUp();
+    link.remove();
+    std::this_thread::sleep_for(600ms);
+
+    BoardPeer second;
+    second.answer('E', "200\r");
+    link.pointAt(second.path());
+    if (!Eventually([&] { return logger.outputSoFar().find(",200\r\n") != std::string::npos; },
+                    5000ms))
+        FAIL() << "not resumed: " << logger.finish(1000ms).err;
+    std::this_thread::sleep_for(300ms);
+    logger.signal(SIGINT);
+    const CliResult result = logger.finish(5000ms);
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_NE(result.err.find(link.path() + " is back"), std::string::npos) << result.err;
+    const std::vector<CsvRow> rows = AdRows(result.out);
+    ExpectInOrder(rows);
+    // The first board's answers until its garbage (which shifts what the reads take, as it
+    // does for the plot), then, once the second board answered, only its answers: no row of
+    // the lost port's failed reads.
+    ASSERT_GT(rows.size(), 30u);
+    for (std::size_t i = 0; i < 30; ++i)
+        EXPECT_EQ(rows[i].value, 100) << i;
+    const auto firstOfSecond =
+        std::find_if(rows.begin(), rows.end(), [](const CsvRow& row) { return row.value == 200; });
+    ASSERT_NE(firstOfSecond, rows.end());
+    for (auto row = firstOfSecond; row != rows.end(); ++row)
+        EXPECT_EQ(row->value, 200) << row->index;
+}
+
+TEST(CliSample, WithoutReconnectingAHangUpEndsTheLoggerWithOne) {
+    BoardPeer board;
+    board.answer('E', "7\r");
+    CliProcess logger({"-p", board.path(), "sample", "AD0", "--count", "0", "--no-reconnect"});
+    ASSERT_TRUE(Eventually([&] { return Lines(logger.outputSoFar()).size() >= 10; }, 5000ms));
+    board.hangUp();
+    const CliResult result = logger.finish(5000ms);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err.starts_with("kestrum-cli: " + board.path())) << result.err;
+    ExpectInOrder(AdRows(result.out));
+}
+
+// A logger at a sample a millisecond writes every row as it comes and keeps its memory
+// flat: what it holds after a second is what it holds at the end. (Under AddressSanitizer
+// freed memory is held back for a while; the logger is asked to hold none.)
+TEST(CliSample, ALongLoggerKeepsItsMemoryFlat) {
+    BoardPeer board;
+    board.answer('E', "42\r");
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    const std::string noQuarantine =
+        std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
+        ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+    CliProcess logger({"-p", board.path(), "sample", "AD0", "--count", "0", "--interval", "0.001"},
+                      {{"ASAN_OPTIONS", noQuarantine}});
+    std::this_thread::sleep_for(1500ms);
+    const long early = ResidentKilobytes(logger.pid());
+    std::this_thread::sleep_for(6000ms);
+    const long late = ResidentKilobytes(logger.pid());
+    logger.signal(SIGTERM);
+    const CliResult result = logger.finish(5000ms);
+    EXPECT_EQ(result.code, 0) << result.err;
+    const std::vector<CsvRow> rows = AdRows(result.out);
+    ExpectInOrder(rows);
+    EXPECT_GT(rows.size(), 2000u);  // several thousand on an idle machine
+    ASSERT_GT(early, 0);
+    EXPECT_LT(late - early, 512) << early << " kB after 1.5 s, " << late << " kB after 7.5 s";
+}
+
+}  // namespace
+}  // namespace cli_test

@@ -1,0 +1,247 @@
+// The command line against the window, byte for byte: for each case the window's own button,
+// field or timer acts on one board and kestrum-cli on another, each at the far end of a
+// pseudo-terminal, and both boards receive the same bytes, with the same pauses for the
+// downloads and the same sample schedule for a plot mode.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/form_fixture.h"
+#include "app/program_list_box.h"
+#include "app/ui/fitting_label.h"
+#include "cli/board_peer.h"
+#include "cli/cli_process.h"
+#include "files/data_file.h"
+#include "files/program_file.h"
+
+namespace testing_app {
+namespace {
+
+using namespace std::chrono_literals;
+using cli_test::Arrival;
+using cli_test::BoardPeer;
+using cli_test::CliResult;
+using cli_test::RunCli;
+
+constexpr auto kQuiet = 300ms;
+constexpr auto kWithin = 20000ms;
+
+// The answers of a board to the readout's and the plot's requests.
+void Answer(BoardPeer& board) {
+    const char* replies[][2] = {{"A", "17\r"},  {"B", "0\r"},  {"C", "255\r"}, {"D", "3\r"},
+                                {"E", "200\r"}, {"F", "12\r"}, {"G", "99\r"},  {"H", "129\r"}};
+    for (const auto& reply : replies)
+        board.answer(reply[0][0], reply[1]);
+}
+
+// Arrival times of the CR that ends each piece a download sends.
+std::vector<cli_test::Clock::time_point> CrTimes(const std::vector<Arrival>& arrivals) {
+    std::vector<cli_test::Clock::time_point> times;
+    for (const Arrival& arrival : arrivals)
+        if (arrival.byte == '\r') times.push_back(arrival.at);
+    return times;
+}
+
+double MedianGapMillis(const std::vector<cli_test::Clock::time_point>& times) {
+    std::vector<double> gaps;
+    for (std::size_t i = 2; i < times.size(); ++i)  // from word to word: the header left out
+        gaps.push_back(cli_test::MillisBetween(times[i - 1], times[i]));
+    if (gaps.empty()) return -1;
+    std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2),
+                     gaps.end());
+    return gaps[gaps.size() / 2];
+}
+
+double SpanMillis(const std::vector<Arrival>& arrivals) {
+    if (arrivals.size() < 2) return -1;
+    return cli_test::MillisBetween(arrivals.front().at, arrivals.back().at);
+}
+
+class CliAgainstWindow : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        Answer(windowBoard);
+        Answer(cliBoard);
+        writeSettings(windowBoard.path() + ":\r\nPico\r\n");
+        createForm();
+        form().Panel1->show();  // as the lab panel's menu item shows it
+        EXPECT_TRUE(windowBoard.waitForQuiet(kQuiet, kWithin));
+        program = file("words.pbas", ProgramText());
+        dataFile = file("ramp.dat", RampText());
+    }
+
+    std::string file(const std::string& name, const std::string& bytes) {
+        const std::string path = directory() + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    // Forty instruction words, a label and a jump to it.
+    static std::string ProgramText() {
+        std::string text = "              L1:\r\n";
+        for (int i = 0; i < 40; ++i)
+            text += "0x28" + std::string(i % 2 == 0 ? "00" : "01") + "  A = A + 1\r\n";
+        return text + "0x2000  Goto L1:\r\n";
+    }
+
+    static std::string RampText() {
+        std::string text;
+        for (int i = 0; i < 256; ++i)
+            text += std::to_string((i * 7) % 256) + "\r\n";
+        return text;
+    }
+
+    // What `act` makes the window send, once the line is quiet again.
+    std::vector<Arrival> windowSends(const std::function<void()>& act) {
+        const std::size_t before = windowBoard.arrivals().size();
+        act();
+        EXPECT_TRUE(windowBoard.waitForQuiet(kQuiet, kWithin));
+        const auto all = windowBoard.arrivals();
+        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+    }
+
+    std::vector<Arrival> cliSends(const std::vector<std::string>& arguments, CliResult& result) {
+        const std::size_t before = cliBoard.arrivals().size();
+        std::vector<std::string> full{"--port", cliBoard.path()};
+        full.insert(full.end(), arguments.begin(), arguments.end());
+        result = RunCli(full, {}, kWithin);
+        EXPECT_TRUE(cliBoard.waitForQuiet(kQuiet, kWithin));
+        const auto all = cliBoard.arrivals();
+        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+    }
+
+    static std::string Bytes(const std::vector<Arrival>& arrivals) {
+        std::string bytes;
+        for (const Arrival& arrival : arrivals)
+            bytes += arrival.byte;
+        return bytes;
+    }
+
+    void clickWith(QPushButton* button, QLineEdit* field, const char* text) {
+        field->setText(QString::fromUtf8(text));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void loadProgram() { files::LoadProgramFile(program, *form().ListBox1, form().state().editor); }
+
+    BoardPeer windowBoard;
+    BoardPeer cliBoard;
+    std::string program;
+    std::string dataFile;
+};
+
+TEST_F(CliAgainstWindow, EachCommandSendsTheBytesOfTheWindowsControl) {
+    app::TForm1& f = form();
+    struct Case {
+        std::vector<std::string> arguments;
+        std::function<void()> windowAction;
+        std::string stdoutText;
+    };
+    const std::vector<Case> cases = {
+        {{"stop"}, [&] { QTest::mouseClick(f.Button64, Qt::LeftButton); }, ""},
+        {{"go"}, [&] { QTest::mouseClick(f.Button65, Qt::LeftButton); }, ""},
+        {{"set", "A=0x1F"}, [&] { clickWith(f.Button77, f.Edit11, "0x1F"); }, ""},
+        {{"set", "b=0b11", "C=-5", "D=300"},
+         [&] {
+             clickWith(f.Button78, f.Edit12, "0b11");
+             clickWith(f.Button79, f.Edit13, "-5");
+             clickWith(f.Button80, f.Edit14, "300");
+         },
+         ""},
+        {{"set", "Pout=0x5A", "PDIR=255", "Pullup=15", "Pulldown=2", "PWM1=128", "pwm2=7"},
+         [&] {
+             clickWith(f.Button86, f.Edit15, "0x5A");
+             clickWith(f.Button87, f.Edit16, "255");
+             clickWith(f.Button88, f.Edit17, "15");
+             clickWith(f.Button89, f.Edit18, "2");
+             clickWith(f.Button90, f.Edit19, "128");
+             clickWith(f.Button91, f.Edit20, "7");
+         },
+         ""},
+        {{"read", "A", "B", "C", "D", "ad0", "AD1", "AD2", "Pin"},
+         [&] { f.Timer2Timer(); },
+         "A=17\nB=0\nC=255\nD=3\nAD0=200\nAD1=12\nAD2=99\nPin=129\n"},
+        {{"wave", "sin"}, [&] { QTest::mouseClick(f.Button83, Qt::LeftButton); }, ""},
+        {{"wave", "rect"}, [&] { QTest::mouseClick(f.Button84, Qt::LeftButton); }, ""},
+        {{"wave", "tri"}, [&] { QTest::mouseClick(f.Button85, Qt::LeftButton); }, ""},
+        {{"wave", dataFile},
+         [&] {
+             files::LoadDataFile(dataFile, f.state().dataTable);
+             QTest::mouseClick(f.Button92, Qt::LeftButton);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const std::string window = Bytes(windowSends(c.windowAction));
+        CliResult result;
+        const std::string cli = Bytes(cliSends(c.arguments, result));
+        EXPECT_EQ(result.code, 0) << result.err;
+        EXPECT_EQ(result.out, c.stdoutText);
+        EXPECT_FALSE(window.empty());
+        EXPECT_EQ(cli, window);
+    }
+    // The readout's labels show what read printed.
+    EXPECT_EQ(f.Label6->text().toStdString(), "AD0=200");
+    EXPECT_EQ(f.Label5->text().toStdString(), "Pin=129");
+}
+
+// Run and EEPROM: the same header and words, and between the words the same pauses (Run
+// 1 ms before and after each word, EEPROM 10 ms after each), measured where the board
+// receives them: the median gap, which a loaded machine's odd late delivery does not move.
+TEST_F(CliAgainstWindow, DownloadsSendTheSameWordsWithTheSamePauses) {
+    struct Case {
+        const char* command;
+        QPushButton* button;
+        double pauseMillis;
+    };
+    loadProgram();
+    const Case cases[] = {{"run", form().Button62, 2}, {"eeprom", form().Button63, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const auto window = windowSends([&] { QTest::mouseClick(c.button, Qt::LeftButton); });
+        CliResult result;
+        const auto cli = cliSends({c.command, program}, result);
+        EXPECT_EQ(result.code, 0) << result.err;
+        EXPECT_EQ(Bytes(cli), Bytes(window));
+        EXPECT_TRUE(Bytes(cli).starts_with(std::string(1, c.command[0] == 'r' ? 'p' : 'e') +
+                                           "41\r10240\r10241\r"))
+            << Bytes(cli);
+        for (const auto* arrivals : {&window, &cli}) {
+            const double median = MedianGapMillis(CrTimes(*arrivals));
+            EXPECT_GE(median, c.pauseMillis * 0.9);
+            EXPECT_LE(median, c.pauseMillis + 6);
+        }
+    }
+}
+
+// "AD0" with the time fields as they start (0,2 s a column: a sample every 4 ms) and no
+// repeat: 500 requests "E", from the first to the last in 499 intervals, within 2 %.
+TEST_F(CliAgainstWindow, SampleAsksOnThePlotsSchedule) {
+    app::TForm1& f = form();
+    f.Edit10->setText("0,2");
+    f.Edit21->setText("0");
+    const auto window = windowSends([&] { QTest::mouseClick(f.Button70, Qt::LeftButton); });
+    CliResult result;
+    const auto cli = cliSends({"sample", "AD0"}, result);
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(Bytes(cli), std::string(500, 'E'));
+    EXPECT_EQ(Bytes(cli), Bytes(window));
+    const double nominal = 499 * 4.0;
+    for (const auto* arrivals : {&window, &cli}) {
+        EXPECT_NEAR(SpanMillis(*arrivals), nominal, nominal * 0.02);
+    }
+    // The rows as "Save samples..." writes them: a header and one row a sample.
+    EXPECT_TRUE(result.out.starts_with("Time (ms),Index,AD0\r\n0.000,0,200\r\n")) << result.out;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 501);
+}
+
+}  // namespace
+}  // namespace testing_app
