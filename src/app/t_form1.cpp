@@ -33,6 +33,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createTimers();
     createPortWatch();
     createLabHints();
+    createAccessibleTexts();
+    createKeyboardKeys();
     setTabOrder();
     connectHandlers();
     createEditorShortcuts();

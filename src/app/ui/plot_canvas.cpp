@@ -218,6 +218,26 @@ void PlotCanvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRect(event->rect());
     p.drawImage(QPointF(0, 0), image_);
+    if (hasFocus()) drawFocusRing(p);
+}
+
+// In the margin around the plot frame, where no plot draws; never in the image.
+void PlotCanvas::drawFocusRing(QPainter& painter) const {
+    const double inset = kFocusRingInset * scale_;
+    const QRectF ring = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    painter.setPen(QPen(kFocusRingColor, std::max(1.0, std::round(2 * scale_))));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(ring);
+}
+
+void PlotCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PlotCanvas::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace ui
