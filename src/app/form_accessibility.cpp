@@ -11,7 +11,6 @@
 #include "app/accessible_texts.h"
 #include "app/help_picture_texts.h"
 #include "app/t_form1.h"
-#include "app/ui/accessible_roles.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/fitting_label.h"
 #include "app/ui/plot_canvas.h"
@@ -63,12 +62,13 @@ QString PlotDescription(const lab::SweepSummary& sweep) {
 }  // namespace
 
 void TForm1::createAccessibleTexts() {
-    ui::InstallAccessibleRoles();
     for (const accessible::TextRow& row : accessible::kEditorTexts) {
-        if (auto* control = findChild<QWidget*>(ui::Utf8Text(row.control))) ApplyTexts(*control, row);
+        if (auto* control = findChild<QWidget*>(ui::Utf8Text(row.control)))
+            ApplyTexts(*control, row);
     }
     for (const accessible::TextRow& row : accessible::kLabTexts) {
-        if (auto* control = findChild<QWidget*>(ui::Utf8Text(row.control))) ApplyTexts(*control, row);
+        if (auto* control = findChild<QWidget*>(ui::Utf8Text(row.control)))
+            ApplyTexts(*control, row);
     }
     labelBoxes();
     describeCommandButtons();
@@ -99,9 +99,9 @@ void TForm1::describeCommandButtons() {
         const QString text = tr(CommandDescription(command, tag));
         const QString caption = button->text().trimmed();
         button->setAccessibleDescription(
-            kind == 0 ? text.arg(caption)
-                      : text.arg(caption,
-                                 fields[static_cast<std::size_t>(kind - 1)]->accessibleName()));
+            kind == 0
+                ? text.arg(caption)
+                : text.arg(caption, fields[static_cast<std::size_t>(kind - 1)]->accessibleName()));
     }
 }
 

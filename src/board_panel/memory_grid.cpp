@@ -19,13 +19,13 @@ QString Hex(int value, int digits) {
 }  // namespace
 
 MemoryGrid::MemoryGrid(QWidget* parent) : QWidget(parent) {
+    InstallMemoryTableAccessible();  // before anything asks for this grid's interface
     setObjectName(QStringLiteral("memoryGrid"));
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setToolTip(QStringLiteral("Data memory; the marked cell is the one [B+] reads and writes"));
     setAccessibleName(tr("Data memory"));
     setFocusPolicy(Qt::TabFocus);
-    InstallMemoryTableAccessible();
 }
 
 void MemoryGrid::refresh(const board::BoardSnapshot& snapshot) {
@@ -64,7 +64,8 @@ void MemoryGrid::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), colours.base());
     const QSize cell = cellSize();
     // The row labels are dimmed, yet readable: 4.5:1 on the grid.
-    painter.setPen(ReadableOn(colours.color(QPalette::PlaceholderText), colours.color(QPalette::Base)));
+    painter.setPen(
+        ReadableOn(colours.color(QPalette::PlaceholderText), colours.color(QPalette::Base)));
     for (int row = 0; row < kRows; ++row) {
         QRect header(0, row * cell.height(), headerWidth(), cell.height());
         painter.drawText(header, Qt::AlignCenter, Hex(row * kColumns, 2));

@@ -1,5 +1,7 @@
 #include "board_panel/pin_key.h"
 
+#include <QKeyEvent>
+
 namespace board_panel {
 
 PinKey::PinKey(int pin, QWidget* parent) : QAbstractButton(parent), pin_(pin) {
@@ -10,6 +12,15 @@ PinKey::PinKey(int pin, QWidget* parent) : QAbstractButton(parent), pin_(pin) {
 
 // The pin is drawn by its row of pins, under the key.
 void PinKey::paintEvent(QPaintEvent*) {}
+
+// Enter presses it too, as Space does.
+void PinKey::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
 
 void PinKey::focusInEvent(QFocusEvent* event) {
     QAbstractButton::focusInEvent(event);

@@ -28,7 +28,10 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor ReadableOn(const QColor& wanted, const QColor& background, double ratio) {
+QColor ReadableOn(const QColor& colour, const QColor& background, double ratio) {
+    // A see-through colour (Qt's placeholder text is half-transparent) as it is drawn.
+    const QColor wanted =
+        Mix(background, QColor(colour.red(), colour.green(), colour.blue()), colour.alphaF());
     if (ContrastRatio(wanted, background) >= ratio) return wanted;
     const QColor end = Luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
     constexpr int kSteps = 64;

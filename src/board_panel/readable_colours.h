@@ -13,9 +13,10 @@ inline constexpr double kTextContrast = 4.5;
 
 double ContrastRatio(const QColor& a, const QColor& b);
 
-// `wanted` when it stands `ratio` against `background`; else the nearest colour between it
-// and black (on a light background) or white (on a dark one) that does.
-QColor ReadableOn(const QColor& wanted, const QColor& background, double ratio = kTextContrast);
+// `colour` (drawn over `background`, when it is see-through) when it stands `ratio` against
+// `background`; else the nearest colour between it and black (on a light background) or
+// white (on a dark one) that does. The result is opaque.
+QColor ReadableOn(const QColor& colour, const QColor& background, double ratio = kTextContrast);
 
 // The disabled texts of `palette` (window, button and field texts) made readable on their
 // backgrounds.

@@ -23,8 +23,7 @@ bool IsInteractive(QAccessible::Role role, bool focusable) {
 
 // Lists, tables and boxes are read as one control; their items are not walked.
 bool WalksInto(QAccessible::Role role) {
-    return role != QAccessible::List && role != QAccessible::Table &&
-           role != QAccessible::ComboBox;
+    return role != QAccessible::List && role != QAccessible::Table && role != QAccessible::ComboBox;
 }
 
 QString BoxTitleOf(const QObject* object) {
@@ -45,9 +44,8 @@ void Walk(QAccessibleInterface* node, std::vector<AccessibleControl>& found) {
         if (IsInteractive(role, focusable)) {
             QObject* object = child->object();
             found.push_back({object != nullptr ? object->objectName() : QString(), role,
-                             child->text(QAccessible::Name),
-                             child->text(QAccessible::Description), focusable,
-                             BoxTitleOf(object)});
+                             child->text(QAccessible::Name), child->text(QAccessible::Description),
+                             focusable, BoxTitleOf(object)});
         }
         if (WalksInto(role)) Walk(child, found);
     }
@@ -63,16 +61,19 @@ std::vector<AccessibleControl> ShownInteractiveControls(QWidget& window) {
 }
 
 std::vector<std::string> NamingProblems(const std::vector<AccessibleControl>& controls) {
-    static const QRegularExpression kDesignerName(
-        QStringLiteral("^(Button|Edit|ComboBox|ListBox|ScrollBar|Panel|Label|Image|GroupBox)\\d+$"));
+    static const QRegularExpression kDesignerName(QStringLiteral(
+        "^(Button|Edit|ComboBox|ListBox|ScrollBar|Panel|Label|Image|GroupBox)\\d+$"));
     std::vector<std::string> problems;
     std::map<std::pair<QString, QString>, QString> seen;
+    std::map<QString, int> inBox;
+    for (const AccessibleControl& c : controls)
+        ++inBox[c.boxTitle];
     for (const AccessibleControl& c : controls) {
         const std::string who = c.objectName.toStdString() + " (" + c.name.toStdString() + ")";
         if (c.name.trimmed().isEmpty()) problems.push_back(who + ": no name");
         if (kDesignerName.match(c.name).hasMatch()) problems.push_back(who + ": a designer name");
-        if (!c.boxTitle.isEmpty() && c.name == c.boxTitle)
-            problems.push_back(who + ": the title of its box");
+        if (!c.boxTitle.isEmpty() && c.name == c.boxTitle && inBox[c.boxTitle] > 1)
+            problems.push_back(who + ": the title of the box it shares with others");
         const auto [at, fresh] = seen.emplace(std::pair(c.name, c.description), c.objectName);
         if (!fresh && !c.name.isEmpty())
             problems.push_back(who + ": told apart from " + at->second.toStdString() +

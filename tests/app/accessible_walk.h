@@ -27,7 +27,8 @@ struct AccessibleControl {
 std::vector<AccessibleControl> ShownInteractiveControls(QWidget& window);
 
 // One line per control with no name or a generic one (a designer name such as "Button77",
-// or the title of the box it sits in), and per pair with the same name and description.
+// or the title of a box it shares with other controls), and per pair with the same name and
+// description.
 std::vector<std::string> NamingProblems(const std::vector<AccessibleControl>& controls);
 
 }  // namespace testing_a11y
