@@ -68,15 +68,15 @@ inline constexpr std::array<TextRow, 19> kEditorTexts = {{
 // name of the field.
 inline constexpr const char* kCommandWithoutValue =
     KESTRUM_TEXT("Adds the line %1 to the program, before the selected line");
-inline constexpr const char* kCommandWithValue =
-    KESTRUM_TEXT("Adds the line %1 to the program, before the selected line, with the value "
-                 "from the field %2 at the end of its row");
-inline constexpr const char* kCommandLabel =
-    KESTRUM_TEXT("Adds %1, a new label, to the program before the selected line; its number goes "
-                 "into the field %2");
-inline constexpr const char* kCommandRemark =
-    KESTRUM_TEXT("Adds %1, a remark with the text from the field %2, to the program before the "
-                 "selected line");
+inline constexpr const char* kCommandWithValue = KESTRUM_TEXT(
+    "Adds the line %1 to the program, before the selected line, with the value "
+    "from the field %2 at the end of its row");
+inline constexpr const char* kCommandLabel = KESTRUM_TEXT(
+    "Adds %1, a new label, to the program before the selected line; its number goes "
+    "into the field %2");
+inline constexpr const char* kCommandRemark = KESTRUM_TEXT(
+    "Adds %1, a remark with the text from the field %2, to the program before the "
+    "selected line");
 
 inline constexpr std::array<TextRow, 24> kLabTexts = {{
     {"Panel1", KESTRUM_TEXT("Lab panel"),

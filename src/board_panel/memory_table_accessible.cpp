@@ -68,9 +68,7 @@ class MemoryCell : public QAccessibleInterface, public QAccessibleTableCellInter
         return nullptr;
     }
 
-    bool isSelected() const override {
-        return grid_ != nullptr && grid_->pointer() == address_;
-    }
+    bool isSelected() const override { return grid_ != nullptr && grid_->pointer() == address_; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return address_ % MemoryGrid::kColumns; }
@@ -115,7 +113,8 @@ class MemoryTable : public QAccessibleWidget, public QAccessibleTableInterface {
         return nullptr;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -129,7 +128,9 @@ class MemoryTable : public QAccessibleWidget, public QAccessibleTableInterface {
     int columnCount() const override { return MemoryGrid::kColumns; }
     int rowCount() const override { return MemoryGrid::kRows; }
     int selectedCellCount() const override { return 1; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {child(grid()->pointer())}; }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        return {child(grid()->pointer())};
+    }
     QString columnDescription(int column) const override {
         return QStringLiteral("+") + Hex(column, 1);
     }

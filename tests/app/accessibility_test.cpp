@@ -84,13 +84,15 @@ const QStringList kEditorTabOrder =
 // The plot area's row, then the rows of the "In/Out" box: each field after its button,
 // [Dat] with the other waveform buttons.
 const QStringList kLabTabOrderAfterPlot = {
-    "Button66", "Button67",   "Button68",   "Button69",   "Edit21",     "Button70", "Button71",
-    "Button72", "Button73",   "Button74",   "Edit10",     "Button75",   "Button76", "Button77",
-    "Edit11",   "Button78",   "Edit12",     "Button79",   "Edit13",     "Button80", "Edit14",
-    "Button92", "Button83",   "Button84",   "Button85",   "Button81",   "Button82", "Button86",
-    "Edit15",   "Button87",   "Edit16",     "Button88",   "Edit17",     "Button89", "Edit18",
-    "Button90", "Edit19",     "Button91",   "Edit20",     "ScrollBar1", "ScrollBar2",
-    "ScrollBar4"};  // "Pico": the ADC reference (ScrollBar3) is disabled
+    "Button66",   "Button67",  "Button68", "Button69", "Edit21",
+    "Button70",   "Button71",  "Button72", "Button73", "Button74",
+    "Edit10",     "Button75",  "Button76", "Button77", "Edit11",
+    "Button78",   "Edit12",    "Button79", "Edit13",   "Button80",
+    "Edit14",     "Button92",  "Button83", "Button84", "Button85",
+    "Button81",   "Button82",  "Button86", "Edit15",   "Button87",
+    "Edit16",     "Button88",  "Edit17",   "Button89", "Edit18",
+    "Button90",   "Edit19",    "Button91", "Edit20",   "ScrollBar1",
+    "ScrollBar2", "ScrollBar4"};  // "Pico": the ADC reference (ScrollBar3) is disabled
 
 TEST_F(AccessibilityTest, TabFollowsTheVisualRowsOfWhatIsShown) {
     EXPECT_EQ(focused(), "ListBox1") << "the editor's first control has the focus at start";
@@ -154,12 +156,10 @@ TEST_F(AccessibilityTest, EveryShownControlHasANameInEachMode) {
         QAction* item;
         const char* board;
     };
-    const std::vector<Mode> modes = {{"Quillet", form().MenuItem1, "Pico"},
-                                     {"Kestrum", form().MenuItem2, "Pico"},
-                                     {"Help Pico", form().MenuItem3, "Pico"},
-                                     {"Help Nano", form().MenuItem3, "Nano"},
-                                     {"Help Tiny", form().MenuItem3, "Tiny"},
-                                     {"Help CH32", form().MenuItem3, "CH32"}};
+    const std::vector<Mode> modes = {
+        {"Quillet", form().MenuItem1, "Pico"},   {"Kestrum", form().MenuItem2, "Pico"},
+        {"Help Pico", form().MenuItem3, "Pico"}, {"Help Nano", form().MenuItem3, "Nano"},
+        {"Help Tiny", form().MenuItem3, "Tiny"}, {"Help CH32", form().MenuItem3, "CH32"}};
     for (const Mode& mode : modes) {
         SCOPED_TRACE(mode.name);
         form().MenuItem1->trigger();
@@ -169,10 +169,12 @@ TEST_F(AccessibilityTest, EveryShownControlHasANameInEachMode) {
         EXPECT_GT(controls.size(), 40u);
         EXPECT_EQ(NamingProblems(controls), std::vector<std::string>{});
         const bool lab = mode.item != form().MenuItem1;
-        const QRegularExpression designerName("^(ListBox|Button|Edit|ComboBox|ScrollBar|Image)\\d+$");
+        const QRegularExpression designerName(
+            "^(ListBox|Button|Edit|ComboBox|ScrollBar|Image)\\d+$");
         for (const auto& control : controls) {
             if (designerName.match(control.objectName).hasMatch()) {
-                EXPECT_EQ(isEditorControl(control.objectName), !lab) << control.objectName.toStdString();
+                EXPECT_EQ(isEditorControl(control.objectName), !lab)
+                    << control.objectName.toStdString();
             }
             if (control.role == QAccessible::PushButton) {
                 EXPECT_FALSE(control.description.isEmpty()) << control.objectName.toStdString();
@@ -186,10 +188,16 @@ TEST_F(AccessibilityTest, NamesSayWhatTheControlsAre) {
         const char* control;
         const char* name;
     } cases[] = {
-        {"ListBox1", "Program"},      {"Edit8", "Board output"},   {"Edit11", "Value for A"},   {"Edit20", "Value for PWM2"},
-        {"ScrollBar1", "PWM1 duty"},  {"ScrollBar4", "PWM frequency"},
-        {"ScrollBar3", "ADC reference"}, {"Edit21", "Repeat (s)"},
-        {"Edit10", "Time per division (s/div)"}, {"Panel1", "Lab panel"},
+        {"ListBox1", "Program"},
+        {"Edit8", "Board output"},
+        {"Edit11", "Value for A"},
+        {"Edit20", "Value for PWM2"},
+        {"ScrollBar1", "PWM1 duty"},
+        {"ScrollBar4", "PWM frequency"},
+        {"ScrollBar3", "ADC reference"},
+        {"Edit21", "Repeat (s)"},
+        {"Edit10", "Time per division (s/div)"},
+        {"Panel1", "Lab panel"},
     };
     for (const auto& c : cases) {
         QWidget* control = form().findChild<QWidget*>(c.control);
@@ -201,7 +209,8 @@ TEST_F(AccessibilityTest, NamesSayWhatTheControlsAre) {
     const auto description = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
     };
-    EXPECT_TRUE(description(&button(1)).contains("Value for A = to D =")) << description(&button(1)).toStdString();
+    EXPECT_TRUE(description(&button(1)).contains("Value for A = to D ="))
+        << description(&button(1)).toStdString();
     EXPECT_TRUE(description(&button(18)).contains("Label for Label L to If A=B Goto L"));
     EXPECT_NE(description(&button(64)), description(form().findChild<QWidget*>("Button81")));
     // The boxes (named after their text on this platform) and the time fields are labelled.

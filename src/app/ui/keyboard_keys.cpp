@@ -48,9 +48,8 @@ MenuBarKeys::MenuBarKeys(QWidget& window, QMenuBar& menuBar)
     : QObject(&menuBar), menuBar_(menuBar) {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     f10->setContext(Qt::WindowShortcut);
-    connect(f10, &QShortcut::activated, this, [this] {
-        RunGuarded([this] { inMenuBar() ? leaveMenuBar() : takeMenuBar(); });
-    });
+    connect(f10, &QShortcut::activated, this,
+            [this] { RunGuarded([this] { inMenuBar() ? leaveMenuBar() : takeMenuBar(); }); });
     menuBar_.installEventFilter(this);
 }
 
