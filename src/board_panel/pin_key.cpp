@@ -16,7 +16,7 @@ void PinKey::paintEvent(QPaintEvent*) {}
 // Enter presses it too, as Space does.
 void PinKey::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
+        if (!event->isAutoRepeat()) click();
         return;
     }
     QAbstractButton::keyPressEvent(event);

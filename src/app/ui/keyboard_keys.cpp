@@ -37,10 +37,12 @@ EnterPressesButtons::~EnterPressesButtons() {
 
 bool EnterPressesButtons::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
-    if (!IsEnter(*static_cast<QKeyEvent*>(event))) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!IsEnter(*key)) return false;
     QAbstractButton* button = PressableButton(watched);
     if (button == nullptr) return false;
-    button->click();  // its handler runs guarded, as for a click
+    // One press a key press, as with Space: a held key does not repeat the command.
+    if (!key->isAutoRepeat()) button->click();  // its handler runs guarded, as for a click
     return true;
 }
 
