@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -19,6 +20,7 @@
 #include "app/program_list_box.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/fitting_label.h"
+#include "app/ui/geometry.h"
 #include "app/ui/plot_canvas.h"
 #include "app/ui/svg_picture.h"
 
@@ -286,6 +288,28 @@ TEST_F(AccessibilityTest, ThePlotSaysTheModeAndWhatTheLastSweepShowed) {
     EXPECT_EQ(words(), "AD0/1, 500 samples, AD0 min 0, max 0, AD1 min 0, max 0");
     form().MenuItem2->trigger();
     EXPECT_EQ(words(), "Empty grid; no sweep yet");
+}
+
+// A ring shows the focused plot in the margin around its frame and the focused picture along
+// its own edge; neither lands in what they draw.
+TEST_F(AccessibilityTest, TheFocusedPlotAndPictureShowARing) {
+    const double scale = ui::DesignScale(form());
+    const auto colourAt = [&](QWidget* widget, QPoint design) {
+        const QImage image = widget->grab().toImage();
+        return image.pixelColor(design * scale * image.devicePixelRatio());
+    };
+    const QColor ring(29, 95, 180);
+    form().MenuItem2->trigger();
+    ASSERT_TRUE(form().Panel1Canvas->hasFocus());
+    EXPECT_EQ(colourAt(form().Panel1, {5, 200}), ring);
+    EXPECT_EQ(form().Panel1Canvas->image().pixelColor(QPoint(5, 200) * scale).alpha(), 0);
+    QTest::keyClick(form().Panel1Canvas, Qt::Key_Tab);
+    EXPECT_EQ(colourAt(form().Panel1, {5, 200}), QColor(Qt::white));
+
+    form().MenuItem3->trigger();  // "Pico", at 24,16 in the panel
+    ASSERT_TRUE(form().images()[0]->hasFocus());
+    EXPECT_EQ(colourAt(form().images()[0], {0, 100}), ring);
+    EXPECT_EQ(colourAt(form().images()[0], {853, 100}), QColor(Qt::white)) << "beside it";
 }
 
 TEST_F(AccessibilityTest, AltLettersF10AndEnterWorkFromTheKeyboard) {

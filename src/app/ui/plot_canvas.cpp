@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/ui/focus_ring.h"
 #include "app/ui/geometry.h"
 #include "lab/plot_geometry.h"
 
@@ -224,10 +225,7 @@ void PlotCanvas::paintEvent(QPaintEvent* event) {
 // In the margin around the plot frame, where no plot draws; never in the image.
 void PlotCanvas::drawFocusRing(QPainter& painter) const {
     const double inset = kFocusRingInset * scale_;
-    const QRectF ring = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    painter.setPen(QPen(kFocusRingColor, std::max(1.0, std::round(2 * scale_))));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(ring);
+    DrawFocusRing(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset), scale_);
 }
 
 void PlotCanvas::focusInEvent(QFocusEvent* event) {

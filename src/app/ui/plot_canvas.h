@@ -44,11 +44,9 @@ class PlotCanvas : public QWidget, public lab::DrawingSurface {
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
 
-    // While the canvas has the keyboard focus, a ring in the margin around the plot frame
-    // (design pixels 4 in from the canvas's edge; the frame begins at 10) shows it, in a blue
-    // that stands 6:1 against the white panel.
+    // While the canvas has the keyboard focus, a ring (focus_ring.h) in the margin around the
+    // plot frame shows it: design pixels 4 in from the canvas's edge; the frame begins at 10.
     static constexpr int kFocusRingInset = 4;
-    static inline const QColor kFocusRingColor{29, 95, 180};
 
   protected:
     void paintEvent(QPaintEvent* event) override;
