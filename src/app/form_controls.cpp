@@ -63,7 +63,8 @@ void TForm1::createMenu() {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     std::array<QAction**, 3> items = {&MenuItem1, &MenuItem2, &MenuItem3};
     for (std::size_t i = 0; i < items.size(); ++i) {
-        *items[i] = MainMenu1->addAction(ui::Utf8Text(layout::kMenuCaptions[i]));
+        // Alt and the underlined first letter chooses the item.
+        *items[i] = MainMenu1->addAction(u'&' + ui::Utf8Text(layout::kMenuCaptions[i]));
         (*items[i])->setObjectName(ui::NumberedName("MenuItem", static_cast<int>(i) + 1));
     }
     const QSize clientSize =
@@ -151,7 +152,6 @@ void TForm1::createTerminalAndBoxes() {
 void TForm1::createPanel1() {
     Panel1 = new QWidget(client());
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAccessibleName(QStringLiteral("Panel1"));
     ui::UsePanelPaper(*Panel1);
     ui::PlaceAt(*Panel1, layout::kPanel1, scale_);
     Panel1->raise();
@@ -216,7 +216,6 @@ void TForm1::createGroupBox1() {
         ui::PlaceAt(*bar, inClient(place.rect), scale_);
         *bars[i] = bar;
     }
-    setGroupBox1TabOrder();
 }
 
 // The pin diagrams lie in Panel1, hidden until the help view shows one.
@@ -232,17 +231,6 @@ void TForm1::createImages() {
     }
 }
 
-// Controls of GroupBox1 that do not exist (yet) are left out of the chain.
-void TForm1::setGroupBox1TabOrder() {
-    QWidget* previous = nullptr;
-    for (std::string_view name : layout::kGroupBox1TabOrder) {
-        auto* control = GroupBox1->findChild<QWidget*>(ui::Utf8Text(name));
-        if (control == nullptr) continue;
-        if (previous != nullptr) QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
-}
-
 void TForm1::createTimers() {
     std::array<std::pair<QTimer**, layout::TimerSetting>, 3> timers = {
         {{&Timer1, layout::kTimer1}, {&Timer2, layout::kTimer2}, {&Timer3, layout::kTimer3}}};
@@ -253,18 +241,6 @@ void TForm1::createTimers() {
         timer->setTimerType(timers[i].second.precise ? Qt::PreciseTimer : Qt::CoarseTimer);
         if (timers[i].second.runningAtStart) timer->start();
         *timers[i].first = timer;
-    }
-}
-
-void TForm1::setTabOrder() {
-    std::vector<QWidget*> order = {ListBox1};
-    order.insert(order.end(), CommandButtons.begin(), CommandButtons.end());
-    const auto fields = parameterFields();
-    order.insert(order.end(), fields.begin(), fields.end());
-    order.insert(order.end(), {Button59, Button60, Button61, Button62, Button63, Button64, Button65,
-                               Edit8, ComboBox1, ComboBox2, Edit9, Panel1});
-    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        QWidget::setTabOrder(order[i], order[i + 1]);
     }
 }
 

@@ -30,7 +30,6 @@ void TForm1::createSignalGenerator() {
         ui::PlaceAt(*button, inClient, scale_);
         *buttons[i] = button;
     }
-    setGroupBox1TabOrder();
     const std::array<std::pair<QPushButton*, void (TForm1::*)()>, 4> clicks = {{
         {Button83, &TForm1::Button83Click},
         {Button84, &TForm1::Button84Click},

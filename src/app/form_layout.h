@@ -265,16 +265,6 @@ inline constexpr std::array<ScrollBarPlace, 4> kGroupBox1ScrollBars = {{
     {4, {696, 144, 118, 24}, 10, 0, 1},
 }};
 
-// GroupBox1's tab order by designer name; the labels take no focus. The signal generator's
-// buttons take their places here once they exist.
-inline constexpr std::array<std::string_view, 32> kGroupBox1TabOrder = {
-    "Button75",   "Button76",   "Button77",   "Edit11",   "Button78", "Edit12",   "Button79",
-    "Edit13",     "Button80",   "Edit14",     "Button81", "Button82", "Button83", "Button84",
-    "Button85",   "Button86",   "Edit15",     "Button87", "Edit16",   "Button88", "Edit17",
-    "Button89",   "Edit18",     "Button90",   "Edit19",   "Button91", "Edit20",   "ScrollBar1",
-    "ScrollBar2", "ScrollBar3", "ScrollBar4", "Button92",
-};
-
 // The plot area in Panel1 (the canvas the plot draws on lies over it, at the panel's (0,0)):
 // the frame Shape1, white with a black outline.
 inline constexpr ui::DesignRect kShape1 = {10, 10, 882, 360};

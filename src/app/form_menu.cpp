@@ -1,7 +1,7 @@
 // The main menu: Quillet (the program editor), Kestrum (the lab panel) and Help (the lab
 // panel with the pin diagram of the chosen board). Each item also ends a running plot and
 // switches the output terminal's and the readout's timers, and the keys of the editor and of
-// the lab panel.
+// the lab panel: what is shown owns the keyboard, and its first control takes the focus.
 
 #include <QTimer>
 
@@ -17,10 +17,12 @@ namespace app {
 void TForm1::MenuItem1Click() {
     state_.stopRequested = true;
     SetCaption(*this, kCaptionPrefix, state_.link.boardName);
+    coverEditor(false);
     Panel1->hide();
     Timer2->stop();
     Timer1->stop();
     useKeysOfLabPanel(false);
+    focusFirstShownControl();
 }
 
 void TForm1::MenuItem2Click() {
@@ -28,12 +30,15 @@ void TForm1::MenuItem2Click() {
     for (ui::SvgPicture* image : images())
         image->hide();
     Panel1->show();
+    coverEditor(true);
+    givePlotAreaKeysToWhatIsShown();
     useKeysOfLabPanel(true);
     serial::PortPurge();
     Raster();
     Devices();
     if (state_.link.portReady) Timer2->start();
     SetCaption(*this, kLabCaptionPrefix, state_.link.boardName);
+    focusFirstShownControl();
 }
 
 void TForm1::MenuItem3Click() {
@@ -42,6 +47,8 @@ void TForm1::MenuItem3Click() {
     for (std::size_t i = 0; i < layout::kImages.size(); ++i) {
         if (state_.link.boardName == layout::kImages[i].boardName) images()[i]->show();
     }
+    givePlotAreaKeysToWhatIsShown();
+    focusFirstShownControl();
 }
 
 }  // namespace app

@@ -100,6 +100,7 @@ void TForm1::connectPlotHandlers() {
 void TForm1::Raster() {
     lab::Raster(*Panel1Canvas);
     showBitTraceNames(false);
+    describePlot(false);
 }
 
 void TForm1::runPlot(lab::PlotMode mode) {
@@ -109,7 +110,8 @@ void TForm1::runPlot(lab::PlotMode mode) {
                    .stopReadoutTimer = [this] { Timer2->stop(); },
                    .repeatTimeText = [this] { return Edit21->text().toStdString(); },
                    .sampleTimeText = [this] { return Edit10->text().toStdString(); },
-                   .waitingForNumbers = [this](bool waiting) { showPlotWaitHint(waiting); }},
+                   .waitingForNumbers = [this](bool waiting) { showPlotWaitHint(waiting); },
+                   .sweepEnded = [this] { describePlot(true); }},
         .stopRequested = state_.stopRequested,
         .windowClosing = state_.windowClosing,
         .dataTable = state_.dataTable,

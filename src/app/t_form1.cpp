@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/program_list_box.h"
+#include "app/ui/accessible_roles.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/geometry.h"
 #include "app/ui/handler_guard.h"
@@ -17,6 +18,7 @@
 namespace app {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    ui::InstallAccessibleRoles();  // before anything asks for a picture's or the plot's interface
     scale_ = ui::DesignScale(*this);
     createWindowFrame();
     createMenu();
@@ -33,6 +35,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createTimers();
     createPortWatch();
     createLabHints();
+    createAccessibleTexts();
+    createKeyboardKeys();
     setTabOrder();
     connectHandlers();
     createEditorShortcuts();

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "app/form_state.h"
 #include "app/ui/file_dialog.h"
@@ -269,10 +270,24 @@ class TForm1 : public QMainWindow {
     void createPanel1();
     void createGroupBox1();
     void createImages();
-    void setGroupBox1TabOrder();
     void createTimers();
-    void setTabOrder();
     QWidget* client() const;
+
+    // form_keyboard.cpp: the shown panel owns the keyboard; Tab follows the visual rows.
+    std::vector<QWidget*> editorControls() const;
+    std::vector<QWidget*> labControls() const;
+    void setTabOrder();
+    void createKeyboardKeys();
+    void coverEditor(bool covered);
+    void givePlotAreaKeysToWhatIsShown();
+    void focusFirstShownControl();
+
+    // form_accessibility.cpp: names and descriptions for assistive technology.
+    void createAccessibleTexts();
+    void labelBoxes();
+    void describeCommandButtons();
+    void describePictures();
+    void describePlot(bool afterSweep);
 
     // t_form1.cpp
     void connectHandlers();

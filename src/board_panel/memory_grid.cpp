@@ -3,11 +3,14 @@
 #include <QFontDatabase>
 #include <QPainter>
 
+#include "board_panel/memory_table_accessible.h"
+#include "board_panel/readable_colours.h"
+
 namespace board_panel {
 namespace {
 
-constexpr int kColumns = 16;
-constexpr int kRows = 16;
+constexpr int kColumns = MemoryGrid::kColumns;
+constexpr int kRows = MemoryGrid::kRows;
 
 QString Hex(int value, int digits) {
     return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
@@ -16,10 +19,13 @@ QString Hex(int value, int digits) {
 }  // namespace
 
 MemoryGrid::MemoryGrid(QWidget* parent) : QWidget(parent) {
+    InstallMemoryTableAccessible();  // before anything asks for this grid's interface
     setObjectName(QStringLiteral("memoryGrid"));
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setToolTip(QStringLiteral("Data memory; the marked cell is the one [B+] reads and writes"));
+    setAccessibleName(tr("Data memory"));
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void MemoryGrid::refresh(const board::BoardSnapshot& snapshot) {
@@ -57,7 +63,9 @@ void MemoryGrid::paintEvent(QPaintEvent*) {
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.base());
     const QSize cell = cellSize();
-    painter.setPen(colours.color(QPalette::PlaceholderText));
+    // The row labels are dimmed, yet readable: 4.5:1 on the grid.
+    painter.setPen(
+        ReadableOn(colours.color(QPalette::PlaceholderText), colours.color(QPalette::Base)));
     for (int row = 0; row < kRows; ++row) {
         QRect header(0, row * cell.height(), headerWidth(), cell.height());
         painter.drawText(header, Qt::AlignCenter, Hex(row * kColumns, 2));
@@ -70,6 +78,20 @@ void MemoryGrid::paintEvent(QPaintEvent*) {
         painter.drawText(cellRect(address), Qt::AlignCenter,
                          Hex(data_[static_cast<std::size_t>(address)], 2));
     }
+    if (hasFocus()) {
+        painter.setPen(QPen(colours.color(QPalette::Text), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void MemoryGrid::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void MemoryGrid::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace board_panel

@@ -2,13 +2,17 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
+
+#include "board_panel/pin_key.h"
 
 namespace board_panel {
 namespace {
 
 const QColor kOutputLit(230, 30, 30);
 const QColor kOutputDark(90, 20, 20);
-const QColor kInputLit(40, 200, 60);
+// A lit input stands 3:1 against the panel, an unlit one 3:1 against a lit one.
+const QColor kInputLit(0, 155, 40);
 const QColor kInputDark(55, 65, 55);
 const QColor kDrivenRing(30, 110, 230);
 
@@ -33,6 +37,14 @@ PinLeds::PinLeds(QWidget* parent) : QWidget(parent) {
     setToolTip(
         QStringLiteral("Round: output, square: input. Click an input to drive it high, low, "
                        "or let it go."));
+    setAccessibleName(tr("Pins"));
+    for (int pin = 0; pin < kPinCount; ++pin) {
+        auto* key = new PinKey(pin, this);
+        connect(key, &PinKey::clicked, this, [this, pin] { press(pin); });
+        keys_[static_cast<std::size_t>(pin)] = key;
+    }
+    placeKeys();
+    nameKeys();
 }
 
 void PinLeds::refresh(const board::BoardSnapshot& snapshot) {
@@ -40,7 +52,39 @@ void PinLeds::refresh(const board::BoardSnapshot& snapshot) {
     keepAsked(now);
     if (now == levels_) return;
     levels_ = now;
+    nameKeys();
     update();
+}
+
+QString PinLeds::stateText(int pin) const {
+    QStringList parts = {QStringLiteral("P%1").arg(pin),
+                         Bit(levels_.pdir, pin) ? tr("output") : tr("input")};
+    const bool high = Bit(levels_.pins, pin);
+    if (Bit(levels_.drivenPins, pin)) {
+        parts << (Bit(levels_.drivenLevels, pin) ? tr("held high") : tr("held low"));
+        return parts.join(QStringLiteral(", "));
+    }
+    parts << (high ? tr("high") : tr("low"));
+    if (Bit(levels_.pullup, pin)) parts << tr("pull-up");
+    if (Bit(levels_.pulldown, pin)) parts << tr("pull-down");
+    return parts.join(QStringLiteral(", "));
+}
+
+void PinLeds::nameKeys() {
+    for (PinKey* key : keys_) {
+        const QString text = stateText(key->pin());
+        if (key->accessibleName() != text) key->setAccessibleName(text);
+    }
+}
+
+void PinLeds::placeKeys() {
+    for (PinKey* key : keys_)
+        key->setGeometry(key->pin() * columnWidth(), 0, columnWidth(), sizeHint().height());
+}
+
+void PinLeds::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeKeys();
 }
 
 int PinLeds::ledSize() const {
@@ -103,6 +147,11 @@ void PinLeds::paintEvent(QPaintEvent*) {
         painter.setPen(driven ? kDrivenRing : text);
         painter.drawText(QRect(column.x(), below + line, column.width(), line), Qt::AlignCenter,
                          noteText(pin));
+        if (key(pin)->hasFocus()) {
+            painter.setPen(QPen(text, 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(column.adjusted(1, 1, -2, -2));
+        }
     }
 }
 
@@ -120,7 +169,12 @@ bool PinLeds::clickable(int pin) const {
 
 void PinLeds::mousePressEvent(QMouseEvent* event) {
     const int pin = pinAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || pin < 0 || !clickable(pin)) return;
+    if (event->button() != Qt::LeftButton || pin < 0) return;
+    press(pin);
+}
+
+void PinLeds::press(int pin) {
+    if (!clickable(pin)) return;
     const board::PinDrive next = NextDrive(levels_, pin);
     showAsAsked(pin, next);
     emit driveRequested(pin, next);
@@ -155,6 +209,7 @@ void PinLeds::showAsAsked(int pin, board::PinDrive level) {
     asked_ = levels_;
     asking_ = static_cast<std::uint8_t>(asking_ | bit);
     patience_ = kPatience;
+    nameKeys();
     update();
 }
 

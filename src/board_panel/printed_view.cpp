@@ -12,6 +12,7 @@ PrintedView::PrintedView(QWidget* parent) : QPlainTextEdit(parent) {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(tr("Printed lines"));
 }
 
 void PrintedView::refresh(const board::BoardSnapshot& snapshot) {

@@ -15,6 +15,10 @@ ProgramView::ProgramView(QWidget* parent) : QListWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    setAccessibleName(tr("Board program"));
+    setAccessibleDescription(
+        tr("The program stored in the board; the line about to run is "
+           "selected"));
 }
 
 void ProgramView::refresh(const board::BoardSnapshot& snapshot) {

@@ -6,6 +6,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "board_panel/readable_colours.h"
+
 namespace board_panel {
 namespace {
 
@@ -46,10 +48,16 @@ RunControls::RunControls(QWidget* parent) : QWidget(parent) {
     speed_->setToolTip(QStringLiteral("Instructions a second"));
     for (unsigned perSecond : board::kPanelSpeeds)
         speed_->addItem(SpeedText(perSecond));
+    QPalette readable = palette();
+    MakeDisabledTextReadable(readable);  // Pause and Step are often disabled, never unreadable
+    setPalette(readable);
+    speed_->setAccessibleName(tr("Speed"));
     row->addWidget(pause_);
     row->addWidget(step_);
     row->addWidget(run_);
-    speedRow->addWidget(new QLabel(QStringLiteral("Speed"), this));
+    auto* speedLabel = new QLabel(QStringLiteral("Speed"), this);
+    speedLabel->setBuddy(speed_);
+    speedRow->addWidget(speedLabel);
     speedRow->addWidget(speed_, 1);
     connect(pause_, &QPushButton::clicked, this,
             [this] { emit commandRequested(board::BoardCommand::pause()); });

@@ -89,6 +89,7 @@ void RunPlot(PlotMode mode, SampleSource& source, PlotContext& context) {
     context.stopRequested = false;
     for (;;) {
         RunCycle(modeRow, source, context);
+        if (context.window.sweepEnded) context.window.sweepEnded();
         const double repeatMillis = RepeatDelay(context.window.repeatTimeText());
         RepeatWait(context.clock, repeatMillis, {context.stopRequested, context.windowClosing});
         if (context.stopRequested || repeatMillis == 0) break;

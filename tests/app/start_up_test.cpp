@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -169,14 +170,18 @@ TEST_F(StartUpTest, BoxesOfferBoardsAndPorts) {
     EXPECT_EQ(ports, expected);
 }
 
+// Each caption shows its first letter underlined: Alt and that letter chooses it.
 TEST_F(StartUpTest, MenuHasThreeItems) {
     app::TForm1& f = createForm();
     QStringList captions;
+    QStringList keys;
     for (QAction* action : f.MainMenu1->actions()) {
-        captions << action->text();
+        captions << QString(action->text()).remove(u'&');
+        keys << QKeySequence::mnemonic(action->text()).toString();
         EXPECT_EQ(action->menu(), nullptr);
     }
     EXPECT_EQ(captions, (QStringList{"Quillet", "Kestrum", "Help"}));
+    EXPECT_EQ(keys, (QStringList{"Alt+Q", "Alt+K", "Alt+H"}));
 }
 
 TEST_F(StartUpTest, CommandButtonsCarryTheirRowAsTag) {
@@ -224,7 +229,9 @@ TEST_F(StartUpTest, ControlsSitAtTheirDesignPositionsScaledToTheScreen) {
     EXPECT_EQ(f.centralWidget()->size(), QSize(qRound(901 * scale), qRound(643 * scale)));
 }
 
-TEST_F(StartUpTest, TabOrderFollowsTheDesign) {
+// Row by row as the window shows them: each parameter field right after its row of buttons,
+// the boxes before the action buttons of their row, the input field before the output line.
+TEST_F(StartUpTest, TabOrderFollowsTheVisualRows) {
     app::TForm1& f = createForm();
     // The focus chain also holds the inner widgets of lists and combo boxes; only the
     // controls with designer names count.
@@ -236,16 +243,21 @@ TEST_F(StartUpTest, TabOrderFollowsTheDesign) {
         w = w->nextInFocusChain();
     } while (w != f.ListBox1 && order.size() < 200);
     QStringList expected = {"ListBox1"};
-    for (int n = 1; n <= 58; ++n)
-        expected << QStringLiteral("Button%1").arg(n);
-    for (int n = 1; n <= 7; ++n)
-        expected << QStringLiteral("Edit%1").arg(n);
-    for (int n = 59; n <= 65; ++n)
-        expected << QStringLiteral("Button%1").arg(n);
-    expected << "Edit8"
+    const auto buttons = [&expected](int first, int last) {
+        for (int n = first; n <= last; ++n)
+            expected << QStringLiteral("Button%1").arg(n);
+    };
+    for (int row = 0; row < 6; ++row) {  // four buttons and their field
+        buttons(4 * row + 1, 4 * row + 4);
+        expected << QStringLiteral("Edit%1").arg(row + 1);
+    }
+    buttons(25, 58);
+    expected << "Edit7"
              << "ComboBox1"
-             << "ComboBox2"
-             << "Edit9"
+             << "ComboBox2";
+    buttons(59, 65);
+    expected << "Edit9"
+             << "Edit8"
              << "Panel1";
     EXPECT_EQ(order.mid(0, expected.size()), expected);
 }

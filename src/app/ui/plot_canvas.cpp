@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/ui/focus_ring.h"
 #include "app/ui/geometry.h"
 #include "app/ui/plot_frame.h"
 #include "lab/plot_geometry.h"
@@ -239,6 +240,23 @@ void PlotCanvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRect(event->rect());
     p.drawImage(QPointF(0, 0), image_);
+    if (hasFocus()) drawFocusRing(p);
+}
+
+// In the margin around the plot frame, where no plot draws; never in the image.
+void PlotCanvas::drawFocusRing(QPainter& painter) const {
+    const double inset = kFocusRingInset * scale_;
+    DrawFocusRing(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset), scale_);
+}
+
+void PlotCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PlotCanvas::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace ui

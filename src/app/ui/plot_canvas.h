@@ -44,10 +44,17 @@ class PlotCanvas : public QWidget, public lab::DrawingSurface {
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
 
+    // While the canvas has the keyboard focus, a ring (focus_ring.h) in the margin around the
+    // plot frame shows it: design pixels 4 in from the canvas's edge; the frame begins at 10.
+    static constexpr int kFocusRingInset = 4;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void drawFocusRing(QPainter& painter) const;
     QPainter& painter();
     void finishPainting();
     // The real pixels [first, end) that a design pixel covers along one axis.

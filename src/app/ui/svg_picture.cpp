@@ -4,6 +4,8 @@
 #include <QSvgRenderer>
 #include <cmath>
 
+#include "app/ui/focus_ring.h"
+
 namespace ui {
 
 SvgPicture::SvgPicture(const QString& file, double scale, QWidget* parent)
@@ -47,6 +49,20 @@ void SvgPicture::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setClipRect(rect());
     painter.drawImage(QPointF(0, 0), rendering());
+    // Along the picture's own edge, inside it: the strips of the widget beside and below the
+    // picture stay the panel's.
+    if (hasFocus())
+        DrawFocusRing(painter, QRectF(QPointF(0, 0), rendering_.deviceIndependentSize()), scale_);
+}
+
+void SvgPicture::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SvgPicture::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void SvgPicture::showEvent(QShowEvent* event) {

@@ -3,7 +3,8 @@
 // top-left corner at the widget's, and cut off at the widget's bounds; the rest of the
 // widget is transparent. It is rendered from the vector drawing at the screen's real pixel
 // size, so it stays sharp at any density. The file is read when the picture is first needed.
-// A picture shown is drawn over its siblings, also over those created after it.
+// A picture shown is drawn over its siblings, also over those created after it. While it has
+// the keyboard focus, a ring along its edge shows it (focus_ring.h).
 
 #include <QImage>
 #include <QString>
@@ -31,6 +32,8 @@ class SvgPicture : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QSvgRenderer& renderer();

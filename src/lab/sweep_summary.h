@@ -1,0 +1,29 @@
+#pragma once
+// What the last sweep showed, in numbers, for those who cannot see the plot: the mode, the
+// samples drawn, and for each trace its lowest and highest value (bit traces: in how many
+// samples the bit was 1).
+
+#include <string_view>
+#include <vector>
+
+#include "lab/last_cycle.h"
+
+namespace lab {
+
+struct TraceSummary {
+    std::string_view name;
+    int lowest = 0;
+    int highest = 0;
+    int highSamples = 0;  // samples in which the value was not 0
+};
+
+struct SweepSummary {
+    std::string_view mode;  // empty before the first sweep
+    int samples = 0;
+    bool bitTraces = false;  // the traces are bits: highSamples tells them, not the range
+    std::vector<TraceSummary> traces;
+};
+
+SweepSummary SummaryOf(const SampleRecord& record);
+
+}  // namespace lab
