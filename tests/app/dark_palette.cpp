@@ -47,8 +47,9 @@ QPalette DarkPalette() {
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {
-    const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 double InkContrast(const QImage& picture, const QRect& area) {
