@@ -92,7 +92,7 @@ int Monitor(Connection& connection, const MonitorOptions& options) {
     bool waitForTick = true;
     while (!StopSignalled() && !over()) {
         if (waitForTick) SleepUnlessStopped(kOutputTickMillis, over);
-        device::OutputTick(connection.link(), line, device::FreshStart::ReadAndDrop);
+        device::OutputTick(connection.link(), line);
         waitForTick = serial::PortBytesWaiting() == 0;
         if (serial::ClockMillis() < nextPresenceCheck) continue;
         nextPresenceCheck = serial::ClockMillis() + serial::kPresenceCheckMillis;

@@ -19,12 +19,8 @@ void DropWaitingInput() {
 }
 
 // "COM error" from a download that failed stays: the user reads it and its reason.
-void StartFresh(LinkState& state, OutputLine& line, FreshStart start) {
-    if (start == FreshStart::Purge) {
-        serial::PortPurge();
-    } else {
-        DropWaitingInput();
-    }
+void StartFresh(LinkState& state, OutputLine& line) {
+    DropWaitingInput();
     serial::WaitMillis(kFreshRunPauseMillis);
     if (!state.downloadFailed) line.setText({});
     state.freshRun = false;
@@ -46,8 +42,8 @@ std::string TakeWaitingBytes(LinkState& state) {
 
 }  // namespace
 
-void OutputTick(LinkState& state, OutputLine& line, FreshStart start) {
-    if (state.freshRun) StartFresh(state, line, start);
+void OutputTick(LinkState& state, OutputLine& line) {
+    if (state.freshRun) StartFresh(state, line);
     const std::string shown = TakeWaitingBytes(state);
     if (!shown.empty()) line.append(shown);
 }

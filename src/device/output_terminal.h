@@ -13,17 +13,15 @@ inline constexpr int kBytesPerTick = 4;
 inline constexpr double kFreshRunPauseMillis = 1000;
 inline constexpr int kEnterKey = 13;
 
-// How the first tick after a download drops what the board printed before it. Purge is the
-// window's. A purge drops also what still waits to be sent, and on a line whose far end is
-// slow to read (the virtual board on a busy machine) that can be the download's last words:
-// ReadAndDrop reads what was received and drops it, and leaves the line's way out alone.
-enum class FreshStart { Purge, ReadAndDrop };
-
-// Timer1Timer. After a download (state.freshRun): purge the port, wait a second, clear the
-// line unless the download failed (state.downloadFailed), clear freshRun. Then up to four received
-// bytes, each stored in state.currentValue; a CR shows as a blank and the CR. The new bytes reach
-// the line in one append call.
-void OutputTick(LinkState& state, OutputLine& line, FreshStart start = FreshStart::Purge);
+// Timer1Timer. After a download (state.freshRun): drop what the board printed before it, wait
+// a second, clear the line unless the download failed (state.downloadFailed), clear freshRun.
+// Then up to four received bytes, each stored in state.currentValue; a CR shows as a blank and
+// the CR. The new bytes reach the line in one append call.
+// What was printed before is read and dropped, not purged: a purge drops also what still
+// waits to be sent, and on a line whose far end is slow to read (a busy board, the virtual
+// board on a busy machine) that is the download's last words, which the board then never
+// gets.
+void OutputTick(LinkState& state, OutputLine& line);
 
 // Edit9KeyDown: on key 13 sends ParseNumber of text and CR; an invalid "0x" number sends
 // nothing and is not reported. Other keys do nothing.

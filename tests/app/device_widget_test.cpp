@@ -214,6 +214,21 @@ TEST_F(DeviceWidgetTest, BoardGoneDuringRunShowsComError) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The first tick after a Run drops what the board printed before it, but no word of the
+// download that a busy board has not read yet: more than the terminal's read buffer takes,
+// so that the rest still waits in the kernel when the tick comes.
+TEST_F(DeviceWidgetTest, AfterARunNoWordIsDroppedThatTheBoardHasNotReadYet) {
+    std::string download = "p800\r";
+    for (int i = 1; i <= 800; ++i) {
+        form().ListBox1->insert(i, "0x2800  A = A + 1");
+        download += "10240\r";
+    }
+    click(62);
+    QTest::qWait(1500);  // the first tick comes and goes while the board reads nothing
+    EXPECT_EQ(board.receive(download.size(), std::chrono::milliseconds(3000)), download);
+    EXPECT_TRUE(errors.empty());
+}
+
 struct TypedBoxCase {
     const char* box;
     QString typed;
