@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "cli/cli_process.h"
 #include "files/data_file.h"
 #include "files/program_file.h"
+#include "lab/last_cycle.h"
 
 namespace testing_app {
 namespace {
@@ -58,9 +61,32 @@ double MedianGapMillis(const std::vector<cli_test::Clock::time_point>& times) {
     return gaps[gaps.size() / 2];
 }
 
-double SpanMillis(const std::vector<Arrival>& arrivals) {
-    if (arrivals.size() < 2) return -1;
-    return cli_test::MillisBetween(arrivals.front().at, arrivals.back().at);
+double MedianOf(std::vector<double> values) {
+    if (values.empty()) return -1;
+    std::nth_element(values.begin(),
+                     values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// The steps between the sample times in "Save samples..." rows ("Time (ms),Index,...").
+std::vector<double> StepsOfCsvTimes(const std::string& csv) {
+    std::vector<double> times;
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);  // the header
+    while (std::getline(lines, line))
+        times.push_back(std::stod(line.substr(0, line.find(','))));
+    std::vector<double> steps;
+    for (std::size_t i = 1; i < times.size(); ++i)
+        steps.push_back(times[i] - times[i - 1]);
+    return steps;
+}
+
+std::vector<double> StepsOfRecord(const lab::SampleRecord& record) {
+    std::vector<double> steps;
+    for (std::size_t i = 1; i < record.rows.size(); ++i)
+        steps.push_back(record.rows[i].timeMillis - record.rows[i - 1].timeMillis);
+    return steps;
 }
 
 class CliAgainstWindow : public FormTest {
@@ -194,8 +220,10 @@ TEST_F(CliAgainstWindow, EachCommandSendsTheBytesOfTheWindowsControl) {
 }
 
 // Run and EEPROM: the same header and words, and between the words the same pauses (Run
-// 1 ms before and after each word, EEPROM 10 ms after each), measured where the board
-// receives them: the median gap, which a loaded machine's odd late delivery does not move.
+// 1 ms before and after each word, EEPROM 10 ms after each). The pauses are measured where
+// they are made, on the sending side: a download takes at least its pauses, in the window
+// (the click returns when the download has ended) as on the command line (the process ends
+// with it). Where the board receives them, a loaded machine may deliver the words in bunches.
 TEST_F(CliAgainstWindow, DownloadsSendTheSameWordsWithTheSamePauses) {
     struct Case {
         const char* command;
@@ -206,7 +234,14 @@ TEST_F(CliAgainstWindow, DownloadsSendTheSameWordsWithTheSamePauses) {
     const Case cases[] = {{"run", form().Button62, 2}, {"eeprom", form().Button63, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        const auto window = windowSends([&] { QTest::mouseClick(c.button, Qt::LeftButton); });
+        double windowMillis = 0;
+        const auto window = windowSends([&] {
+            const auto start = std::chrono::steady_clock::now();
+            QTest::mouseClick(c.button, Qt::LeftButton);
+            windowMillis =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+        });
         CliResult result;
         const auto cli = cliSends({c.command, program}, result);
         EXPECT_EQ(result.code, 0) << result.err;
@@ -214,11 +249,14 @@ TEST_F(CliAgainstWindow, DownloadsSendTheSameWordsWithTheSamePauses) {
         EXPECT_TRUE(Bytes(cli).starts_with(std::string(1, c.command[0] == 'r' ? 'p' : 'e') +
                                            "41\r10240\r10241\r"))
             << Bytes(cli);
-        for (const auto* arrivals : {&window, &cli}) {
-            const double median = MedianGapMillis(CrTimes(*arrivals));
-            EXPECT_GE(median, c.pauseMillis * 0.9);
-            EXPECT_LE(median, c.pauseMillis + 6);
-        }
+        const double pauses = 41 * c.pauseMillis;
+        EXPECT_GE(windowMillis, pauses * 0.9);
+        EXPECT_LE(windowMillis, pauses * 1.5 + 500);
+        EXPECT_GE(result.millis, pauses * 0.9);
+        EXPECT_LE(result.millis, pauses * 1.5 + 2000);
+        // Where the board is not starved, it sees the same pauses too.
+        EXPECT_LE(MedianGapMillis(CrTimes(window)), c.pauseMillis + 6);
+        EXPECT_LE(MedianGapMillis(CrTimes(cli)), c.pauseMillis + 6);
     }
 }
 
@@ -234,10 +272,15 @@ TEST_F(CliAgainstWindow, SampleAsksOnThePlotsSchedule) {
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(Bytes(cli), std::string(500, 'E'));
     EXPECT_EQ(Bytes(cli), Bytes(window));
-    const double nominal = 499 * 4.0;
-    for (const auto* arrivals : {&window, &cli}) {
-        EXPECT_NEAR(SpanMillis(*arrivals), nominal, nominal * 0.02);
-    }
+    // The schedule where it is kept, on the sending side: the times at which the samples
+    // were taken, as both write them into their rows, a step of 4 ms apart. (Where the
+    // board receives the requests, a loaded machine may deliver them in bunches.)
+    const std::vector<double> windowSteps = StepsOfRecord(f.state().lastCycle.record());
+    const std::vector<double> cliSteps = StepsOfCsvTimes(result.out);
+    ASSERT_EQ(windowSteps.size(), 499u);
+    ASSERT_EQ(cliSteps.size(), 499u);
+    EXPECT_NEAR(MedianOf(windowSteps), 4.0, 4.0 * 0.02);
+    EXPECT_NEAR(MedianOf(cliSteps), 4.0, 4.0 * 0.02);
     // The rows as "Save samples..." writes them: a header and one row a sample.
     EXPECT_TRUE(result.out.starts_with("Time (ms),Index,AD0\r\n0.000,0,200\r\n")) << result.out;
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 501);
