@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <utility>
 
 namespace lab {
 namespace {
@@ -54,12 +55,36 @@ void LastCycle::add(int ticket, double timeMillis, int index, const Sample& samp
     record_.rows.push_back({timeMillis - firstTime_, index, TraceValues(*modeRow_, sample)});
 }
 
-std::string SamplesCsvText(const SampleRecord& record) {
+void LastCycle::keep(SampleRecord record) {
+    modeRow_ = nullptr;
+    ++ticket_;
+    record_ = std::move(record);
+}
+
+std::string SamplesCsvHeader(const SampleRecord& record) {
     std::string text;
     if (record.timed) text.append(kTimeColumn).append(",");
     text.append(kIndexColumn);
     for (std::size_t trace = 0; trace < static_cast<std::size_t>(record.traceCount); ++trace)
         text.append(",").append(record.traceNames[trace]);
+    return text;
+}
+
+Sample SampleOf(const PlotModeSpec& modeRow, const SampleRow& row) {
+    Sample sample;
+    if (modeRow.style == TraceStyle::BitSteps) {
+        for (std::size_t bit = 0; bit < row.traces.size(); ++bit)
+            sample.values[0] |= (row.traces[bit] & 1) << bit;
+    } else {
+        for (std::size_t value = 0; value < static_cast<std::size_t>(modeRow.valuesPerSample);
+             ++value)
+            sample.values[value] = row.traces[value];
+    }
+    return sample;
+}
+
+std::string SamplesCsvText(const SampleRecord& record) {
+    std::string text = SamplesCsvHeader(record);
     text.append(kLineEnd);
     for (const SampleRow& row : record.rows) {
         if (record.timed) {

@@ -121,6 +121,7 @@ void RunCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotContext& co
     context.window.stopOutputTimer();
     if (modeRow.stopsReadoutTimer) context.window.stopReadoutTimer();
     Sweep(modeRow, source, context).run();
+    if (context.window.sweepDone) context.window.sweepDone();
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ struct PlotWindow {
     // A streaming mode begins (true) or ends (false) its wait for the board's first numbers,
     // for a hint over the plot; may be left empty.
     std::function<void(bool waiting)> waitingForNumbers = {};
+    // Each sweep's end, before the repeat wait, for what the window shows of the kept
+    // samples; may be left empty.
+    std::function<void()> sweepDone = {};
 };
 
 // Everything a plot run works on; the window owns all of it.
