@@ -20,8 +20,15 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("PlotReadout", text);
 }
 
+// The user's locale without thousands separators: figures side by side stay short.
+QLocale ShownLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString Number(double value, int decimals) {
-    return QLocale().toString(value, 'f', decimals);
+    return ShownLocale().toString(value, 'f', decimals);
 }
 
 QString Millis(std::optional<double> millis) {
@@ -29,7 +36,7 @@ QString Millis(std::optional<double> millis) {
 }
 
 QString Hertz(std::optional<double> hertz) {
-    return hertz ? Tr("%1 Hz").arg(QLocale().toString(*hertz, 'g', kHertzDigits)) : kNone;
+    return hertz ? Tr("%1 Hz").arg(ShownLocale().toString(*hertz, 'g', kHertzDigits)) : kNone;
 }
 
 QString Percent(std::optional<double> share) {
