@@ -1,6 +1,7 @@
 #include "app/ui/plot_overlay.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -45,15 +46,24 @@ PlotOverlay::PlotOverlay(QWidget* parent, double scale)
 
 void PlotOverlay::setCursors(std::optional<int> first, std::optional<int> second,
                              std::vector<ReadoutLine> readout) {
+    if (!first) readout.clear();
+    if (first == first_ && second == second_ && readout == readout_) return;
     first_ = first;
     second_ = second;
-    readout_ = first ? std::move(readout) : std::vector<ReadoutLine>{};
+    readout_ = std::move(readout);
+    readoutRect_ = placeReadout();
+    readoutPicture_ = boxPicture(readoutRect_, readout_);
     update();
 }
 
 void PlotOverlay::setStrip(std::vector<ReadoutLine> lines, bool perBit) {
+    if (lines == strip_ && perBit == perBit_) return;
     strip_ = std::move(lines);
     perBit_ = perBit;
+    stripRect_ = placeStrip();
+    bitStripRect_ = bitStripRect();
+    stripPicture_ = perBit_ ? pictureOf(bitStripRect_, [this](QPainter& p) { paintBitStrip(p); })
+                            : boxPicture(stripRect_, strip_);
     update();
 }
 
@@ -63,6 +73,8 @@ void PlotOverlay::setHover(std::vector<ReadoutLine> lines, QPoint pointer,
     hover_ = std::move(lines);
     pointer_ = pointer;
     mark_ = mark;
+    hoverRect_ = placeHover();
+    hoverPicture_ = boxPicture(hoverRect_, hover_);
     update();
 }
 
@@ -79,19 +91,19 @@ QSize PlotOverlay::boxSize(const std::vector<ReadoutLine>& lines) const {
     return {width + 2 * padding, metrics.height() * static_cast<int>(lines.size()) + 2 * padding};
 }
 
-QRect PlotOverlay::stripRect() const {
+QRect PlotOverlay::placeStrip() const {
     if (strip_.empty() || perBit_) return {};
     return {Inner(scale_).topLeft(), boxSize(strip_)};
 }
 
-QRect PlotOverlay::cursorReadoutRect() const {
+QRect PlotOverlay::placeReadout() const {
     if (readout_.empty()) return {};
     const QSize size = boxSize(readout_);
     const QRect inner = Inner(scale_);
     return {QPoint(inner.right() + 1 - size.width(), inner.top()), size};
 }
 
-QRect PlotOverlay::hoverRect() const {
+QRect PlotOverlay::placeHover() const {
     if (hover_.empty()) return {};
     const QSize size = boxSize(hover_);
     const QRect inner = Inner(scale_);
@@ -104,6 +116,24 @@ QRect PlotOverlay::hoverRect() const {
     left = std::clamp(left, inner.left(), std::max(inner.left(), inner.right() + 1 - size.width()));
     top = std::clamp(top, inner.top(), std::max(inner.top(), inner.bottom() + 1 - size.height()));
     return {QPoint(left, top), size};
+}
+
+QPixmap PlotOverlay::pictureOf(const QRect& rect,
+                               const std::function<void(QPainter&)>& paint) const {
+    if (rect.isEmpty()) return {};
+    const double ratio = devicePixelRatioF();
+    QPixmap picture(rect.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(font_);
+    painter.translate(-rect.topLeft());
+    paint(painter);
+    return picture;
+}
+
+QPixmap PlotOverlay::boxPicture(const QRect& box, const std::vector<ReadoutLine>& lines) const {
+    return pictureOf(box, [&](QPainter& painter) { paintBox(painter, box, lines); });
 }
 
 void PlotOverlay::paintBox(QPainter& painter, const QRect& box,
@@ -146,7 +176,43 @@ void PlotOverlay::paintBitStrip(QPainter& painter) const {
     }
 }
 
-void PlotOverlay::paintEvent(QPaintEvent*) {
+QRect PlotOverlay::cursorRect(int x) const {
+    const QRect line = designToWidget(
+        QRect(x, lab::kFrameTop + 1, 1, lab::kFrameBottom - lab::kFrameTop - 2));
+    // The line and its name beside it.
+    return line.adjusted(0, 0, QFontMetrics(font_).horizontalAdvance(QStringLiteral("2")) + 4, 0);
+}
+
+QRect PlotOverlay::markRect() const {
+    if (!mark_) return {};
+    const int reach = ScaledPixels(kMarkRadius + 2, scale_);
+    const QPoint centre(ScaledPixels(mark_->x(), scale_), ScaledPixels(mark_->y(), scale_));
+    return {centre - QPoint(reach, reach), centre + QPoint(reach, reach)};
+}
+
+QRect PlotOverlay::bitStripRect() const {
+    if (strip_.empty() || !perBit_) return {};
+    const QRect inner = Inner(scale_);
+    return {QPoint(inner.center().x(), inner.top()), inner.bottomRight()};
+}
+
+// What lies in `area`: while a sweep draws, the canvas below asks for small areas to be
+// painted again, and mostly none of the overlay's parts lies in them.
+bool PlotOverlay::paintsIn(const QRect& area) const {
+    const QRect parts[] = {first_ ? cursorRect(*first_) : QRect(),
+                           second_ ? cursorRect(*second_) : QRect(),
+                           stripRect_,
+                           bitStripRect_,
+                           readoutRect_,
+                           hoverRect_,
+                           markRect()};
+    for (const QRect& part : parts)
+        if (part.intersects(area)) return true;
+    return false;
+}
+
+void PlotOverlay::paintEvent(QPaintEvent* event) {
+    if (!paintsIn(event->rect())) return;
     QPainter painter(this);
     painter.setFont(font_);
     painter.setClipRect(designToWidget(QRect(lab::kFrameLeft + 1, lab::kFrameTop + 1,
@@ -154,12 +220,8 @@ void PlotOverlay::paintEvent(QPaintEvent*) {
                                              lab::kFrameBottom - lab::kFrameTop - 2)));
     if (first_) paintCursor(painter, *first_, kFirstCursorColor, QStringLiteral("1"));
     if (second_) paintCursor(painter, *second_, kSecondCursorColor, QStringLiteral("2"));
-    if (perBit_) {
-        paintBitStrip(painter);
-    } else {
-        paintBox(painter, stripRect(), strip_);
-    }
-    paintBox(painter, cursorReadoutRect(), readout_);
+    painter.drawPixmap(perBit_ ? bitStripRect_.topLeft() : stripRect_.topLeft(), stripPicture_);
+    painter.drawPixmap(readoutRect_.topLeft(), readoutPicture_);
     if (mark_) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(kFirstCursorColor, std::max(1, ScaledPixels(1, scale_))));
@@ -170,7 +232,7 @@ void PlotOverlay::paintEvent(QPaintEvent*) {
                             radius, radius);
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
-    paintBox(painter, hoverRect(), hover_);
+    painter.drawPixmap(hoverRect_.topLeft(), hoverPicture_);
 }
 
 }  // namespace ui

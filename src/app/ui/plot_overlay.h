@@ -7,8 +7,10 @@
 // through to the canvas below.
 
 #include <QFont>
+#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,10 +35,11 @@ class PlotOverlay : public QWidget {
     bool showsCursors() const { return first_.has_value(); }
     bool showsStrip() const { return !strip_.empty(); }
     bool showsHover() const { return !hover_.empty(); }
-    // Where the label under the pointer lies, in the widget's pixels (empty when hidden).
-    QRect hoverRect() const;
-    QRect stripRect() const;
-    QRect cursorReadoutRect() const;
+    // Where the label under the pointer, the strip and the cursors' readout lie, in the
+    // widget's pixels (empty when hidden).
+    QRect hoverRect() const { return hoverRect_; }
+    QRect stripRect() const { return stripRect_; }
+    QRect cursorReadoutRect() const { return readoutRect_; }
     const std::vector<ReadoutLine>& hoverLines() const { return hover_; }
     const std::vector<ReadoutLine>& stripLines() const { return strip_; }
     const std::vector<ReadoutLine>& cursorLines() const { return readout_; }
@@ -50,6 +53,17 @@ class PlotOverlay : public QWidget {
     void paintBox(QPainter& painter, const QRect& box, const std::vector<ReadoutLine>& lines) const;
     void paintCursor(QPainter& painter, int x, const QColor& color, const QString& name) const;
     void paintBitStrip(QPainter& painter) const;
+    QRect placeHover() const;
+    QRect placeStrip() const;
+    QRect placeReadout() const;
+    QRect cursorRect(int x) const;
+    QRect markRect() const;
+    QRect bitStripRect() const;
+    bool paintsIn(const QRect& area) const;
+    // The part at `rect`, painted once into a picture by `paint` (which paints at rect's
+    // place), so that painting it again is a copy.
+    QPixmap pictureOf(const QRect& rect, const std::function<void(QPainter&)>& paint) const;
+    QPixmap boxPicture(const QRect& box, const std::vector<ReadoutLine>& lines) const;
 
     double scale_;
     QFont font_;
@@ -61,6 +75,15 @@ class PlotOverlay : public QWidget {
     std::vector<ReadoutLine> hover_;
     QPoint pointer_;
     std::optional<QPoint> mark_;
+    // Placed when their texts change, so that a paint that touches none of them costs
+    // nothing.
+    QRect hoverRect_;
+    QRect stripRect_;
+    QRect readoutRect_;
+    QRect bitStripRect_;
+    QPixmap hoverPicture_;
+    QPixmap stripPicture_;
+    QPixmap readoutPicture_;
 };
 
 }  // namespace ui

@@ -18,6 +18,8 @@ namespace ui {
 struct ReadoutLine {
     QString text;
     QColor color;
+
+    friend bool operator==(const ReadoutLine&, const ReadoutLine&) = default;
 };
 
 // The sample `index` of `record`: its time (or number) and each trace's value.
