@@ -168,11 +168,17 @@ void PlotOverlay::paintCursor(QPainter& painter, int x, const QColor& color,
 void PlotOverlay::paintBitStrip(QPainter& painter) const {
     const QFontMetrics metrics(font_);
     const int right = Inner(scale_).right();
-    painter.setPen(kBitFiguresColor);
+    const int padding = std::max(1, ScaledPixels(kPadding, scale_) / 2);
     for (std::size_t bit = 0; bit < strip_.size() && bit < 8; ++bit) {
         const int foot = ScaledPixels(lab::BitBaseY(static_cast<int>(bit)) - kAboveBaseLine, scale_);
         const QString& text = strip_[bit].text;
-        painter.drawText(QPoint(right - metrics.horizontalAdvance(text), foot), text);
+        const int left = right - metrics.horizontalAdvance(text);
+        // On a quiet ground: a fast bit's edges cross the band the figures sit in.
+        painter.fillRect(QRect(left - padding, foot - metrics.ascent() - padding,
+                               right - left + 2 * padding, metrics.ascent() + 2 * padding),
+                         kBoxFill);
+        painter.setPen(kBitFiguresColor);
+        painter.drawText(QPoint(left, foot), text);
     }
 }
 
