@@ -5,8 +5,8 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
@@ -25,12 +25,12 @@
 #include "app/ui/plot_export_menu.h"
 #include "app/ui/plot_exporters.h"
 #include "app/ui/plot_viewer.h"
-#include "app/view_settings.h"
-#include "lab/samples_file.h"
 #include "app/ui/text_start_in_view.h"
 #include "app/ui/widget_text.h"
+#include "app/view_settings.h"
 #include "lab/plot_run.h"
 #include "lab/raster.h"
+#include "lab/samples_file.h"
 
 namespace app {
 
@@ -66,9 +66,8 @@ void TForm1::createPlotArea() {
     std::vector<std::unique_ptr<ui::PlotExporter>> exporters;
     // The picture is what the user sees: the plot with the cursors, the strip and the bit
     // traces' names where they show, as on the screen.
-    exporters.push_back(std::make_unique<ui::PictureExporter>(*Panel1Canvas, [this] {
-        return plotViewer_->seenPicture({bitTraceNames_});
-    }));
+    exporters.push_back(std::make_unique<ui::PictureExporter>(
+        *Panel1Canvas, [this] { return plotViewer_->seenPicture({bitTraceNames_}); }));
     exporters.push_back(std::make_unique<ui::SamplesExporter>(state_.lastCycle));
     plotExportMenu_ = std::make_unique<ui::PlotExportMenu>(*Panel1Canvas, std::move(exporters));
     createPlotMenuEntries();
@@ -101,9 +100,9 @@ void TForm1::createPlotArea() {
 }
 
 void TForm1::createPlotMenuEntries() {
-    QAction* open = plotExportMenu_->addOpener(
-        tr("Open samples..."), "CSV table (*.csv)|*.csv",
-        [this](const std::string& path) { OpenSamples(path); });
+    QAction* open =
+        plotExportMenu_->addOpener(tr("Open samples..."), "CSV table (*.csv)|*.csv",
+                                   [this](const std::string& path) { OpenSamples(path); });
     QMenu& menu = plotExportMenu_->menu();
     menu.addSeparator();
     QAction* measurements = menu.addAction(tr("Measurements"));

@@ -10,10 +10,10 @@
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/geometry.h"
 #include "app/ui/handler_guard.h"
-#include "app/ui/plot_viewer.h"
 #include "app/ui/key_down_filter.h"
 #include "app/ui/output_line_edit.h"
 #include "app/ui/plot_export_menu.h"
+#include "app/ui/plot_viewer.h"
 
 namespace app {
 

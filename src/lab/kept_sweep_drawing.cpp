@@ -37,8 +37,7 @@ void DrawKeptSweep(const SampleRecord& record, const PlotView& view, DrawingSurf
     const std::unique_ptr<SweepDrawing> drawing = MakeSweepDrawing(viewed, surface);
     surface.setPenColor(kBlack);
     surface.setPenWidth(modeRow->penWidth);
-    const IndexRange rows =
-        RowsInView(*modeRow, view, static_cast<int>(record.rows.size()));
+    const IndexRange rows = RowsInView(*modeRow, view, static_cast<int>(record.rows.size()));
     drawing->resume(rows.first,
                     SampleOf(*modeRow, record.rows[static_cast<std::size_t>(rows.first)]));
     for (int index = rows.first + 1; index <= rows.last; ++index)

@@ -41,7 +41,8 @@ Crossings FindCrossings(const TracePoints& points, double middle, double band) {
             lastAbove = i;
         }
         if (value >= middle + band && level != Level::High) {
-            if (level == Level::Low) crossings.rising.push_back(CrossingBetween(points, lastBelow, middle));
+            if (level == Level::Low)
+                crossings.rising.push_back(CrossingBetween(points, lastBelow, middle));
             level = Level::High;
         } else if (value <= middle - band && level != Level::Low) {
             if (level == Level::High)

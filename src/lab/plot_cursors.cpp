@@ -50,12 +50,16 @@ CursorReadout ReadCursors(const PlotCursors& cursors, const SampleRecord& record
     readout.t2 = TimeOf(record, second);
     if (readout.t1 && readout.t2) {
         readout.deltaT = *readout.t2 - *readout.t1;
-        if (record.timed && *readout.deltaT != 0) readout.hertz = 1000.0 / std::abs(*readout.deltaT);
+        if (record.timed && *readout.deltaT != 0)
+            readout.hertz = 1000.0 / std::abs(*readout.deltaT);
     }
     for (int trace = 0; trace < record.traceCount; ++trace) {
         CursorTraceValues values{record.traceNames[static_cast<std::size_t>(trace)],
-                                 TraceValue(first, trace), TraceValue(second, trace), {}};
-        if (values.atFirst && values.atSecond) values.difference = *values.atSecond - *values.atFirst;
+                                 TraceValue(first, trace),
+                                 TraceValue(second, trace),
+                                 {}};
+        if (values.atFirst && values.atSecond)
+            values.difference = *values.atSecond - *values.atFirst;
         readout.traces.push_back(values);
     }
     return readout;

@@ -1,9 +1,9 @@
 #include "lab/samples_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -31,17 +31,16 @@ class CsvLines {
     std::string_view next() {
         ++lineNumber_;
         const std::size_t end = text_.find('\n', position_);
-        std::string_view line = text_.substr(position_, end == std::string_view::npos
-                                                            ? std::string_view::npos
-                                                            : end - position_);
+        std::string_view line = text_.substr(
+            position_, end == std::string_view::npos ? std::string_view::npos : end - position_);
         position_ = end == std::string_view::npos ? text_.size() : end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         return line;
     }
 
     [[noreturn]] void fail(const std::string& what) const {
-        throw SamplesFileError(Quoted(fileName_) + ", line " + std::to_string(lineNumber_) +
-                               ": " + what);
+        throw SamplesFileError(Quoted(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
+                               what);
     }
 
   private:
@@ -56,8 +55,8 @@ std::vector<std::string_view> Fields(std::string_view line) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                                            : comma - start));
+        fields.push_back(line.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) return fields;
         start = comma + 1;
     }
@@ -89,8 +88,8 @@ std::optional<int> WholeNumber(std::string_view field) {
 
 std::optional<double> Millis(std::string_view field) {
     double value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
     if (error != std::errc() || end != field.data() + field.size() || !(value >= 0))
         return std::nullopt;
     return value;
@@ -183,7 +182,8 @@ SampleRecord ReadSamplesFile(const std::string& path) {
     if (!file) throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
     std::string text(kMaxSamplesFileBytes + 1, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad()) throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
+    if (file.bad())
+        throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
     text.resize(static_cast<std::size_t>(file.gcount()));
     if (text.size() > kMaxSamplesFileBytes)
         throw SamplesFileError(Quoted(path) + " is no samples file: it is larger than " +

@@ -16,7 +16,8 @@ void FormTest::SetUp() {
     // The user's own view settings come from the working directory's folder, never from
     // the account running the tests.
     const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    previousConfigHome_ = configHome != nullptr ? std::optional<std::string>(configHome) : std::nullopt;
+    previousConfigHome_ =
+        configHome != nullptr ? std::optional<std::string>(configHome) : std::nullopt;
     ::setenv("XDG_CONFIG_HOME", (workDir_.path() + "/view-config").toLocal8Bit().constData(), 1);
     ui::SetErrorReporter([this](const std::string& message) { errors.push_back(message); });
     ui::SetSaveQuestion([this](const std::string& question) {

@@ -279,8 +279,9 @@ TEST_F(PlotAreaTest, ARightClickOnThePlotOffersToOpenAndSaveAndToChangeWhatShows
     for (QAction* action : menu->actions())
         entries.push_back(action->text());
     menu->close();
-    EXPECT_EQ(entries, (std::vector<QString>{"Open samples...", "Save picture...", "Save samples...",
-                                             "", "Measurements", "Clear cursors"}));
+    EXPECT_EQ(entries,
+              (std::vector<QString>{"Open samples...", "Save picture...", "Save samples...", "",
+                                    "Measurements", "Clear cursors"}));
 }
 
 }  // namespace

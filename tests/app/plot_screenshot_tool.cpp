@@ -5,7 +5,8 @@
 // the run. Then what the user reads off a kept sweep: the sine at 0.2 s a column with the
 // measurement strip, two cursors a period apart and the value under the pointer; the same
 // sweep zoomed; "Port 0...7" on the board's floating pins with each bit's duty cycle; and a
-// "Bit 0...7" file (a counter's bits, written here) opened with "Open samples...". Run it under a real X server so that fonts and density are those of a desktop:
+// "Bit 0...7" file (a counter's bits, written here) opened with "Open samples...". Run it under a
+// real X server so that fonts and density are those of a desktop:
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/kestrum-plot-screenshots
 //   docs/screenshots QT_FONT_DPI=192 xvfb-run -a -s "-screen 0 1600x1200x24"

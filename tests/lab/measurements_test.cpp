@@ -26,7 +26,8 @@ lab::TracePoints Sampled(int count, double interval, const std::function<int(dou
 // The virtual board's AD0 with its sine table: one entry a millisecond, 256 to a period.
 int BoardSine(double millis) {
     const int entry = static_cast<int>(std::floor(millis)) % 256;
-    return static_cast<int>(std::lround(127.0 + 127.0 * std::sin(2 * std::numbers::pi * entry / 256)));
+    return static_cast<int>(
+        std::lround(127.0 + 127.0 * std::sin(2 * std::numbers::pi * entry / 256)));
 }
 
 // A rectangle of `period` ms, high (`high`) for the share `duty` of it, low (`low`) after.
@@ -78,9 +79,9 @@ TEST(Measurements, MinMaxMeanAndPeakToPeakAreThoseOfTheSamples) {
 
 TEST(Measurements, NoPeriodWithFewerThanTwoRisingCrossings) {
     const std::vector<std::function<int(double)>> waves = {
-        [](double) { return 77; },                      // flat
-        [](double t) { return t < 100 ? 0 : 255; },     // one step up
-        [](double t) { return t < 300 ? 0 : 255; },     // one step up, late
+        [](double) { return 77; },                               // flat
+        [](double t) { return t < 100 ? 0 : 255; },              // one step up
+        [](double t) { return t < 300 ? 0 : 255; },              // one step up, late
         [](double t) { return static_cast<int>(t / 2) % 256; },  // one ramp, one fall
     };
     for (const auto& wave : waves) {
@@ -113,8 +114,8 @@ TEST(Measurements, ABitWithoutPeriodsHasTheShareOfOnesAsDuty) {
         lab::SampleRow row;
         row.index = i;
         row.traces[0] = (i / 10) % 2 == 0 ? 1 : 0;  // a period of 20 samples, half of it 1
-        row.traces[1] = 1;                           // always 1
-        row.traces[2] = i < 50 ? 1 : 0;              // one fall
+        row.traces[1] = 1;                          // always 1
+        row.traces[2] = i < 50 ? 1 : 0;             // one fall
         record.rows.push_back(row);
     }
     const std::vector<lab::TraceMeasurement> bits = lab::MeasureSweep(record);

@@ -34,9 +34,7 @@ TEST(PlotCursors, FirstClickSetsOneSecondSetsTwoThenTheNearerMoves) {
         std::optional<int> second;
     };
     const Case cases[] = {
-        {{}, std::nullopt, std::nullopt},
-        {{40}, 40, std::nullopt},
-        {{40, 300}, 40, 300},
+        {{}, std::nullopt, std::nullopt}, {{40}, 40, std::nullopt}, {{40, 300}, 40, 300},
         {{40, 300, 100}, 100, 300},   // nearer to 1
         {{40, 300, 250}, 40, 250},    // nearer to 2
         {{100, 200, 150}, 100, 150},  // as near to both: cursor 2
@@ -60,12 +58,12 @@ TEST(PlotCursors, DeltaTAndItsInverseFromTheSamplesTimes) {
         std::optional<double> hertz;
     };
     const Case cases[] = {
-        {0, 64, 4, 256, 3.90625},      // the board's sine period at 0.2 s a column
-        {10, 60, 4, 200, 5},           //
-        {60, 10, 4, -200, 5},          // cursor 2 left of cursor 1: Δt negative, 1/|Δt|
+        {0, 64, 4, 256, 3.90625},  // the board's sine period at 0.2 s a column
+        {10, 60, 4, 200, 5},       //
+        {60, 10, 4, -200, 5},      // cursor 2 left of cursor 1: Δt negative, 1/|Δt|
         {0, 499, 20, 9980, 1000.0 / 9980},
-        {0, 1, 0.02, 0.02, 50000},     // 1 ms a column
-        {7, 7, 4, 0, std::nullopt},    // no frequency of a zero span
+        {0, 1, 0.02, 0.02, 50000},   // 1 ms a column
+        {7, 7, 4, 0, std::nullopt},  // no frequency of a zero span
     };
     for (const Case& c : cases) {
         const lab::SampleRecord timed = TimedRecord(500, c.interval);

@@ -108,8 +108,8 @@ TEST(SamplesFile, NoMoreRowsThanTheModesSweepDraws) {
 }
 
 TEST(SamplesFile, AFileLargerThanTheCapIsNotReadAndAMissingOneSaysWhy) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("kestrum-samples-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kestrum-samples-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string huge = (folder / "huge.csv").string();
     {

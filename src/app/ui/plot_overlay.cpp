@@ -154,15 +154,15 @@ void PlotOverlay::paintBox(QPainter& painter, const QRect& box,
 
 void PlotOverlay::paintCursor(QPainter& painter, int x, const QColor& color,
                               const QString& name) const {
-    const QRect line = designToWidget(
-        QRect(x, lab::kFrameTop + 1, 1, lab::kFrameBottom - lab::kFrameTop - 2));
+    const QRect line =
+        designToWidget(QRect(x, lab::kFrameTop + 1, 1, lab::kFrameBottom - lab::kFrameTop - 2));
     painter.fillRect(QRect(line.left(), line.top(), std::max(1, line.width()), line.height()),
                      color);
     painter.setPen(color);
     const QFontMetrics metrics(font_);
-    painter.drawText(QPoint(line.left() + std::max(2, line.width() + 1),
-                            line.bottom() - metrics.descent()),
-                     name);
+    painter.drawText(
+        QPoint(line.left() + std::max(2, line.width() + 1), line.bottom() - metrics.descent()),
+        name);
 }
 
 void PlotOverlay::paintBitStrip(QPainter& painter) const {
@@ -170,7 +170,8 @@ void PlotOverlay::paintBitStrip(QPainter& painter) const {
     const int right = Inner(scale_).right();
     const int padding = std::max(1, ScaledPixels(kPadding, scale_) / 2);
     for (std::size_t bit = 0; bit < strip_.size() && bit < 8; ++bit) {
-        const int foot = ScaledPixels(lab::BitBaseY(static_cast<int>(bit)) - kAboveBaseLine, scale_);
+        const int foot =
+            ScaledPixels(lab::BitBaseY(static_cast<int>(bit)) - kAboveBaseLine, scale_);
         const QString& text = strip_[bit].text;
         const int left = right - metrics.horizontalAdvance(text);
         // On a quiet ground: a fast bit's edges cross the band the figures sit in.
@@ -183,8 +184,8 @@ void PlotOverlay::paintBitStrip(QPainter& painter) const {
 }
 
 QRect PlotOverlay::cursorRect(int x) const {
-    const QRect line = designToWidget(
-        QRect(x, lab::kFrameTop + 1, 1, lab::kFrameBottom - lab::kFrameTop - 2));
+    const QRect line =
+        designToWidget(QRect(x, lab::kFrameTop + 1, 1, lab::kFrameBottom - lab::kFrameTop - 2));
     // The line and its name beside it.
     return line.adjusted(0, 0, QFontMetrics(font_).horizontalAdvance(QStringLiteral("2")) + 4, 0);
 }

@@ -63,21 +63,22 @@ std::optional<double> FrequencyOf(const std::optional<double>& periodMillis) {
 
 QString BitMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow) {
     const QString duty = Tr("duty %1").arg(Percent(m.duty));
-    if (lab::IsTimed(modeRow)) return duty + QStringLiteral("  ") + Tr("f %1").arg(Hertz(FrequencyOf(m.period)));
+    if (lab::IsTimed(modeRow))
+        return duty + QStringLiteral("  ") + Tr("f %1").arg(Hertz(FrequencyOf(m.period)));
     const QString period =
         m.period ? Tr("%1 samples").arg(Number(*m.period, kTimeDecimals)) : kNone;
     return duty + QStringLiteral("  ") + Tr("T %1").arg(period);
 }
 
 QString AnalogueMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow) {
-    QString text = Tr("%1  min %2  max %3  mean %4  p-p %5")
-                       .arg(Utf8Text(m.name), QString::number(m.minimum),
-                            QString::number(m.maximum), Number(m.mean, kMeanDecimals),
-                            QString::number(m.peakToPeak));
+    QString text =
+        Tr("%1  min %2  max %3  mean %4  p-p %5")
+            .arg(Utf8Text(m.name), QString::number(m.minimum), QString::number(m.maximum),
+                 Number(m.mean, kMeanDecimals), QString::number(m.peakToPeak));
     if (lab::IsTimed(modeRow))
-        text += QStringLiteral("  ") + Tr("T %1  f %2  duty %3")
-                                           .arg(Millis(m.period), Hertz(FrequencyOf(m.period)),
-                                                Percent(m.duty));
+        text += QStringLiteral("  ") +
+                Tr("T %1  f %2  duty %3")
+                    .arg(Millis(m.period), Hertz(FrequencyOf(m.period)), Percent(m.duty));
     return text;
 }
 
@@ -110,9 +111,10 @@ std::vector<ReadoutLine> SampleTexts(const lab::SampleRecord& record,
         lines.push_back({Tr("x %1  y %2").arg(row.traces[1]).arg(row.traces[0]), Qt::black});
     } else {
         for (int trace = 0; trace < record.traceCount; ++trace)
-            lines.push_back({Tr("%1 %2").arg(Utf8Text(record.traceNames[static_cast<std::size_t>(trace)]),
-                                             QString::number(row.traces[static_cast<std::size_t>(trace)])),
-                             TraceColor(modeRow, trace)});
+            lines.push_back(
+                {Tr("%1 %2").arg(Utf8Text(record.traceNames[static_cast<std::size_t>(trace)]),
+                                 QString::number(row.traces[static_cast<std::size_t>(trace)])),
+                 TraceColor(modeRow, trace)});
     }
     return lines;
 }
@@ -121,8 +123,9 @@ std::vector<ReadoutLine> CursorTexts(const lab::CursorReadout& readout,
                                      const lab::PlotModeSpec& modeRow) {
     std::vector<ReadoutLine> lines;
     const bool timed = lab::IsTimed(modeRow);
-    const QString delta = timed ? Millis(readout.deltaT)
-                                : (readout.deltaT ? QString::number(std::lround(*readout.deltaT)) : kNone);
+    const QString delta =
+        timed ? Millis(readout.deltaT)
+              : (readout.deltaT ? QString::number(std::lround(*readout.deltaT)) : kNone);
     QString times = Tr("t1 %1   t2 %2   \u0394t %3")
                         .arg(Position(modeRow, readout.t1), Position(modeRow, readout.t2), delta);
     if (timed) times += QStringLiteral("   ") + Tr("1/\u0394t %1").arg(Hertz(readout.hertz));
@@ -143,8 +146,9 @@ std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasuremen
     std::vector<ReadoutLine> lines;
     for (std::size_t trace = 0; trace < measurements.size(); ++trace) {
         const lab::TraceMeasurement& m = measurements[trace];
-        lines.push_back({IsBits(modeRow) ? BitMeasurement(m, modeRow) : AnalogueMeasurement(m, modeRow),
-                         TraceColor(modeRow, static_cast<int>(trace))});
+        lines.push_back(
+            {IsBits(modeRow) ? BitMeasurement(m, modeRow) : AnalogueMeasurement(m, modeRow),
+             TraceColor(modeRow, static_cast<int>(trace))});
     }
     return lines;
 }
