@@ -36,7 +36,7 @@ class PlotReadingTest : public FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        writeSettings("COM1:\r\nNano\r\n");
+        writeSettings("/dev/kestrum-no-such-port:\r\nNano\r\n");  // never opens
         createForm();
         form().plotMenu().setDialogRunner(&dialogs);
         form().MenuItem2->trigger();  // the lab panel
@@ -68,7 +68,7 @@ TEST_F(PlotReadingTest, TheStripsChoiceIsKeptInTheUsersViewSettingsNotInKestrumI
     EXPECT_EQ(FileText(viewSettings), "measurements=1\n");
 
     form().close();
-    EXPECT_EQ(FileText(path("Kestrum.ini")), "COM1:\r\nNano\r\n");
+    EXPECT_EQ(FileText(path("Kestrum.ini")), "/dev/kestrum-no-such-port:\r\nNano\r\n");
     createForm();
     EXPECT_TRUE(form().plotViewer().measurementsShown());
     form().plotMenu().setDialogRunner(&dialogs);
@@ -133,6 +133,13 @@ TEST_F(PlotReadingTest, EscRemovesTheCursorsAndHomeReturnsTheView) {
                       {0, 240}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(form().Panel1Canvas, &wheel);
     EXPECT_FALSE(form().plotViewer().view().isFixed());
+    // In a time field Home moves to the text's start and leaves the plot alone.
+    form().Edit10->setFocus();
+    form().Edit10->setCursorPosition(1);
+    QTest::keyClick(form().Edit10, Qt::Key_Home);
+    EXPECT_EQ(form().Edit10->cursorPosition(), 0);
+    EXPECT_FALSE(form().plotViewer().view().isFixed());
+    form().Button70->setFocus();
     QTest::keyClick(form().Button70, Qt::Key_Home);
     EXPECT_TRUE(form().plotViewer().view().isFixed());
 }
