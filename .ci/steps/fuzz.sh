@@ -10,6 +10,7 @@ targets=(
   "fuzz_parse_number - 4096"
   "fuzz_program_file - 4096"
   "fuzz_data_file - 4096"
+  "fuzz_samples_file - 65536"
   "fuzz_read_number - 512"
   "fuzz_board_protocol fuzz/board/corpus 8192"
 )

@@ -6,7 +6,9 @@
 //    request/answer loop of the serial benchmark on a board of its own. The two take turns
 //    in short slices, so the drifting load of the machine weighs on both alike. The whole
 //    run is repeated; the median of the runs' ratios is printed last (the goal is at least
-//    0.85).
+//    0.85). After that a second
+//    panel runs the same sweep with the measurement strip and a cursor shown over its plot:
+//    the ratio of its rate to the plain panel's is printed too (the goal is at least 0.97).
 // 2. The cost of one drawn segment after 10 and after 10,000 plot cycles, on samples that
 //    come from memory: nothing the plot keeps may grow from cycle to cycle.
 
@@ -36,6 +38,7 @@ constexpr int kSweepSamples = 500;  // one "AD0" sweep
 constexpr int kFewCycles = 10;
 constexpr int kManyCycles = 10000;
 constexpr int kSegmentRounds = 21;
+constexpr int kViewPairs = 201;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -47,6 +50,10 @@ using bench_support::Median;
 class Panel {
   public:
     void run(lab::SampleSource* source) { panel_.run(lab::PlotMode::Ad0, source); }
+    void showStripAndCursor() { panel_.showStripAndCursor(400); }
+    bool showsStripAndCursor() const {
+        return panel_.viewer().measurementsShown() && panel_.viewer().cursors().any();
+    }
 
   private:
     lab::SerialPlotClock clock_;
@@ -155,8 +162,33 @@ int main(int argc, char** argv) {
         return 1;
     }
     Panel panel;
+    Panel viewed;
+    PlotSamplesPerSecond(viewed);  // samples to place the cursor on
+    viewed.showStripAndCursor();
+    if (!viewed.showsStripAndCursor()) {
+        std::fprintf(stderr, "no strip or no cursor shown\n");
+        return 1;
+    }
     const double ratio = bench_support::MedianOfRuns(
         "plot / raw loop", [&panel, rawLine] { return RatioOfOneRun(panel, rawLine); });
+    // The plain panel and the one with the strip and a cursor, sweep for sweep in turn.
+    std::vector<double> plainRates;
+    std::vector<double> viewedRates;
+    std::vector<double> viewedRatios;
+    for (int pair = 0; pair < kViewPairs; ++pair) {
+        double plain = 0;
+        double withView = 0;
+        if (pair % 2 == 0) {
+            plain = PlotSamplesPerSecond(panel);
+            withView = PlotSamplesPerSecond(viewed);
+        } else {
+            withView = PlotSamplesPerSecond(viewed);
+            plain = PlotSamplesPerSecond(panel);
+        }
+        plainRates.push_back(plain);
+        viewedRates.push_back(withView);
+        viewedRatios.push_back(withView / plain);
+    }
     serial::PortClose();
     ::close(rawLine);
 
@@ -182,6 +214,11 @@ int main(int argc, char** argv) {
     std::printf("  after %5d cycles  %8.0f ns\n", kFewCycles, Median(fewNanos));
     std::printf("  after %5d cycles  %8.0f ns  (ratio %.3f)\n", kManyCycles, Median(manyNanos),
                 Median(manyNanos) / Median(fewNanos));
+    std::printf("\"AD0\" samples per second, median of %d sweeps of each in turn:\n", kViewPairs);
+    std::printf("  plain plot                                %8.0f\n", Median(plainRates));
+    std::printf("  with the strip and a cursor shown         %8.0f\n", Median(viewedRates));
+    std::fflush(stdout);
+    std::printf("ratio strip and cursor / plain plot: %.3f\n", Median(viewedRatios));
     std::printf("ratio plot / raw loop, median of %d runs: %.3f\n", bench_support::kRuns, ratio);
     return 0;
 }

@@ -1,11 +1,14 @@
 #pragma once
-// A lab panel for the plot benches: the plot canvas in a shown window and the window's side
-// of a plot run, with time fields and a plot clock of the bench's choosing.
+// A lab panel for the plot benches: the plot canvas in a shown window with the viewer over
+// it (nothing shown unless asked), and the window's side of a plot run, with time fields and
+// a plot clock of the bench's choosing.
 
+#include <QMouseEvent>
 #include <QWidget>
 #include <string>
 
 #include "app/ui/plot_canvas.h"
+#include "app/ui/plot_viewer.h"
 #include "lab/plot_clock.h"
 #include "lab/plot_run.h"
 
@@ -27,6 +30,20 @@ class PlotPanel {
         }
     }
 
+    // The measurement strip, and a cursor placed with a click at panel x `cursorX` on the
+    // samples kept so far (run a sweep first).
+    void showStripAndCursor(int cursorX) {
+        viewer_.setMeasurementsShown(true);
+        const QPointF at(cursorX, 200);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, at, canvas_.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(&canvas_, &click);
+        }
+    }
+    const ui::PlotViewer& viewer() const { return viewer_; }
+
     std::string repeatTime = "0";  // Edit21
     std::string sampleTime = "0";  // Edit10
     bool stopRequested = false;
@@ -39,11 +56,13 @@ class PlotPanel {
     bool windowClosing_ = false;
     lab::DataTable dataTable_{};
     lab::LastCycle lastCycle_;
+    ui::PlotViewer viewer_{canvas_, lastCycle_};
     lab::PlotContext context_{.surface = canvas_,
                               .window = {.stopOutputTimer = [] {},
                                          .stopReadoutTimer = [] {},
                                          .repeatTimeText = [this] { return repeatTime; },
-                                         .sampleTimeText = [this] { return sampleTime; }},
+                                         .sampleTimeText = [this] { return sampleTime; },
+                                         .sweepEnded = [this] { viewer_.sweepDone(); }},
                               .stopRequested = stopRequested,
                               .windowClosing = windowClosing_,
                               .dataTable = dataTable_,

@@ -1,9 +1,13 @@
 // The lab panel's plot area: the frame Shape1 and the canvas over it, the nine plot mode
-// buttons (each runs lab::RunPlot with its mode until the run ends), the two time fields and
-// the context menu that saves the plot.
+// buttons (each runs lab::RunPlot with its mode until the run ends), the two time fields,
+// what the user reads off the plot (ui::PlotViewer) and the context menu that opens and
+// saves samples and saves the picture.
 
+#include <QAction>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
@@ -21,10 +25,13 @@
 #include "app/ui/plot_export_menu.h"
 #include "app/ui/plot_exporters.h"
 #include "app/ui/plot_frame.h"
+#include "app/ui/plot_viewer.h"
 #include "app/ui/text_start_in_view.h"
 #include "app/ui/widget_text.h"
+#include "app/view_settings.h"
 #include "lab/plot_run.h"
 #include "lab/raster.h"
+#include "lab/samples_file.h"
 
 namespace app {
 
@@ -47,10 +54,16 @@ void TForm1::createPlotArea() {
 
     Panel1Canvas = new ui::PlotCanvas(Panel1, scale_);
     Panel1Canvas->setObjectName(QStringLiteral("Panel1Canvas"));
+    plotViewer_ = std::make_unique<ui::PlotViewer>(*Panel1Canvas, state_.lastCycle);
+    plotViewer_->setMeasurementsShown(ReadViewSettings(ViewSettingsPath()).measurementsShown);
     std::vector<std::unique_ptr<ui::PlotExporter>> exporters;
-    exporters.push_back(std::make_unique<ui::PictureExporter>(*Panel1Canvas));
+    // The picture is what the user sees: the plot with the cursors, the strip and the bit
+    // traces' names where they show, as on the screen.
+    exporters.push_back(std::make_unique<ui::PictureExporter>(
+        *Panel1Canvas, [this] { return plotViewer_->seenPicture({bitTraceNames_}); }));
     exporters.push_back(std::make_unique<ui::SamplesExporter>(state_.lastCycle));
     plotExportMenu_ = std::make_unique<ui::PlotExportMenu>(*Panel1Canvas, std::move(exporters));
+    createPlotMenuEntries();
 
     std::array<QPushButton**, 9> buttons = {&Button66, &Button67, &Button68, &Button69, &Button70,
                                             &Button71, &Button72, &Button73, &Button74};
@@ -77,6 +90,25 @@ void TForm1::createPlotArea() {
         ui::LabelCaption(*label).setText(place.caption);
         *labels[i] = label;
     }
+}
+
+void TForm1::createPlotMenuEntries() {
+    QAction* open =
+        plotExportMenu_->addOpener(tr("Open samples..."), "CSV table (*.csv)|*.csv",
+                                   [this](const std::string& path) { OpenSamples(path); });
+    QMenu& menu = plotExportMenu_->menu();
+    menu.addSeparator();
+    QAction* measurements = menu.addAction(tr("Measurements"));
+    measurements->setCheckable(true);
+    measurements->setChecked(plotViewer_->measurementsShown());
+    connect(measurements, &QAction::toggled, this, ui::Guarded(this, &TForm1::MeasurementsClick));
+    QAction* clear = menu.addAction(tr("Clear cursors"));
+    connect(clear, &QAction::triggered, this, ui::Guarded(this, &TForm1::ClearCursorsClick));
+    // A file opens only between runs: a running sweep owns the plot.
+    connect(&menu, &QMenu::aboutToShow, this, [this, open, clear] {
+        open->setEnabled(!plotViewer_->running());
+        clear->setEnabled(plotViewer_->cursors().any());
+    });
 }
 
 void TForm1::connectPlotHandlers() {
@@ -111,7 +143,11 @@ void TForm1::runPlot(lab::PlotMode mode) {
                    .repeatTimeText = [this] { return Edit21->text().toStdString(); },
                    .sampleTimeText = [this] { return Edit10->text().toStdString(); },
                    .waitingForNumbers = [this](bool waiting) { showPlotWaitHint(waiting); },
-                   .sweepEnded = [this] { describePlot(true); }},
+                   .sweepEnded =
+                       [this] {
+                           plotViewer_->sweepDone();
+                           describePlot(true);
+                       }},
         .stopRequested = state_.stopRequested,
         .windowClosing = state_.windowClosing,
         .dataTable = state_.dataTable,
@@ -119,7 +155,38 @@ void TForm1::runPlot(lab::PlotMode mode) {
         .clock = plotClock_,
     };
     showBitTraceNames(lab::SpecOf(mode).style == lab::TraceStyle::BitSteps);
+    // The viewer learns of the run's end also when an error leaves it.
+    struct RunWatch {
+        ui::PlotViewer& viewer;
+        explicit RunWatch(ui::PlotViewer& v) : viewer(v) { viewer.runBegins(); }
+        ~RunWatch() { viewer.runEnds(); }
+        RunWatch(const RunWatch&) = delete;
+        RunWatch& operator=(const RunWatch&) = delete;
+    } watch(*plotViewer_);
     lab::RunPlot(mode, context);
+}
+
+// A file that is no samples file raises an error naming it and the line; the plot then
+// stays as it was.
+void TForm1::OpenSamples(const std::string& path) {
+    if (plotViewer_->running()) return;
+    lab::SampleRecord record = lab::ReadSamplesFile(path);
+    const lab::PlotModeSpec* mode = lab::SpecOfCaption(record.mode);
+    plotViewer_->showOpened(std::move(record));
+    showBitTraceNames(mode != nullptr && mode->style == lab::TraceStyle::BitSteps);
+}
+
+void TForm1::MeasurementsClick(bool shown) {
+    plotViewer_->setMeasurementsShown(shown);
+    WriteViewSettings(ViewSettingsPath(), {.measurementsShown = shown});
+}
+
+void TForm1::ClearCursorsClick() {
+    plotViewer_->clearCursors();
+}
+
+void TForm1::HomeKeyPress() {
+    plotViewer_->resetView();
 }
 
 void TForm1::Button66Click() {

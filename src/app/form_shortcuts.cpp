@@ -1,13 +1,15 @@
 // The editor's keys: Ctrl+N New, Ctrl+O Open, Ctrl+S Save, F5 Run, Shift+F5 Stop and F6 Go.
 // Each clicks its button, so it runs the button's guarded handler, and each button's tooltip
 // names its key. The lab panel covers the editor's buttons, so the keys rest while it shows;
-// its own key, Esc, which asks a running plot to stop, rests while the editor shows.
+// its own keys rest while the editor shows: Esc, which asks a running plot to stop and
+// removes the plot's cursors, and Home, which returns a zoomed plot to its fixed view.
 
 #include <QPushButton>
 #include <QShortcut>
 
 #include "app/t_form1.h"
 #include "app/ui/handler_guard.h"
+#include "app/ui/plot_viewer.h"
 
 namespace app {
 
@@ -48,18 +50,24 @@ void TForm1::createLabPanelKeys() {
     escapeKey_->setContext(Qt::WindowShortcut);
     escapeKey_->setEnabled(false);
     connect(escapeKey_, &QShortcut::activated, this, ui::Guarded(this, &TForm1::EscapeKeyPress));
+    homeKey_ = new QShortcut(QKeySequence(Qt::Key_Home), this);
+    homeKey_->setContext(Qt::WindowShortcut);
+    homeKey_->setEnabled(false);
+    connect(homeKey_, &QShortcut::activated, this, ui::Guarded(this, &TForm1::HomeKeyPress));
 }
 
 void TForm1::useKeysOfLabPanel(bool labPanelShown) {
     for (QShortcut* shortcut : editorShortcuts_)
         shortcut->setEnabled(!labPanelShown);
     escapeKey_->setEnabled(labPanelShown);
+    homeKey_->setEnabled(labPanelShown);
 }
 
 // A running plot ends at its next test of the flag; with no plot running the flag is set
 // already, by the menu item that showed the lab panel or by the last plot's end.
 void TForm1::EscapeKeyPress() {
     state_.stopRequested = true;
+    plotViewer_->clearCursors();
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "app/ui/key_down_filter.h"
 #include "app/ui/output_line_edit.h"
 #include "app/ui/plot_export_menu.h"
+#include "app/ui/plot_viewer.h"
 
 namespace app {
 

@@ -38,6 +38,7 @@ class FittingLabel;
 class OutputLineEdit;
 class PlotCanvas;
 class PlotExportMenu;
+class PlotViewer;
 }  // namespace ui
 
 namespace app {
@@ -241,6 +242,16 @@ class TForm1 : public QMainWindow {
     void Button72Click();
     void Button73Click();
     void Button74Click();
+    // The plot's right-click menu beyond saving: "Open samples..." shows a file that "Save
+    // samples..." wrote as the kept sweep, "Measurements" switches the strip on and off
+    // (kept in the user's view settings), "Clear cursors" removes them. Home returns a
+    // zoomed view to the fixed one.
+    void OpenSamples(const std::string& path);
+    void MeasurementsClick(bool shown);
+    void ClearCursorsClick();
+    void HomeKeyPress();
+    ui::PlotViewer& plotViewer() { return *plotViewer_; }
+    ui::PlotExportMenu& plotMenu() { return *plotExportMenu_; }
 
     // The signal generator (form_generator.cpp).
     void Button83Click();
@@ -249,7 +260,7 @@ class TForm1 : public QMainWindow {
     void Button92Click();
 
     // Esc while the lab panel shows (form_shortcuts.cpp): asks a running plot to stop, as the
-    // menu items do, and leaves the mode as it is.
+    // menu items do, and leaves the mode as it is; it also removes the plot's cursors.
     void EscapeKeyPress();
 
   protected:
@@ -297,6 +308,7 @@ class TForm1 : public QMainWindow {
     void createPlotArea();
     void connectPlotHandlers();
     void runPlot(lab::PlotMode mode);
+    void createPlotMenuEntries();
 
     // form_generator.cpp
     void createSignalGenerator();
@@ -337,7 +349,9 @@ class TForm1 : public QMainWindow {
     QLocale captionLocale_ = QLocale::system();
     double scale_ = 1.0;
     lab::SerialPlotClock plotClock_;
+    std::unique_ptr<ui::PlotViewer> plotViewer_;
     std::unique_ptr<ui::PlotExportMenu> plotExportMenu_;
+    QShortcut* homeKey_ = nullptr;
     std::array<QShortcut*, 6> editorShortcuts_{};
     QTimer* portWatch_ = nullptr;
     bool portLostShown_ = false;

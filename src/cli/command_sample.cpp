@@ -105,7 +105,7 @@ class CsvSink : public lab::SweepSink {
           record_(lab::EmptyRecordOf(modeRow)),
           output_(output),
           portLost_(portLost) {
-        output_.write(lab::SamplesCsvHeader(record_));
+        output_.write(lab::SamplesCsvHeader(record_) + "\r\n");
     }
 
     void kept(int /*index*/, double takenAtMillis, const lab::Sample& sample) override {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <utility>
 
 namespace lab {
 namespace {
@@ -64,14 +65,32 @@ SampleRow MakeSampleRow(const PlotModeSpec& modeRow, double timeMillis, int inde
     return {timeMillis, index, TraceValues(modeRow, sample)};
 }
 
+void LastCycle::keep(SampleRecord record) {
+    modeRow_ = nullptr;
+    ++ticket_;
+    record_ = std::move(record);
+}
+
 std::string SamplesCsvHeader(const SampleRecord& record) {
     std::string text;
     if (record.timed) text.append(kTimeColumn).append(",");
     text.append(kIndexColumn);
     for (std::size_t trace = 0; trace < static_cast<std::size_t>(record.traceCount); ++trace)
         text.append(",").append(record.traceNames[trace]);
-    text.append(kLineEnd);
     return text;
+}
+
+Sample SampleOf(const PlotModeSpec& modeRow, const SampleRow& row) {
+    Sample sample;
+    if (modeRow.style == TraceStyle::BitSteps) {
+        for (std::size_t bit = 0; bit < row.traces.size(); ++bit)
+            sample.values[0] |= (row.traces[bit] & 1) << bit;
+    } else {
+        for (std::size_t value = 0; value < static_cast<std::size_t>(modeRow.valuesPerSample);
+             ++value)
+            sample.values[value] = row.traces[value];
+    }
+    return sample;
 }
 
 std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row) {
@@ -91,6 +110,7 @@ std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row) {
 
 std::string SamplesCsvText(const SampleRecord& record) {
     std::string text = SamplesCsvHeader(record);
+    text.append(kLineEnd);
     for (const SampleRow& row : record.rows)
         text.append(SampleCsvLine(record, row));
     return text;

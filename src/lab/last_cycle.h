@@ -38,6 +38,9 @@ class LastCycle {
     // this ticket is the latest one.
     void add(int ticket, double timeMillis, int index, const Sample& sample);
     const SampleRecord& record() const { return record_; }
+    // Keeps `record` (samples read back from a file) in place of the last cycle's; a cycle
+    // still running adds nothing more to it.
+    void keep(SampleRecord record);
 
   private:
     const PlotModeSpec* modeRow_ = nullptr;
@@ -50,7 +53,8 @@ class LastCycle {
 // "Index,Value" for a streaming one), then one line per row; times with three decimals and
 // a full stop whatever the locale; lines end in CR LF. Only the header before any cycle.
 std::string SamplesCsvText(const SampleRecord& record);
-// The same in pieces, for rows written as they come: the header line, and one row's line.
+// The same in pieces, for rows written as they come: the header line without its line end
+// (as a reader compares it), and one row's line with its line end.
 std::string SamplesCsvHeader(const SampleRecord& record);
 std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row);
 
@@ -59,5 +63,8 @@ std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row);
 SampleRecord EmptyRecordOf(const PlotModeSpec& modeRow);
 SampleRow MakeSampleRow(const PlotModeSpec& modeRow, double timeMillis, int index,
                         const Sample& sample);
+
+// The sample a row was taken from: its values, or for the bit modes the byte of its bits.
+Sample SampleOf(const PlotModeSpec& modeRow, const SampleRow& row);
 
 }  // namespace lab

@@ -104,4 +104,10 @@ const PlotModeSpec& SpecOf(PlotMode mode) {
     return kModes[static_cast<std::size_t>(mode)];
 }
 
+const PlotModeSpec* SpecOfCaption(std::string_view caption) {
+    for (const PlotModeSpec& modeRow : kModes)
+        if (modeRow.caption == caption) return &modeRow;
+    return nullptr;
+}
+
 }  // namespace lab

@@ -60,6 +60,8 @@ struct PlotModeSpec {
 };
 
 const PlotModeSpec& SpecOf(PlotMode mode);
+// The row of the mode with this caption; nullptr when no mode has it.
+const PlotModeSpec* SpecOfCaption(std::string_view caption);
 
 // A timed mode asks for every sample on the sample schedule; the others read a stream.
 inline bool IsTimed(const PlotModeSpec& modeRow) {

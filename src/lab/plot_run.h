@@ -43,7 +43,8 @@ struct PlotWindow {
     // A streaming mode begins (true) or ends (false) its wait for the board's first numbers,
     // for a hint over the plot; may be left empty.
     std::function<void(bool waiting)> waitingForNumbers = {};
-    // A sweep has ended (the last cycle holds its samples); may be left empty.
+    // A sweep has ended (the last cycle holds its samples), before the repeat wait: for what
+    // the window shows of the kept samples; may be left empty.
     std::function<void()> sweepEnded = {};
 };
 

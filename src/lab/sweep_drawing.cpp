@@ -13,7 +13,10 @@ class LineDrawing : public SweepDrawing {
     LineDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface)
         : modeRow_(modeRow), surface_(surface) {}
 
-    void first(const Sample& sample) override { surface_.moveTo(x(0), ValueY(sample.values[0])); }
+    void first(const Sample& sample) override { resume(0, sample); }
+    void resume(int index, const Sample& sample) override {
+        surface_.moveTo(x(index), ValueY(sample.values[0]));
+    }
     void next(int index, const Sample& sample) override {
         surface_.lineTo(x(index), ValueY(sample.values[0]));
     }
@@ -32,6 +35,7 @@ class TracesDrawing : public SweepDrawing {
         : modeRow_(modeRow), surface_(surface) {}
 
     void first(const Sample& sample) override { previous_ = sample; }
+    void resume(int, const Sample& sample) override { previous_ = sample; }
     void next(int index, const Sample& sample) override {
         for (std::size_t trace = 0; trace < static_cast<std::size_t>(modeRow_.valuesPerSample);
              ++trace) {
@@ -56,6 +60,7 @@ class XyDrawing : public SweepDrawing {
     explicit XyDrawing(DrawingSurface& surface) : surface_(surface) {}
 
     void first(const Sample& sample) override { surface_.moveTo(x(sample), y(sample)); }
+    void resume(int, const Sample& sample) override { first(sample); }
     void next(int, const Sample& sample) override { surface_.lineTo(x(sample), y(sample)); }
 
   private:
@@ -73,6 +78,7 @@ class BitStepsDrawing : public SweepDrawing {
         : modeRow_(modeRow), surface_(surface) {}
 
     void first(const Sample& sample) override { previous_ = sample.values[0]; }
+    void resume(int, const Sample& sample) override { first(sample); }
     void next(int index, const Sample& sample) override {
         const int left = SweepX(index - 1, modeRow_.step, modeRow_.xOffset);
         const int right = SweepX(index, modeRow_.step, modeRow_.xOffset);

@@ -16,6 +16,9 @@ class SweepDrawing {
     virtual ~SweepDrawing() = default;
     virtual void first(const Sample& sample) = 0;            // sample 0
     virtual void next(int index, const Sample& sample) = 0;  // sample 1, 2, ...
+    // Goes on from sample `index` as if every sample up to it was drawn (for a kept sweep
+    // drawn from a sample inside it); the same as first() for sample 0.
+    virtual void resume(int index, const Sample& sample) = 0;
 };
 
 std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& modeRow,

@@ -1,6 +1,7 @@
 #include "app/form_fixture.h"
 
 #include <QTest>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/program_list_box.h"
@@ -12,6 +13,12 @@ void FormTest::SetUp() {
     ASSERT_TRUE(workDir_.isValid());
     previousDir_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(workDir_.path()));
+    // The user's own view settings come from the working directory's folder, never from
+    // the account running the tests.
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    previousConfigHome_ =
+        configHome != nullptr ? std::optional<std::string>(configHome) : std::nullopt;
+    ::setenv("XDG_CONFIG_HOME", (workDir_.path() + "/view-config").toLocal8Bit().constData(), 1);
     ui::SetErrorReporter([this](const std::string& message) { errors.push_back(message); });
     ui::SetSaveQuestion([this](const std::string& question) {
         questions.push_back(question);
@@ -27,6 +34,11 @@ void FormTest::TearDown() {
     ui::SetErrorReporter(nullptr);
     ui::SetSaveQuestion(nullptr);
     QDir::setCurrent(previousDir_);
+    if (previousConfigHome_) {
+        ::setenv("XDG_CONFIG_HOME", previousConfigHome_->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
 }
 
 void FormTest::writeSettings(const std::string& bytes) {

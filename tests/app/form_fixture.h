@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ class FormTest : public testing::Test {
   private:
     QTemporaryDir workDir_;
     QString previousDir_;
+    std::optional<std::string> previousConfigHome_;
     std::unique_ptr<app::TForm1> form_;
 };
 

@@ -266,7 +266,7 @@ TEST_F(PlotAreaTest, EveryWaveformButtonSwitchesTheReadoutOff) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(PlotAreaTest, ARightClickOnThePlotOffersToSaveThePictureAndTheSamples) {
+TEST_F(PlotAreaTest, ARightClickOnThePlotOffersToOpenAndSaveAndToChangeWhatShows) {
     form().MenuItem2->trigger();
     // What a right click sends the widget under the mouse.
     const QPoint at(400, 200);
@@ -279,7 +279,9 @@ TEST_F(PlotAreaTest, ARightClickOnThePlotOffersToSaveThePictureAndTheSamples) {
     for (QAction* action : menu->actions())
         entries.push_back(action->text());
     menu->close();
-    EXPECT_EQ(entries, (std::vector<QString>{"Save picture...", "Save samples..."}));
+    EXPECT_EQ(entries,
+              (std::vector<QString>{"Open samples...", "Save picture...", "Save samples...", "",
+                                    "Measurements", "Clear cursors"}));
 }
 
 }  // namespace

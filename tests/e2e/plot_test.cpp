@@ -22,6 +22,7 @@
 #include "app/form_fixture.h"
 #include "app/ui/plot_canvas.h"
 #include "app/ui/plot_exporters.h"
+#include "lab/measurements.h"
 #include "lab/plot_geometry.h"
 
 namespace testing_e2e {
@@ -168,6 +169,53 @@ TEST_F(PlotOnVirtualBoard, Ad1RisesToThePwm1LevelAndTheSavedSamplesAreThoseDrawn
     }
     // 2 ms a sample on the schedule: the last sample about a second after the first.
     EXPECT_GE(lastTime, 990);
+}
+
+// Whether every sample of the last sweep came within `most` ms of the one before: a machine
+// that stalled the run for longer moved a crossing by as much.
+bool OnTime(const std::vector<lab::SampleRow>& rows, double most) {
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].timeMillis - rows[i - 1].timeMillis > most) return false;
+    return !rows.empty();
+}
+
+// The measurements of AD0's sweeps at 0.2 s a grid column (4 ms a sample, two seconds, about
+// eight periods of the board's 256 ms): of the first sweep that came on time, of at most five.
+TEST_F(PlotOnVirtualBoard, TheBoardsSineAndRectangleMeasureAsTheBoardPlaysThem) {
+    constexpr double kSampleMillis = 4;
+    constexpr double kBoardPeriodMillis = 256;  // 256 table entries, one a millisecond
+    form().Edit10->setText("0,2");
+    const auto measureAd0 = [this] {
+        std::vector<int> values;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            form().MenuItem2->trigger();
+            values = sweep(form().Button70);
+            if (values.size() == kSweepSamples && OnTime(rows(), 3 * kSampleMillis)) break;
+        }
+        EXPECT_EQ(values.size(), kSweepSamples);
+        const std::vector<lab::TraceMeasurement> measured =
+            lab::MeasureSweep(form().state().lastCycle.record());
+        EXPECT_EQ(measured.size(), 1U);
+        // Min and max are those of the kept samples, exactly.
+        const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+        EXPECT_EQ(measured.at(0).minimum, *lowest);
+        EXPECT_EQ(measured.at(0).maximum, *highest);
+        return measured.at(0);
+    };
+
+    loadWaveform(form().Button83);
+    const lab::TraceMeasurement sine = measureAd0();
+    ASSERT_TRUE(sine.period.has_value());
+    const double frequency = lab::FrequencyOf(*sine.period);
+    EXPECT_NEAR(frequency, 1000 / kBoardPeriodMillis, 0.01 * 1000 / kBoardPeriodMillis);
+    EXPECT_EQ(sine.maximum, 254);
+
+    loadWaveform(form().Button84);
+    const lab::TraceMeasurement rectangle = measureAd0();
+    ASSERT_TRUE(rectangle.duty.has_value());
+    EXPECT_NEAR(*rectangle.duty, 0.5, kSampleMillis / kBoardPeriodMillis);
+    EXPECT_EQ(rectangle.minimum, 0);
+    EXPECT_EQ(rectangle.maximum, 255);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST(SampleRows, AreWrittenOneByOneAsTheWholeRecordWritesThem) {
     lab::SampleRecord record = lab::EmptyRecordOf(ports);
     record.rows.push_back(lab::MakeSampleRow(ports, 0, 0, lab::Sample{{0b10000101, 0, 0}}));
     record.rows.push_back(lab::MakeSampleRow(ports, 4.0005, 1, lab::Sample{{2, 0, 0}}));
-    std::string pieces = lab::SamplesCsvHeader(record);
+    std::string pieces = lab::SamplesCsvHeader(record) + "\r\n";
     for (const lab::SampleRow& row : record.rows)
         pieces += lab::SampleCsvLine(record, row);
     EXPECT_EQ(pieces, lab::SamplesCsvText(record));

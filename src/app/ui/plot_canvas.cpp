@@ -62,6 +62,20 @@ void PlotCanvas::clear() {
     update();
 }
 
+void PlotCanvas::clearOutside(int left, int right) {
+    finishPainting();
+    QPainter p(&image_);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    const double ratio = image_.devicePixelRatio();
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const int first = realPixelsOf(left).first;
+    const int end = realPixelsOf(right).first;
+    p.fillRect(QRect(0, 0, first, image_.height()), Qt::transparent);
+    p.fillRect(QRect(end, 0, image_.width() - end, image_.height()), Qt::transparent);
+    p.end();
+    update();
+}
+
 void PlotCanvas::setPenColor(lab::Rgb color) {
     penColor_ = ToColor(color);
 }

@@ -36,6 +36,9 @@ class PlotCanvas : public QWidget, public lab::DrawingSurface {
     const QImage& image();
     // Empties the drawing: every pixel transparent.
     void clear();
+    // Makes every pixel left of design column `left` and from column `right` on transparent,
+    // so that only the columns between keep what was drawn.
+    void clearOutside(int left, int right);
 
     void setPenColor(lab::Rgb color) override;
     void setPenWidth(int width) override;

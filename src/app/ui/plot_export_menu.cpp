@@ -34,6 +34,22 @@ void PlotExportMenu::exportWith(std::size_t exporter) {
     chosen.save(dialog.fileName);
 }
 
+QAction* PlotExportMenu::addOpener(const QString& text, const std::string& filter,
+                                   std::function<void(const std::string& path)> open) {
+    dialogs_.emplace_back(FileDialogMode::Open);
+    FileDialog& dialog = dialogs_.back();
+    dialog.filter = filter;
+    auto* action = new QAction(text, menu_.get());
+    const QList<QAction*> entries = menu_->actions();
+    menu_->insertAction(entries.isEmpty() ? nullptr : entries.front(), action);
+    QObject::connect(action, &QAction::triggered, menu_.get(), [&dialog, open = std::move(open)] {
+        RunGuarded([&] {
+            if (dialog.Execute()) open(dialog.fileName);
+        });
+    });
+    return action;
+}
+
 void PlotExportMenu::setDialogRunner(FileDialogRunner* runner) {
     for (FileDialog& dialog : dialogs_)
         dialog.setRunner(runner);

@@ -1,15 +1,20 @@
 #pragma once
 // The context menu of the plot area: a right-click offers one entry per exporter ("Save
 // picture...", "Save samples..."); choosing one asks for a file name in a save dialog of
-// its own and saves. An error while saving goes to the error report, like any handler's.
+// its own and saves. An opener ("Open samples...") comes first and asks for a file in an
+// open dialog of its own. An error while saving or opening goes to the error report, like
+// any handler's.
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/ui/file_dialog.h"
 #include "app/ui/plot_exporters.h"
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -25,6 +30,10 @@ class PlotExportMenu {
     QMenu& menu() { return *menu_; }
     // What choosing the exporter's entry does.
     void exportWith(std::size_t exporter);
+    // Puts an entry `text` before the exporters' that asks for a file to open (`filter` as
+    // for the exporters) and hands its name to `open`.
+    QAction* addOpener(const QString& text, const std::string& filter,
+                       std::function<void(const std::string& path)> open);
     // Tests answer the save dialogs themselves; nullptr brings back Qt's dialog. Not owned.
     void setDialogRunner(FileDialogRunner* runner);
 

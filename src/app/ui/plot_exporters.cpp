@@ -11,12 +11,16 @@
 
 namespace ui {
 
-std::string PngBytes(PlotCanvas& canvas) {
+std::string PngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!canvas.image().save(&buffer, "PNG")) throw std::runtime_error("Cannot encode the picture");
+    if (!image.save(&buffer, "PNG")) throw std::runtime_error("Cannot encode the picture");
     return bytes.toStdString();
+}
+
+std::string PngBytes(PlotCanvas& canvas) {
+    return PngBytes(canvas.image());
 }
 
 std::string WithSuffix(const std::string& name, const std::string& suffix) {
@@ -28,7 +32,7 @@ std::string WithSuffix(const std::string& name, const std::string& suffix) {
 }
 
 void PictureExporter::save(const std::string& path) const {
-    files::WriteFileSafely(path, PngBytes(canvas_));
+    files::WriteFileSafely(path, picture_ ? PngBytes(picture_()) : PngBytes(canvas_));
 }
 
 void SamplesExporter::save(const std::string& path) const {

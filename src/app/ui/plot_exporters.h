@@ -5,6 +5,8 @@
 // file stays whole until the new one is complete, and a failure raises std::runtime_error
 // with the message Cannot write "<path>": <reason>.
 
+#include <QImage>
+#include <functional>
 #include <string>
 
 namespace lab {
@@ -24,9 +26,12 @@ class PlotExporter {
     virtual void save(const std::string& path) const = 0;
 };
 
+// The picture is the canvas's image, or what `picture` gives (what the user sees of the plot).
 class PictureExporter : public PlotExporter {
   public:
     explicit PictureExporter(PlotCanvas& canvas) : canvas_(canvas) {}
+    PictureExporter(PlotCanvas& canvas, std::function<QImage()> picture)
+        : canvas_(canvas), picture_(std::move(picture)) {}
     std::string menuText() const override { return "Save picture..."; }
     std::string filter() const override { return "PNG picture (*.png)|*.png"; }
     std::string suffix() const override { return ".png"; }
@@ -34,6 +39,7 @@ class PictureExporter : public PlotExporter {
 
   private:
     PlotCanvas& canvas_;
+    std::function<QImage()> picture_;
 };
 
 class SamplesExporter : public PlotExporter {
@@ -48,8 +54,9 @@ class SamplesExporter : public PlotExporter {
     const lab::LastCycle& lastCycle_;
 };
 
-// The PNG bytes of the canvas's image.
+// The PNG bytes of the canvas's image, or of `image`.
 std::string PngBytes(PlotCanvas& canvas);
+std::string PngBytes(const QImage& image);
 
 // `name` with `suffix` added when its last path component has no extension.
 std::string WithSuffix(const std::string& name, const std::string& suffix);

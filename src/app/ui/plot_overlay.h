@@ -1,0 +1,89 @@
+#pragma once
+// What the user adds to the plot, drawn over the canvas and never into it: the two cursors as
+// thin vertical lines with their readout (top right in the frame), the measurement strip
+// (top left; for the bit modes each bit's figures at the right end of its trace, in the band
+// its names use) and the value under the pointer (a small label beside it, with a mark on the
+// sample). The widget only paints the texts and places it is given; it lets the mouse
+// through to the canvas below.
+
+#include <QFont>
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/ui/plot_readout_texts.h"
+
+namespace ui {
+
+class PlotOverlay : public QWidget {
+  public:
+    // Covers the plot area of `parent` (the lab panel) at the window's design `scale`.
+    PlotOverlay(QWidget* parent, double scale);
+
+    // Cursor lines at panel x (design pixels); nullopt: that cursor is not set.
+    void setCursors(std::optional<int> first, std::optional<int> second,
+                    std::vector<ReadoutLine> readout);
+    // The strip; `perBit` places line k at bit k's trace.
+    void setStrip(std::vector<ReadoutLine> lines, bool perBit);
+    // The label under the pointer at panel point `pointer`, marking the sample at `mark`;
+    // no lines hide it.
+    void setHover(std::vector<ReadoutLine> lines, QPoint pointer, std::optional<QPoint> mark);
+
+    bool showsCursors() const { return first_.has_value(); }
+    bool showsStrip() const { return !strip_.empty(); }
+    bool showsHover() const { return !hover_.empty(); }
+    // Where the label under the pointer, the strip and the cursors' readout lie, in the
+    // widget's pixels (empty when hidden).
+    QRect hoverRect() const { return hoverRect_; }
+    QRect stripRect() const { return stripRect_; }
+    QRect cursorReadoutRect() const { return readoutRect_; }
+    const std::vector<ReadoutLine>& hoverLines() const { return hover_; }
+    const std::vector<ReadoutLine>& stripLines() const { return strip_; }
+    const std::vector<ReadoutLine>& cursorLines() const { return readout_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QSize boxSize(const std::vector<ReadoutLine>& lines) const;
+    QRect designToWidget(const QRect& design) const;
+    void paintBox(QPainter& painter, const QRect& box, const std::vector<ReadoutLine>& lines) const;
+    void paintCursor(QPainter& painter, int x, const QColor& color, const QString& name) const;
+    void paintBitStrip(QPainter& painter) const;
+    QRect placeHover() const;
+    QRect placeStrip() const;
+    QRect placeReadout() const;
+    QRect cursorRect(int x) const;
+    QRect markRect() const;
+    QRect bitStripRect() const;
+    bool paintsIn(const QRect& area) const;
+    // The part at `rect`, painted once into a picture by `paint` (which paints at rect's
+    // place), so that painting it again is a copy.
+    QPixmap pictureOf(const QRect& rect, const std::function<void(QPainter&)>& paint) const;
+    QPixmap boxPicture(const QRect& box, const std::vector<ReadoutLine>& lines) const;
+
+    double scale_;
+    QFont font_;
+    std::optional<int> first_;
+    std::optional<int> second_;
+    std::vector<ReadoutLine> readout_;
+    std::vector<ReadoutLine> strip_;
+    bool perBit_ = false;
+    std::vector<ReadoutLine> hover_;
+    QPoint pointer_;
+    std::optional<QPoint> mark_;
+    // Placed when their texts change, so that a paint that touches none of them costs
+    // nothing.
+    QRect hoverRect_;
+    QRect stripRect_;
+    QRect readoutRect_;
+    QRect bitStripRect_;
+    QPixmap hoverPicture_;
+    QPixmap stripPicture_;
+    QPixmap readoutPicture_;
+};
+
+}  // namespace ui

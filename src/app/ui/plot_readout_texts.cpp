@@ -1,0 +1,156 @@
+#include "app/ui/plot_readout_texts.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <cmath>
+#include <optional>
+
+#include "app/ui/widget_text.h"
+
+namespace ui {
+namespace {
+
+const QString kNone = QStringLiteral("\u2014");  // an em dash: nothing to measure
+constexpr int kTimeDecimals = 1;
+constexpr int kHertzDigits = 4;
+constexpr int kMeanDecimals = 1;
+constexpr int kPercentDecimals = 1;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("PlotReadout", text);
+}
+
+// The user's locale without thousands separators: figures side by side stay short.
+QLocale ShownLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString Number(double value, int decimals) {
+    return ShownLocale().toString(value, 'f', decimals);
+}
+
+QString Millis(std::optional<double> millis) {
+    return millis ? Tr("%1 ms").arg(Number(*millis, kTimeDecimals)) : kNone;
+}
+
+QString Hertz(std::optional<double> hertz) {
+    return hertz ? Tr("%1 Hz").arg(ShownLocale().toString(*hertz, 'g', kHertzDigits)) : kNone;
+}
+
+QString Percent(std::optional<double> share) {
+    return share ? Tr("%1 %").arg(Number(*share * 100, kPercentDecimals)) : kNone;
+}
+
+QString Value(std::optional<int> value) {
+    return value ? QString::number(*value) : kNone;
+}
+
+QString Position(const lab::PlotModeSpec& modeRow, std::optional<double> position) {
+    if (lab::IsTimed(modeRow)) return Millis(position);
+    return position ? Tr("#%1").arg(QString::number(std::lround(*position))) : kNone;
+}
+
+bool IsBits(const lab::PlotModeSpec& modeRow) {
+    return modeRow.style == lab::TraceStyle::BitSteps;
+}
+
+std::optional<double> FrequencyOf(const std::optional<double>& periodMillis) {
+    if (!periodMillis) return std::nullopt;
+    return lab::FrequencyOf(*periodMillis);
+}
+
+QString BitMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow) {
+    const QString duty = Tr("duty %1").arg(Percent(m.duty));
+    if (lab::IsTimed(modeRow))
+        return duty + QStringLiteral("  ") + Tr("f %1").arg(Hertz(FrequencyOf(m.period)));
+    const QString period =
+        m.period ? Tr("%1 samples").arg(Number(*m.period, kTimeDecimals)) : kNone;
+    return duty + QStringLiteral("  ") + Tr("T %1").arg(period);
+}
+
+QString AnalogueMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow) {
+    QString text =
+        Tr("%1  min %2  max %3  mean %4  p-p %5")
+            .arg(Utf8Text(m.name), QString::number(m.minimum), QString::number(m.maximum),
+                 Number(m.mean, kMeanDecimals), QString::number(m.peakToPeak));
+    if (lab::IsTimed(modeRow))
+        text += QStringLiteral("  ") +
+                Tr("T %1  f %2  duty %3")
+                    .arg(Millis(m.period), Hertz(FrequencyOf(m.period)), Percent(m.duty));
+    return text;
+}
+
+QString BitsOf(const lab::SampleRow& row) {
+    QString bits;
+    for (int bit = 7; bit >= 0; --bit) {
+        bits += QChar(row.traces[static_cast<std::size_t>(bit)] ? u'1' : u'0');
+        if (bit == 4) bits += u' ';
+    }
+    return bits;
+}
+
+}  // namespace
+
+QColor TraceColor(const lab::PlotModeSpec& modeRow, int trace) {
+    if (!modeRow.colorsEachTrace || trace >= lab::kMaxValuesPerSample) return Qt::black;
+    const lab::Rgb rgb = modeRow.traceColors[static_cast<std::size_t>(trace)];
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+std::vector<ReadoutLine> SampleTexts(const lab::SampleRecord& record,
+                                     const lab::PlotModeSpec& modeRow, int index) {
+    std::vector<ReadoutLine> lines;
+    if (index < 0 || static_cast<std::size_t>(index) >= record.rows.size()) return lines;
+    const lab::SampleRow& row = record.rows[static_cast<std::size_t>(index)];
+    lines.push_back({Position(modeRow, record.timed ? row.timeMillis : row.index), Qt::black});
+    if (IsBits(modeRow)) {
+        lines.push_back({Tr("7..0: %1").arg(BitsOf(row)), Qt::black});
+    } else if (modeRow.style == lab::TraceStyle::XyCurve) {
+        lines.push_back({Tr("x %1  y %2").arg(row.traces[1]).arg(row.traces[0]), Qt::black});
+    } else {
+        for (int trace = 0; trace < record.traceCount; ++trace)
+            lines.push_back(
+                {Tr("%1 %2").arg(Utf8Text(record.traceNames[static_cast<std::size_t>(trace)]),
+                                 QString::number(row.traces[static_cast<std::size_t>(trace)])),
+                 TraceColor(modeRow, trace)});
+    }
+    return lines;
+}
+
+std::vector<ReadoutLine> CursorTexts(const lab::CursorReadout& readout,
+                                     const lab::PlotModeSpec& modeRow) {
+    std::vector<ReadoutLine> lines;
+    const bool timed = lab::IsTimed(modeRow);
+    const QString delta =
+        timed ? Millis(readout.deltaT)
+              : (readout.deltaT ? QString::number(std::lround(*readout.deltaT)) : kNone);
+    QString times = Tr("t1 %1   t2 %2   \u0394t %3")
+                        .arg(Position(modeRow, readout.t1), Position(modeRow, readout.t2), delta);
+    if (timed) times += QStringLiteral("   ") + Tr("1/\u0394t %1").arg(Hertz(readout.hertz));
+    lines.push_back({times, Qt::black});
+    if (IsBits(modeRow)) return lines;
+    for (std::size_t trace = 0; trace < readout.traces.size(); ++trace) {
+        const lab::CursorTraceValues& values = readout.traces[trace];
+        lines.push_back({Tr("%1  %2 \u2192 %3  \u0394 %4")
+                             .arg(Utf8Text(values.name), Value(values.atFirst),
+                                  Value(values.atSecond), Value(values.difference)),
+                         TraceColor(modeRow, static_cast<int>(trace))});
+    }
+    return lines;
+}
+
+std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasurement>& measurements,
+                                          const lab::PlotModeSpec& modeRow) {
+    std::vector<ReadoutLine> lines;
+    for (std::size_t trace = 0; trace < measurements.size(); ++trace) {
+        const lab::TraceMeasurement& m = measurements[trace];
+        lines.push_back(
+            {IsBits(modeRow) ? BitMeasurement(m, modeRow) : AnalogueMeasurement(m, modeRow),
+             TraceColor(modeRow, static_cast<int>(trace))});
+    }
+    return lines;
+}
+
+}  // namespace ui

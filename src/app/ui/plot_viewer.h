@@ -1,0 +1,93 @@
+#pragma once
+// The plot as the user reads it, over the canvas that holds what the sweep drew: the value
+// under the pointer, two cursors, the measurement strip, and a zoomed or panned view of the
+// kept sweep. The kept samples (the last cycle, or samples opened from a file) are its one
+// source of values; it never touches the line, so it works during a sweep as after one.
+//
+// The mouse on the plot: moving it shows the nearest kept sample; a click places a cursor
+// (the first, then the second, then moves the nearer one); with no sweep running, the wheel
+// zooms the time axis around the pointer (up to 25 times), a drag pans and a double-click
+// returns to the fixed view (keeping the cursors as they were before its clicks). A zoomed
+// view and an opened file are drawn on a canvas of their own over the live one; a sweep that
+// begins takes the view back to the live canvas.
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <memory>
+#include <vector>
+
+#include "app/ui/plot_canvas.h"
+#include "app/ui/plot_overlay.h"
+#include "lab/last_cycle.h"
+#include "lab/plot_cursors.h"
+#include "lab/plot_view.h"
+
+namespace ui {
+
+class PlotViewer : public QObject {
+  public:
+    // Works over `canvas` (in the lab panel) on the samples `kept` holds.
+    PlotViewer(PlotCanvas& canvas, lab::LastCycle& kept);
+    ~PlotViewer() override;
+
+    // A plot run begins and ends (runs may nest); each sweep of it ends.
+    void runBegins();
+    void runEnds();
+    void sweepDone();
+    bool running() const { return runs_ > 0; }
+
+    // Shows `record` (read from a file) as the kept sweep, in the fixed view.
+    void showOpened(lab::SampleRecord record);
+
+    void setMeasurementsShown(bool shown);
+    bool measurementsShown() const { return measurementsShown_; }
+    void clearCursors();
+    void resetView();
+
+    // What the user sees of the plot, at the canvas's pixel size: the live canvas or the
+    // view over it, then `alsoShown` (further overlays such as the bit names) and the
+    // cursors and the strip, each as far as it is shown. The label under the pointer is
+    // left out: the pointer is elsewhere when a picture is saved.
+    QImage seenPicture(const std::vector<QWidget*>& alsoShown) const;
+
+    const lab::PlotView& view() const { return view_; }
+    const lab::PlotCursors& cursors() const { return cursors_; }
+    PlotOverlay& overlay() { return *overlay_; }
+    PlotCanvas& viewCanvas() { return *viewCanvas_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    const lab::PlotModeSpec* keptMode() const;
+    bool zoomable() const;
+    QPoint designPoint(QPointF widgetPoint) const;
+    void mouseMoved(QPoint at, bool leftHeld);
+    void clicked(QPoint at);
+    void doubleClicked();
+    void wheeled(QPoint at, int angle);
+    void hoverAt(QPoint at);
+    void setView(const lab::PlotView& view);
+    void redrawView();
+    void refreshCursors();
+    void refreshStrip();
+
+    PlotCanvas& canvas_;
+    lab::LastCycle& kept_;
+    std::unique_ptr<PlotCanvas> viewCanvas_;
+    std::unique_ptr<PlotOverlay> overlay_;
+    lab::PlotView view_;
+    lab::PlotCursors cursors_;
+    lab::PlotCursors cursorsBeforeClick_;
+    bool measurementsShown_ = false;
+    bool opened_ = false;  // the kept sweep came from a file
+    int runs_ = 0;
+    // The left button: where it went down, where a drag was last seen, whether it dragged.
+    std::optional<QPoint> pressedAt_;
+    int dragX_ = 0;
+    bool dragging_ = false;
+    bool releaseEndsDoubleClick_ = false;
+};
+
+}  // namespace ui

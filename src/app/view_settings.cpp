@@ -1,0 +1,61 @@
+#include "app/view_settings.h"
+
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <string_view>
+
+#include "app/settings_location.h"
+#include "files/safe_write.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view kFileName = "view.ini";
+constexpr std::string_view kMeasurementsKey = "measurements=";
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string ViewSettingsPath() {
+    const std::string folder =
+        UserSettingsFolder(Environment("XDG_CONFIG_HOME"), Environment("HOME"));
+    if (folder.empty()) return {};
+    return folder + "/" + std::string(kFileName);
+}
+
+ViewSettings ReadViewSettings(const std::string& path) {
+    ViewSettings settings;
+    if (path.empty()) return settings;
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with(kMeasurementsKey))
+            settings.measurementsShown = line.substr(kMeasurementsKey.size()) == "1";
+    }
+    return settings;
+}
+
+bool WriteViewSettings(const std::string& path, const ViewSettings& settings) {
+    if (path.empty() || !MakeSettingsFolder(FolderOf(path)).empty()) return false;
+    std::string text(kMeasurementsKey);
+    text += settings.measurementsShown ? "1\n" : "0\n";
+    try {
+        files::WriteFileSafely(path, text);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// The user's own choices about how the plot looks, beyond the two lines of "Kestrum.ini"
+// (which stays as it is for other programs that read it): a small file "view.ini" in the
+// user's settings folder ($XDG_CONFIG_HOME/kestrum, else ~/.config/kestrum), one
+// "name=value" a line. Today it holds whether the measurement strip shows. A file that is
+// missing or cannot be read gives the defaults; one that cannot be written is left as it was
+// (the choice then lasts until the window closes).
+
+#include <string>
+
+namespace app {
+
+struct ViewSettings {
+    bool measurementsShown = false;
+};
+
+// The file's path, named by the environment; empty when no settings folder can be named.
+std::string ViewSettingsPath();
+
+ViewSettings ReadViewSettings(const std::string& path);
+// Writes the settings, making the folder when missing; false when that failed.
+bool WriteViewSettings(const std::string& path, const ViewSettings& settings);
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+// The two cursors of the plot, each on a kept sample. A click places cursor 1, the next
+// cursor 2, and every further click moves the nearer of the two (cursor 2 when both are as
+// near). The readout gives each cursor's time, their distance Δt and 1/Δt, and each trace's
+// value at both cursors with the difference. Times are milliseconds in the timed modes and
+// sample numbers in the others (which have no hertz).
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "lab/last_cycle.h"
+
+namespace lab {
+
+class PlotCursors {
+  public:
+    // A click on sample `index`.
+    void place(int index);
+    void clear();
+
+    std::optional<int> first() const { return first_; }
+    std::optional<int> second() const { return second_; }
+    bool any() const { return first_.has_value(); }
+
+  private:
+    std::optional<int> first_;
+    std::optional<int> second_;
+};
+
+struct CursorTraceValues {
+    std::string_view name;
+    std::optional<int> atFirst;
+    std::optional<int> atSecond;
+    std::optional<int> difference;  // second minus first
+};
+
+struct CursorReadout {
+    bool timed = false;
+    std::optional<double> t1;
+    std::optional<double> t2;
+    std::optional<double> deltaT;  // t2 - t1
+    std::optional<double> hertz;   // 1 / Δt for timed modes when Δt is not 0
+    std::vector<CursorTraceValues> traces;
+};
+
+// The readout of `cursors` on `record`; a cursor beyond the kept rows has no values.
+CursorReadout ReadCursors(const PlotCursors& cursors, const SampleRecord& record);
+
+}  // namespace lab

@@ -1,0 +1,42 @@
+#pragma once
+// The view of a kept sweep: the fixed view the sweep draws in, or a stretch of it zoomed
+// along the time axis (up to 25 times) and panned. Values keep their scale of 0 to 255.
+// A zoomed view draws sample i at x = R(i * step * zoom) + offset - shift, the mapping of the
+// live plot with a longer step; in the fixed view (zoom 1, shift 0) that is the live plot's
+// mapping exactly. "XY" has no time axis and is not zoomed.
+
+#include "lab/last_cycle.h"
+#include "lab/plot_modes.h"
+
+namespace lab {
+
+inline constexpr double kMaxZoom = 25;
+
+struct PlotView {
+    double zoom = 1;
+    int shift = 0;  // pixels of the zoomed sweep left of the frame
+
+    bool isFixed() const { return zoom == 1 && shift == 0; }
+    friend bool operator==(const PlotView&, const PlotView&) = default;
+};
+
+bool CanZoom(const PlotModeSpec& modeRow);
+
+// The mode's row as the view draws it (its step and offset changed).
+PlotModeSpec ViewedModeRow(const PlotModeSpec& modeRow, const PlotView& view);
+// x of sample `index` in the view.
+int ViewX(const PlotModeSpec& modeRow, const PlotView& view, int index);
+
+// The view zoomed by `factor` with the point under panel x `pointerX` kept in place; the
+// zoom stays within 1 and kMaxZoom and the sweep keeps filling the frame.
+PlotView ZoomedAround(const PlotModeSpec& modeRow, const PlotView& view, double factor,
+                      int pointerX);
+// The view with the sweep dragged `dx` pixels to the right, as far as the sweep reaches.
+PlotView PannedBy(const PlotModeSpec& modeRow, const PlotView& view, int dx);
+
+// The sample of `record` that lies nearest to panel point (x, y): along x for the modes
+// with a time axis, in the plane for "XY". -1 when the record is empty.
+int NearestSample(const SampleRecord& record, const PlotModeSpec& modeRow, const PlotView& view,
+                  int x, int y);
+
+}  // namespace lab

@@ -1,0 +1,194 @@
+#include "lab/samples_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "lab/plot_modes.h"
+
+namespace lab {
+namespace {
+
+constexpr int kPlotModeCount = 9;
+constexpr int kMaxValue = 255;
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// Reads line by line and knows the number of the line it is on, for the messages.
+class CsvLines {
+  public:
+    CsvLines(std::string_view text, const std::string& fileName)
+        : text_(text), fileName_(fileName) {}
+
+    bool atEnd() const { return position_ >= text_.size(); }
+
+    std::string_view next() {
+        ++lineNumber_;
+        const std::size_t end = text_.find('\n', position_);
+        std::string_view line = text_.substr(
+            position_, end == std::string_view::npos ? std::string_view::npos : end - position_);
+        position_ = end == std::string_view::npos ? text_.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    }
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw SamplesFileError(Quoted(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
+                               what);
+    }
+
+  private:
+    std::string_view text_;
+    const std::string& fileName_;
+    std::size_t position_ = 0;
+    int lineNumber_ = 0;
+};
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = line.find(',', start);
+        fields.push_back(line.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) return fields;
+        start = comma + 1;
+    }
+}
+
+SampleRecord EmptyRecordOf(const PlotModeSpec& modeRow) {
+    SampleRecord record;
+    record.mode = modeRow.caption;
+    record.timed = IsTimed(modeRow);
+    record.traceCount = modeRow.traceCount;
+    record.traceNames = modeRow.traceNames;
+    return record;
+}
+
+const PlotModeSpec* ModeOfHeader(std::string_view header) {
+    for (int mode = 0; mode < kPlotModeCount; ++mode) {
+        const PlotModeSpec& modeRow = SpecOf(static_cast<PlotMode>(mode));
+        if (SamplesCsvHeader(EmptyRecordOf(modeRow)) == header) return &modeRow;
+    }
+    return nullptr;
+}
+
+std::optional<int> WholeNumber(std::string_view field) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> Millis(std::string_view field) {
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != field.data() + field.size() || !(value >= 0))
+        return std::nullopt;
+    return value;
+}
+
+// Reads the sample rows after the header into `record`.
+class RowReader {
+  public:
+    RowReader(const PlotModeSpec& modeRow, SampleRecord& record, CsvLines& lines)
+        : record_(record),
+          lines_(lines),
+          maxRows_(std::min(modeRow.samples, modeRow.drawnSamples)),
+          maxValue_(modeRow.style == TraceStyle::BitSteps ? 1 : kMaxValue),
+          columns_((record.timed ? 2 : 1) + record.traceCount) {}
+
+    void readRow(std::string_view line) {
+        const int index = static_cast<int>(record_.rows.size());
+        if (index >= maxRows_)
+            lines_.fail("more rows than a sweep of " + Quoted(record_.mode) + " has (" +
+                        std::to_string(maxRows_) + ")");
+        const std::vector<std::string_view> fields = Fields(line);
+        if (static_cast<int>(fields.size()) != columns_)
+            lines_.fail(std::to_string(fields.size()) + " columns where the header has " +
+                        std::to_string(columns_));
+        SampleRow row;
+        std::size_t field = 0;
+        if (record_.timed) row.timeMillis = time(fields[field++]);
+        row.index = indexOf(fields[field++], index);
+        for (std::size_t trace = 0; trace < static_cast<std::size_t>(record_.traceCount); ++trace)
+            row.traces[trace] = value(fields[field++], record_.traceNames[trace]);
+        record_.rows.push_back(row);
+    }
+
+  private:
+    double time(std::string_view field) {
+        const std::optional<double> millis = Millis(field);
+        if (!millis) lines_.fail(Quoted(field) + " in column \"Time (ms)\" is not a time in ms");
+        if (!record_.rows.empty() && *millis < record_.rows.back().timeMillis)
+            lines_.fail("the time " + std::string(field) + " lies before the row above");
+        return *millis;
+    }
+
+    int indexOf(std::string_view field, int expected) {
+        const std::optional<int> index = WholeNumber(field);
+        if (!index || *index != expected)
+            lines_.fail(Quoted(field) + " in column \"Index\" where " + std::to_string(expected) +
+                        " belongs");
+        return *index;
+    }
+
+    int value(std::string_view field, std::string_view column) {
+        const std::optional<int> number = WholeNumber(field);
+        if (!number || *number < 0 || *number > maxValue_)
+            lines_.fail(Quoted(field) + " in column " + Quoted(column) +
+                        " is not a whole number from 0 to " + std::to_string(maxValue_));
+        return *number;
+    }
+
+    SampleRecord& record_;
+    CsvLines& lines_;
+    int maxRows_;
+    int maxValue_;
+    int columns_;
+};
+
+}  // namespace
+
+SampleRecord ParseSamplesCsv(std::string_view text, const std::string& fileName) {
+    CsvLines lines(text, fileName);
+    const std::string_view header = lines.next();
+    const PlotModeSpec* modeRow = ModeOfHeader(header);
+    if (modeRow == nullptr)
+        lines.fail("the header " + Quoted(header.substr(0, 80)) +
+                   " is not one that \"Save samples...\" writes");
+    SampleRecord record = EmptyRecordOf(*modeRow);
+    RowReader rows(*modeRow, record, lines);
+    while (!lines.atEnd()) {
+        const std::string_view line = lines.next();
+        if (line.empty()) {
+            if (lines.atEnd()) break;
+            lines.fail("an empty line among the samples");
+        }
+        rows.readRow(line);
+    }
+    return record;
+}
+
+SampleRecord ReadSamplesFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
+    std::string text(kMaxSamplesFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad())
+        throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMaxSamplesFileBytes)
+        throw SamplesFileError(Quoted(path) + " is no samples file: it is larger than " +
+                               std::to_string(kMaxSamplesFileBytes / 1024) + " KiB");
+    return ParseSamplesCsv(text, path);
+}
+
+}  // namespace lab

@@ -1,0 +1,37 @@
+#pragma once
+// Reading back what "Save samples..." writes (last_cycle.h): a header line that one of the
+// plot modes writes, then one line per sample with its index counting from 0, for a timed
+// mode its time in milliseconds first (never decreasing), and one whole number per trace
+// (0 to 255, or 0 and 1 for a bit). Lines end in CR LF or LF; an empty last line is allowed.
+// The result is a record as the mode's sweep keeps it, drawn, measured and saved again like
+// one.
+//
+// What is read is capped: a file holds one sweep, so no more rows than the mode's sweep
+// draws (at most 513, for "XY"), and no file larger than kMaxSamplesFileBytes, which holds
+// such a sweep many times over. Anything else raises SamplesFileError, whose message names
+// the file and, where one is at fault, the line:
+//   "run.csv", line 7: "12a" in column "AD0" is not a whole number from 0 to 255
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "lab/last_cycle.h"
+
+namespace lab {
+
+inline constexpr std::size_t kMaxSamplesFileBytes = 1024 * 1024;
+
+class SamplesFileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The record in `text`, which came from the file `fileName` (for the messages).
+SampleRecord ParseSamplesCsv(std::string_view text, const std::string& fileName);
+
+// The record in the file at `path`.
+SampleRecord ReadSamplesFile(const std::string& path);
+
+}  // namespace lab

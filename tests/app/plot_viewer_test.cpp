@@ -1,0 +1,281 @@
+// What the user reads off the plot, over a real canvas: the strip and the cursors lie over
+// the canvas and leave its pixels alone; the fixed view of a kept sweep, a zoomed view
+// returned and an opened file draw exactly what the sweep drew; the mouse places cursors,
+// shows the value under it, zooms and pans.
+
+#include "app/ui/plot_viewer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/ui/plot_canvas.h"
+#include "lab/kept_sweep_drawing.h"
+#include "lab/plot_fakes.h"
+#include "lab/plot_geometry.h"
+#include "lab/plot_run.h"
+#include "lab/samples_file.h"
+
+namespace {
+
+using lab::PlotMode;
+
+const PlotMode kAllModes[] = {PlotMode::Plotter, PlotMode::Plotter2, PlotMode::Xy,
+                              PlotMode::Bits,    PlotMode::Ad0,      PlotMode::Ad1,
+                              PlotMode::Ad01,    PlotMode::Ad012,    PlotMode::Port};
+
+// Every trace and bit moving: a sine on the first value.
+lab::Sample Wavy(int n) {
+    const int sine = static_cast<int>(std::lround(127 + 127 * std::sin(n * 2 * M_PI / 64)));
+    return lab_test::Values(sine, (n * 13 + 40) % 256, 255 - (n * 3) % 256);
+}
+
+// A rectangle of 32 samples, 1 for its first 16: duty 50 %, 20 ms a sample, 640 ms a period.
+lab::Sample Rect(int n) {
+    return lab_test::Values(n % 32 < 16 ? 255 : 0);
+}
+
+// The lab panel's plot area with its viewer, and the window's side of a run on a scripted
+// source: 20 ms a sample on a fake clock.
+class ViewedPlot {
+  public:
+    explicit ViewedPlot(std::function<lab::Sample(int)> values, double scale = 1.0)
+        : canvas(&panel, scale), viewer(canvas, lastCycle) {
+        panel.resize(canvas.size());
+        panel.show();
+        source.values = std::move(values);
+    }
+
+    void run(PlotMode mode) {
+        viewer.runBegins();
+        lab::RunPlot(mode, source, context);
+        viewer.runEnds();
+    }
+    QImage shown() {
+        panel.repaint();
+        return panel.grab().toImage();
+    }
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+              Qt::MouseButtons held = Qt::NoButton) {
+        QMouseEvent event(type, at, canvas.mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas, &event);
+    }
+    void click(QPoint at) {
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at);
+    }
+    void leave() {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(&canvas, &event);
+    }
+    void wheel(QPoint at, int notches) {
+        QWheelEvent event(at, canvas.mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&canvas, &event);
+    }
+    static QPoint AtSample(int index) {
+        return {lab::SweepX(index, lab::kTimedStep, lab::kGridLeft), 200};
+    }
+
+    QWidget panel;
+    lab::LastCycle lastCycle;
+    ui::PlotCanvas canvas;
+    ui::PlotViewer viewer;
+    lab_test::FakeClock clock;
+    lab_test::ScriptedSource source{clock};
+    bool stopRequested = false;
+    bool windowClosing = false;
+    lab::DataTable dataTable{};
+    lab::PlotContext context{.surface = canvas,
+                             .window = {.stopOutputTimer = [] {},
+                                        .stopReadoutTimer = [] {},
+                                        .repeatTimeText = [] { return std::string("0"); },
+                                        .sampleTimeText = [] { return std::string("1"); },
+                                        .sweepEnded = [this] { viewer.sweepDone(); }},
+                             .stopRequested = stopRequested,
+                             .windowClosing = windowClosing,
+                             .dataTable = dataTable,
+                             .lastCycle = lastCycle,
+                             .clock = clock};
+};
+
+TEST(PlotViewer, StripAndCursorsLieOverTheCanvasAndLeaveItsPixelsAlone) {
+    ViewedPlot plain(Wavy);
+    plain.run(PlotMode::Ad01);
+    plain.run(PlotMode::Ad01);
+    const QImage plainCanvas = plain.canvas.image().copy();
+    const QImage plainShown = plain.shown();
+
+    ViewedPlot added(Wavy);
+    added.viewer.setMeasurementsShown(true);
+    added.click(ViewedPlot::AtSample(100));  // no samples kept yet: no cursor
+    EXPECT_FALSE(added.viewer.cursors().any());
+    added.run(PlotMode::Ad01);
+    added.click(ViewedPlot::AtSample(100));
+    added.run(PlotMode::Ad01);  // a cursor and the strip shown during the sweep
+    EXPECT_EQ(added.canvas.image(), plainCanvas);
+
+    ASSERT_TRUE(added.viewer.overlay().showsCursors());
+    const QImage addedShown = added.shown();
+    const QRect strip = added.viewer.overlay().stripRect();
+    ASSERT_FALSE(strip.isEmpty());
+    EXPECT_NE(addedShown.copy(strip), plainShown.copy(strip));
+    // "AD0/1" draws from x = 13: the click lands nearest to sample 99.
+    ASSERT_EQ(added.viewer.cursors().first(), 99);
+    const int cursorX = lab::SweepX(99, lab::kTimedStep, 13);
+    EXPECT_EQ(addedShown.pixelColor(cursorX, 300), QColor(220, 110, 0));
+    EXPECT_NE(plainShown.pixelColor(cursorX, 300), QColor(220, 110, 0));
+}
+
+TEST(PlotViewer, TheFixedViewOfAKeptSweepIsTheLiveDrawingPixelForPixel) {
+    for (double scale : {1.0, 0.8, 1.6}) {
+        for (PlotMode mode : kAllModes) {
+            ViewedPlot live(Wavy, scale);
+            live.run(mode);
+            ui::PlotCanvas again(nullptr, scale);
+            lab::DrawKeptSweep(live.lastCycle.record(), {}, again);
+            EXPECT_EQ(again.image(), live.canvas.image())
+                << lab::SpecOf(mode).caption << " at " << scale;
+        }
+    }
+}
+
+TEST(PlotViewer, AZoomedViewReturnsToTheLiveDrawingPixelForPixel) {
+    ViewedPlot plot(Wavy);
+    plot.run(PlotMode::Ad012);
+    const QImage live = plot.shown();
+
+    plot.wheel(ViewedPlot::AtSample(250), 3);
+    EXPECT_NEAR(plot.viewer.view().zoom, 1.953125, 1e-9);
+    ASSERT_TRUE(plot.viewer.viewCanvas().isVisible());
+    EXPECT_NE(plot.shown(), live);
+    // The zoomed sweep keeps to the frame: outside it the view canvas is empty.
+    EXPECT_EQ(plot.viewer.viewCanvas().image().pixelColor(5, 200).alpha(), 0);
+    EXPECT_EQ(plot.viewer.viewCanvas().image().pixelColor(897, 200).alpha(), 0);
+    EXPECT_EQ(plot.viewer.viewCanvas().image().pixelColor(10, 200), QColor(0, 0, 0));
+
+    const lab::PlotView zoomed = plot.viewer.view();
+    plot.send(QEvent::MouseButtonPress, {400, 200}, Qt::LeftButton, Qt::LeftButton);
+    plot.send(QEvent::MouseMove, {300, 200}, Qt::NoButton, Qt::LeftButton);
+    plot.send(QEvent::MouseButtonRelease, {300, 200});
+    EXPECT_EQ(plot.viewer.view().shift, zoomed.shift + 100);  // dragged left: later samples
+    EXPECT_FALSE(plot.viewer.cursors().any());                // a drag places no cursor
+
+    plot.send(QEvent::MouseButtonDblClick, {300, 200});
+    plot.leave();  // no value under the pointer in the pictures
+    EXPECT_TRUE(plot.viewer.view().isFixed());
+    EXPECT_FALSE(plot.viewer.viewCanvas().isVisible());
+    EXPECT_EQ(plot.shown(), live);
+
+    plot.wheel(ViewedPlot::AtSample(250), 40);
+    plot.leave();
+    EXPECT_DOUBLE_EQ(plot.viewer.view().zoom, lab::kMaxZoom);
+    plot.viewer.resetView();  // Home
+    EXPECT_EQ(plot.shown(), live);
+}
+
+TEST(PlotViewer, NoZoomWhileASweepRuns) {
+    ViewedPlot plot(Wavy);
+    plot.source.whileTaking = [&plot](int n) {
+        if (n == 100) plot.wheel(ViewedPlot::AtSample(50), 3);
+    };
+    plot.run(PlotMode::Ad0);
+    EXPECT_TRUE(plot.viewer.view().isFixed());
+    plot.wheel(ViewedPlot::AtSample(50), 3);
+    EXPECT_FALSE(plot.viewer.view().isFixed());
+}
+
+TEST(PlotViewer, AnOpenedFileDrawsWhatWasSaved) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("kestrum-opened-" + std::to_string(::getpid()) + ".csv");
+    for (PlotMode mode : kAllModes) {
+        ViewedPlot saved(Wavy);
+        saved.run(mode);
+        std::ofstream(file, std::ios::binary) << lab::SamplesCsvText(saved.lastCycle.record());
+
+        ViewedPlot opened(Rect);
+        opened.run(PlotMode::Ad0);  // something else on the live canvas
+        opened.viewer.showOpened(lab::ReadSamplesFile(file.string()));
+        EXPECT_TRUE(opened.viewer.viewCanvas().isVisible());
+        EXPECT_EQ(opened.viewer.viewCanvas().image(), saved.canvas.image())
+            << lab::SpecOf(mode).caption;
+        EXPECT_EQ(opened.lastCycle.record().rows.size(), saved.lastCycle.record().rows.size());
+    }
+    std::filesystem::remove(file);
+}
+
+TEST(PlotViewer, TheValueUnderThePointerIsTheNearestKeptSample) {
+    ViewedPlot plot(Wavy);
+    plot.source.whileTaking = [&plot](int n) {
+        // During the sweep: sample 40 is kept, 60 is not yet.
+        if (n == 50) plot.send(QEvent::MouseMove, ViewedPlot::AtSample(60), Qt::NoButton);
+    };
+    plot.run(PlotMode::Ad01);
+    ASSERT_TRUE(plot.viewer.overlay().showsHover());
+    EXPECT_EQ(plot.viewer.overlay().hoverLines()[0].text, "980.0 ms");  // sample 49, the last kept
+
+    plot.send(QEvent::MouseMove, ViewedPlot::AtSample(60), Qt::NoButton);
+    const std::vector<ui::ReadoutLine>& lines = plot.viewer.overlay().hoverLines();
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0].text, "1200.0 ms");
+    EXPECT_EQ(lines[1].text, QString("AD0 %1").arg(Wavy(60).values[0]));
+    EXPECT_EQ(lines[2].text, QString("AD1 %1").arg(Wavy(60).values[1]));
+    EXPECT_EQ(lines[2].color, QColor(255, 0, 0));
+
+    plot.leave();
+    EXPECT_FALSE(plot.viewer.overlay().showsHover());
+}
+
+TEST(PlotViewer, TwoClicksReadTheCursorsAndADoubleClickKeepsThemAsTheyWere) {
+    ViewedPlot plot(Rect);
+    plot.run(PlotMode::Ad0);
+    plot.click(ViewedPlot::AtSample(16));
+    plot.click(ViewedPlot::AtSample(48));
+    ASSERT_EQ(plot.viewer.overlay().cursorLines().size(), 2U);
+    EXPECT_EQ(plot.viewer.overlay().cursorLines()[0].text,
+              QString("t1 320.0 ms   t2 960.0 ms   \u0394t 640.0 ms   1/\u0394t 1.563 Hz"));
+    EXPECT_EQ(plot.viewer.overlay().cursorLines()[1].text, QString("AD0  0 \u2192 0  \u0394 0"));
+
+    plot.click(ViewedPlot::AtSample(20));  // nearer to cursor 1
+    EXPECT_EQ(plot.viewer.cursors().first(), 20);
+    plot.click(ViewedPlot::AtSample(300));
+    plot.send(QEvent::MouseButtonDblClick, ViewedPlot::AtSample(300));
+    plot.send(QEvent::MouseButtonRelease, ViewedPlot::AtSample(300));
+    EXPECT_EQ(plot.viewer.cursors().first(), 20);
+    EXPECT_EQ(plot.viewer.cursors().second(), 48);
+
+    plot.viewer.clearCursors();
+    EXPECT_FALSE(plot.viewer.overlay().showsCursors());
+}
+
+TEST(PlotViewer, TheStripShowsEachTracesFiguresAndEachBitsDutyCycle) {
+    ViewedPlot plot(Rect);
+    plot.viewer.setMeasurementsShown(true);
+    plot.run(PlotMode::Ad0);
+    ASSERT_EQ(plot.viewer.overlay().stripLines().size(), 1U);
+    EXPECT_EQ(plot.viewer.overlay().stripLines()[0].text,
+              QString("AD0  min 0  max 255  mean 130.6  p-p 255  T 640.0 ms  f 1.563 Hz  "
+                      "duty 50.0 %"));  // 256 of the 500 samples are 255
+
+    ViewedPlot bits([](int n) { return lab_test::Values(n % 8 < 2 ? 0x81 : 0x80); });
+    bits.viewer.setMeasurementsShown(true);
+    bits.run(PlotMode::Bits);
+    const std::vector<ui::ReadoutLine>& lines = bits.viewer.overlay().stripLines();
+    ASSERT_EQ(lines.size(), 8U);
+    EXPECT_EQ(lines[0].text, QString("duty 25.0 %  T 8.0 samples"));
+    EXPECT_EQ(lines[1].text, QString("duty 0.0 %  T \u2014"));
+    EXPECT_EQ(lines[7].text, QString("duty 100.0 %  T \u2014"));
+
+    bits.viewer.setMeasurementsShown(false);
+    EXPECT_FALSE(bits.viewer.overlay().showsStrip());
+}
+
+}  // namespace
