@@ -62,15 +62,6 @@ std::vector<std::string_view> Fields(std::string_view line) {
     }
 }
 
-SampleRecord EmptyRecordOf(const PlotModeSpec& modeRow) {
-    SampleRecord record;
-    record.mode = modeRow.caption;
-    record.timed = IsTimed(modeRow);
-    record.traceCount = modeRow.traceCount;
-    record.traceNames = modeRow.traceNames;
-    return record;
-}
-
 const PlotModeSpec* ModeOfHeader(std::string_view header) {
     for (int mode = 0; mode < kPlotModeCount; ++mode) {
         const PlotModeSpec& modeRow = SpecOf(static_cast<PlotMode>(mode));
