@@ -15,6 +15,14 @@
 
 #include "file_helpers.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back for a while, which the soak below would count as
+// the recorder's: in this program it holds none back.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+}
+#endif
+
 namespace {
 
 using files::RecordingLimits;
