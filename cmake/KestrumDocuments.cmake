@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The documents a Debian system expects beside the programs, compressed as Debian compresses
 # them (gzip -9n: best compression, no name or time stamp, so that two builds give the same
 # bytes): a manual page for every page in docs/man (each executable has one), the Debian

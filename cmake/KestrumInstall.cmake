@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What Kestrum ships: the four executables with their manual pages (kestrum-cli also with
 # its bash completion), the menu entry, its icon and AppStream metainfo, the udev rule for
 # the boards' serial ports, the examples, the README, the copyright file and the changelog.

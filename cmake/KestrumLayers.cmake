@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every folder under src/ is one library; its README.md says which other folders it may
 # use. kestrum_layer() builds the library and refuses, at configure time, any source that
 # includes a header of a folder it is not allowed to use, so the layering stays true.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package kestrum_<version>_<architecture>.deb, made by `cpack -G DEB` in the build
 # folder (scripts/package does it). It holds what KestrumInstall.cmake installs, under /usr,
 # with the executables stripped. Its runtime dependencies are not listed by hand: CPack asks

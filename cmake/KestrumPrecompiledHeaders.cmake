@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Precompiled Qt headers for the widget sources: reading the Qt headers is most of the compile
 # time of each of them (a third of it is left with a precompiled set). One set is made for
 # the window's library and one for the widget test support in tests/app, which the widget

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Counts, on the desktop's accessibility bus (AT-SPI), the interactive controls without a
 name that a running Kestrum shows: in the editor, in the lab panel and in the front panel of
 the virtual board ("Virtual board"). Chooses the modes through the menu items' own actions,

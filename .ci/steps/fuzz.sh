@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every fuzz target with clang and libFuzzer (the plain C++ layers only) and runs
 # each for a bounded time, starting from its sample inputs where it has some.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user gets it: made by scripts/package; its files, dependencies and
 # maintainer read with dpkg-deb; checked by lintian, Debian's own checker, which must find no
 # error and no warning; installed with apt-get; each program answering --version without a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tests that open ports and write files, once more as an unprivileged user. Root
 # passes through a terminal's exclusive flag and through permission bits, so only this run
 # shows a port that is not released before the next open, or a save that ignores a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a virtual board costs and how fast it sends: kestrum-board runs as a child process
 // for a few seconds with each program below while this process reads its line; its CPU time
 // comes from wait4() when it hangs up by itself. The idle board (no program) is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a front panel's snapshots cost the virtual board. Two figures:
 // - the time the board's thread spends taking one snapshot (BoardCore::takeSnapshot plus
 //   BoardControl::publish), as a share of a core at 30 snapshots a second;

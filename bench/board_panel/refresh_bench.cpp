@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the front panel's refresh costs while the board prints at full speed: the CPU time of
 // the GUI thread (where the panel's timer takes snapshots and repaints) over turns with the
 // panel shown, against turns with it hidden (a hidden panel asks for nothing), in the same

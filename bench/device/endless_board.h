@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A serial line whose board never stops printing: every read gives the next byte of a short
 // text with CRs in it, at once. Installed as the port's device, it makes a Timer1 tick cost

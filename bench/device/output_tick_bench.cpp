@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one Timer1 tick costs (four bytes polled, read and appended to the output line) after
 // 1 KB and after 1 MB of board output. The 1 KB tick is the baseline; with the bounded output
 // text the 1 MB tick must stay within 1.5 times of it. For comparison, the same ticks on a

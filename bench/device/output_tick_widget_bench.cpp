@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one Timer1 tick costs through the real output line Edit8 (ui::OutputLineEdit): four
 // bytes polled and read, one append, then the turn of the event loop that redraws the widget.
 // After 1 KB of board output (the baseline) and after 1 MB; the limit is 1.5 times.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timer1 ticks measured on two output lines in turn: one that has seen about 1 KB of board
 // output and one that has seen 1 MB.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a program file (reading, inserting, label resolution) and resolving a program
 // list should cost the same per line at any size. Prints the time per line at a small and
 // a ten times larger size and their ratio: about 1 means linear. At 100,000 lines the lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's own cost, in two parts.
 //
 // 1. Samples per second of "AD0" with a sample interval of 0 against a board on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a running plot costs the processor, and whether its sample schedule holds.
 //
 // 1. "AD0" at 4 ms a sample (s/div "0,2") against the virtual board, a few sweeps: the

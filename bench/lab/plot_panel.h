@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lab panel for the plot benches: the plot canvas in a shown window with the viewer over
 // it (nothing shown unless asked), and the window's side of a plot run, with time fields and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Request/answer exchanges per second over a pseudo-terminal: "E" answered at once with
 // "123" CR by a peer thread. The port service with ReadNumber and the application's event
 // hook (a QApplication alive) runs side by side with a minimal raw termios loop doing the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The raw side of the exchange benchmarks: a board on a pseudo-terminal that answers every
 // "E" at once with "123" CR, and a minimal termios request/answer loop against it, the

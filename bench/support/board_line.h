@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's end of a board's line, as the board benches use it: opened raw, and the bytes
 // of a download ("p", the count, then each word, every number ended by CR).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Benches whose figure is a ratio to a baseline measured in the same run repeat the whole
 // run a few times: the load of a shared machine drifts over seconds, so one run may land in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes a host may send to the board: the whole board (command parser, interpreter,
 // I/O model, output queue) must take them without a fault and within fixed memory.
 // The input is the byte stream itself; after each CR a millisecond passes, and each NUL

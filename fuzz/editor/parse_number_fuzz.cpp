@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseNumber on any bytes: a number or ConversionError, and nothing else. The strict and
 // the lenient integer conversions must agree on every text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a data file: entries are set or ConversionError ends the load; nothing else.
 
 #include <cstddef>

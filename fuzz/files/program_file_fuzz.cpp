@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a program file: read into the list, labels resolved. ConversionError and
 // LabelRangeError are the expected refusals. A crash, an out-of-bounds access, a list that
 // lost its markers, a dropped or added line, or a line changed anywhere but in its two

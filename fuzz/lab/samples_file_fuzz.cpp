@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a samples file: a record of one sweep, or SamplesFileError; nothing else. A
 // record read writes back to the same bytes' rows, and reads again as the same record.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random byte streams from a pretend board, read with ReadNumber until none is left: every
 // result lies in 0..255, no call takes more than six bytes, and each call gives what the
 // plain rule gives (digits up to CR, the sixth byte ends the number and is dropped, the

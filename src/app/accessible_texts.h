@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says of each control of the main window: its name where its caption
 // does not tell it (or it has none) and a description of what it does, by designer name.

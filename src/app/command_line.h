@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options of kestrum. They are read before the application object is built, so --help,
 // --version and a wrong option are answered on a machine without a display.

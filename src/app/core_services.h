@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the application installs into the core at start-up: pending Qt events run while
 // ReadNumber and the plot loops wait, and the port name "SIM:" reaches the in-process

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/destroyed_window_filter.h"
 
 #include <xcb/xcb.h>

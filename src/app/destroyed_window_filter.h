@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt 6.4's xcb platform takes no notice when another client destroys a top-level's X window
 // (`xdotool windowclose`, or a window manager at log-out): it reads the DestroyNotify and

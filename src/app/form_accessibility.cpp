@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says of the window: a name for every control whose caption does not
 // say what it is, a description where the caption is not enough (every command button says
 // what its line does and where its value comes from), the units' labels tied to their time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the main window: a changed program is offered for saving first, and Cancel keeps
 // the window open with nothing of the closing done. Then back to the editor mode, timers
 // and plot runs stopped, the settings file written from the boxes' texts, the lab panel

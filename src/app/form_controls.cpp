@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the controls of TForm1 from the tables of form_layout.h, each at its design
 // position scaled to the screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window: settings, program list, label table, counters and clock;
 // then the connection: the port opened, DTR set for the board, the board profile applied,
 // the caption, and the port's queue sizes and timeouts.

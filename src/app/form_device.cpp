@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Download, run control and the output terminal: Run, EEPROM, Stop, Go, Timer1 and the
 // input field Edit9.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program editor's handlers: command buttons, the Delete key in the program list, New
 // (after asking to save a changed program).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open and Save: the file dialog's filter picks a program file or a data file. A cancelled
 // dialog ends the operation with nothing read, written or remembered. Before a changed
 // program is dropped (New, Open, closing), the user is asked whether to save it first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signal generator's buttons in GroupBox1: [Sin], [Rect], [Tri] and [Dat] each load
 // their waveform into the board, with the readout switched off.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the lab panel tells a newcomer by itself: a tooltip on each of its controls, a hint
 // over the plot while a streaming mode waits for the board's first numbers, hints on the
 // "In/Out" box while the readout rests (Timer2 off) and while the board does not take or

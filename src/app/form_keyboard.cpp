@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shown panel owns the keyboard. While the lab panel covers the editor, the editor's
 // controls are hidden under it, so Tab, Space and Enter never reach a control nobody can
 // see, and a screen reader does not list them; the lab panel's own controls are hidden with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab panel's "In/Out" group box: the readout (Timer2, On, Off), the setters, the PWM
 // sliders, Stop and Go; the board profiles (Devices and the ADC reference and PWM frequency
 // sliders); the board and port boxes; the input-queue guard (Timer3).

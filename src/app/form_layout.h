@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where every control of the editor side of the main window sits, in design pixels (120 per
 // inch), and what it shows at start. The window is built from these tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: Quillet (the program editor), Kestrum (the lab panel) and Help (the lab
 // panel with the pin diagram of the chosen board). Each item also ends a running plot and
 // switches the output terminal's and the readout's timers, and the keys of the editor and of

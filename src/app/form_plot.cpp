@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab panel's plot area: the frame Shape1 and the canvas over it, the nine plot mode
 // buttons (each runs lab::RunPlot with its mode until the run ends), the two time fields,
 // what the user reads off the plot (ui::PlotViewer) and the context menu that opens and

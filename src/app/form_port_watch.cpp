@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The watch for a board that comes back. A few times a second it looks whether the held
 // device is still there; when it went away (unplugged, or reset so that its USB device left
 // for a moment), the output line shows "COM error" with why, the readout rests and the port

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's keys: Ctrl+N New, Ctrl+O Open, Ctrl+S Save, F5 Run, Shift+F5 Stop and F6 Go.
 // Each clicks its button, so it runs the button's guarded handler, and each button's tooltip
 // names its key. The lab panel covers the editor's buttons, so the keys rest while it shows;

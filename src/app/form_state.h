@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window shares between its handlers, for as long as it lives. The program
 // itself lives in ListBox1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial devices of the machine as the port box lists them after "COM1:" to "COM15:"
 // and "SIM:": each by the name that stays when it comes back (its /dev/serial/by-id link;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help view's pin diagrams in words, for a screen reader: what each picture shows, its
 // pin list and its table of built-in subroutines (Gosub), in the order the picture shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the lab panel tells a newcomer: the tooltip of each of its controls (what it does and
 // what it sends the board), and the quiet hints it shows by itself: over the plot while a

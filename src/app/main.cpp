@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kestrum: the options are read first, so that --help and --version need no display; then
 // the main window TForm1 (its FormCreate runs as it is built), the empty second window TForm2,
 // and the event loop until the main window closes. A stop signal (SIGTERM, SIGINT, SIGHUP)

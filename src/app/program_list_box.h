@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ListBox1, the program list. Each line keeps its exact bytes, so a line round-trips byte
 // for byte even when it is no valid UTF-8; the list shows it decoded as UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Kestrum.ini" (in the working directory, or where settings_location.h says): the port
 // box's text on line 1, the board box's text on line 2, byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where "Kestrum.ini" is read at start-up and written at closing. Normally in the working
 // folder, as always. Started with --user-settings (so from the desktop menu, whose working

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stop signals SIGTERM (the session ends, `kill`), SIGINT (Ctrl+C in the terminal that
 // started it) and SIGHUP (that terminal closed) end the application through its closing

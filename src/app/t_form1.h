@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm1, the main window. It owns every control under its designer name and the shared
 // state of its handlers. The handlers carry their designer names and stay short: they read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/t_form2.h"
 
 #include "app/form_layout.h"

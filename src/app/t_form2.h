@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm2: the empty second window. It is created right after the main window, never shown,
 // and lives until the application ends.

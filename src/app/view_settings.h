@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's own choices about how the plot looks, beyond the two lines of "Kestrum.ini"
 // (which stays as it is for other programs that read it): a small file "view.ini" in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's caption: the mode's prefix followed by the board name, byte for byte.
 // The editor's prefix is kCaptionPrefix (form_state.h); the lab panel and the help view show

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The thread-safe door to a running board for a front panel: commands go in from any
 // thread and are applied by the board's thread between instructions; snapshots come out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole board except the line: command parser, interpreter, I/O model, output queue
 // and the stored program, driven by bytes and the time they arrive. Nothing here sleeps or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standalone board's USB plug, for trying and testing hosts that reconnect by
 // themselves. Pulled out, the board is gone as an unplugged USB board is: its link goes

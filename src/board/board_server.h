@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a BoardCore on its own thread behind a pseudo-terminal: reads what the host sends,
 // runs the program in batches (about a millisecond of instructions, then sleep until the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a front panel shows of the board at one moment, and the commands it may send. A
 // snapshot is plain data of fixed size: copying it allocates nothing, so the board's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time as the board sees it: microseconds on a monotonic count. The interpreter and the I/O
 // model take the time as an argument; only the server reads a real clock, so everything

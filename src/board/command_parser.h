@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splits the bytes from the host into the board's commands:
 //   "A".."H"                 requests, answered by the handler

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's interpreter: 256 program words, 8-bit registers A to D, a 16-level return
 // stack and 256 bytes of data memory. It runs about 100,000 instructions a second: each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the board's pins and analogue inputs show, as a function of time:
 // - AD0 plays the waveform table, one entry a millisecond, or a recorded trace when one is

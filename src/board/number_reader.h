@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A decimal number as the host sends it: an optional "-", then digits. Any length is taken
 // without storing the digits: the magnitude is kept modulo 2^32, which leaves the low 8 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interpreter's opcodes: the high byte of a 16-bit program word; the low byte is the
 // parameter (a constant, a delay count or a program address).

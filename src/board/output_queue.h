@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bytes the board has to send and cannot send yet, like the transmit buffer of a UART. The
 // program's prints may fill it up to its capacity and then wait; answers to requests and

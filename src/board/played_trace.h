@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recorded signal that the board plays on an analogue input instead of its model, over and
 // over at the pace it was recorded: each value holds from its own time until the next one's,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the board keeps the program downloaded with "e" (its EEPROM): in memory for the
 // life of the object, or in a file that outlives the process.

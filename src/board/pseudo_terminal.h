@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's end of a pseudo-terminal. It holds the master; the slave path is what a host
 // opens as its serial device. The line is raw from the start (no echo, no CR/LF

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standalone kestrum-board: reads its options, serves a board on a pseudo-terminal,
 // prints the terminal's path and runs until a stop signal (SIGINT, SIGTERM, SIGHUP) arrives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A symbolic link to the board's terminal, for hosts that want a fixed port name.
 

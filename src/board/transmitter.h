@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's side of the line: takes bytes from the output queue no faster than the real
 // board sends them (10 us a byte, with a burst of a few milliseconds to catch up after the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board that lives in software. It serves a pseudo-terminal: whoever opens the slave path
 // (raw, exclusively, like any serial device) talks to an interpreter of the board's opcodes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The signal generator's table: 257 values, the last closing the period. AD0 plays entries
 // 0 to 255, one a millisecond, over and over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One analogue input (AD0, AD1 or AD2): its value, a slider that holds it at a level from
 // outside ("turning a potentiometer"), and an "auto" switch that gives it back to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Virtual board": a board's front panel. It shows, live, the stored program with
 // the line about to run, the registers, the return stack and the data memory, the pins, the

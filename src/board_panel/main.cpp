@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrum-board: a virtual board on a pseudo-terminal, for trying the tool without hardware
 // and for testing it against a peer that speaks the board's protocol; with --panel its front
 // panel window shows the board at work. Without --panel no window system is touched.

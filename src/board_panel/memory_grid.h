@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's 256-byte data memory as a compact 16 x 16 grid of hexadecimal bytes, each row
 // headed by its first address; the cell the pointer (B) names is marked. Repaints only when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data memory as assistive technology sees it: a table of 16 rows (addresses 00 to F0)
 // and 16 columns (+0 to +F) whose cells are named with their address and hold their byte in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel's handlers run through RunGuarded: an error that leaves a handler ends that
 // handler only and goes to the report the panel's owner gave (the application passes its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two ways the front panel lays out its parts. Wide: two columns, the program, its run
 // controls, the registers and the printed lines on the left, the data memory, the pins, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the front panel opens: to the right of the main window, on the main window's screen.
 // Where it does not fit there, to the left. Where neither fits but the two fit side by side,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One pin of the front panel as a key, for the keyboard and for screen readers: Tab reaches
 // it, its accessible name says the pin and its state ("P3, input, held high"), and Space or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // P0 to P7 as eight LEDs. An output pin (its Pdir bit set) is a round LED, an input a square
 // pad; either is lit when the pin reads 1. Under each: its direction, and its pull-up or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The last lines the board's program printed, newest at the bottom; written again only when
 // the board printed something new.

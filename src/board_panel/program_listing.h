@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's stored program as a learner reads it: each word's opcode as the command text
 // the editor writes for it, with its parameter. A jump shows the address it goes to (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's stored program, one line per word, the line about to run highlighted and kept
 // in view. The lines are written again only when the program changes.

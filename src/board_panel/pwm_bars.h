@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PWM1 and PWM2 as bars from 0 to 255, each with its value.
 

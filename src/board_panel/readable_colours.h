@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours that can be read: the contrast of two colours as WCAG 2 measures it (1 to 21), and
 // a colour moved just far enough towards black or white to stand a given contrast against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registers A to D, the return stack and the run state, as numbers a learner compares with
 // the program's lines.

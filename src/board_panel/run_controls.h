@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pause, Step (one instruction), Run and the speed: full speed, 1000, 100, 10 or 1
 // instructions a second. Pause and Run are the same state as the line's stop and go.

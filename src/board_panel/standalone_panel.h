@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The front panel of a standalone board (kestrum-board --panel): the application and its
 // one window, until the window is closed or `ended()` turns true.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a command fails: an exit code and one line for standard error. Every failure is raised
 // as a CliError and caught once, in main, which prints "kestrum-cli: <message>".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // stop, go, read and set: the Stop and Go buttons, the readout's requests and the lab
 // panel's setters.
 

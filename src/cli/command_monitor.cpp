@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // monitor: what the board prints, until stopped.
 
 #include "cli/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ports: the machine's serial devices as kestrum-ports lists them, or as JSON.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // run, eeprom and list: a program file read as Open reads it, downloaded as Run or EEPROM
 // download it, or listed with its words.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sample: a plot mode's sweep without a canvas. The samples are asked for and timed exactly
 // as the plot takes them (lab/sweep.h) and written as CSV in the format of "Save samples...",
 // a row as each sample comes, flushed at least once a second. With --count 0 it runs until

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands: their syntax, a line for the tool's help, and their own help texts.
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wave: the signal generator's [Sin], [Rect], [Tri] and [Dat] downloads.
 
 #include <array>

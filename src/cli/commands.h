@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of kestrum-cli, one function each, in files of their own. Each takes the
 // tool's options and its own arguments, prints its results on standard output and raises

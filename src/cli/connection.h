@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link a command talks over: the port chosen (port_choice.h), opened as the window opens
 // it at start-up (DTR for the board, then the start-up queue sizes and timeouts; no board

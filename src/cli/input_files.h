@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Program and data files read as the window's Open reads them, with what a script needs
 // beyond it: a file that does not open, is too large, holds bytes no text file holds (a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for kestrum-cli: its commands and options, the board names, the ports
 # found on this machine (with SIM), plot modes, waveforms and program or data files.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrum-cli: the board from the command line. No exception leaves main: every failure
 // becomes one line "kestrum-cli: ..." on standard error and its exit code.
 

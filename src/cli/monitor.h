@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the board prints, on standard output as it comes: the window's output terminal
 // (device/output_terminal.h) read as often as the board sends, a carriage return ended as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values of the commands' options, read strictly: a text that is no such value is a
 // usage error naming the option, never taken as 0.

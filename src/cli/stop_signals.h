@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ctrl-C (SIGINT) and SIGTERM end a running command the way its own end does: the monitor
 // stops printing, a logger writes out what it has and closes its file. The handlers only

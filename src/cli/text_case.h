@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names typed in any case ("ad0", "Pullup", "nano").
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line has no event loop: where the core lets pending events run (ReadNumber
 // after each byte, a sweep's waits) it looks for a stop signal instead, and where it sleeps

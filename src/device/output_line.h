@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output line Edit8 as device control sees it: a byte text that is set, appended to
 // and read back. The application's widget implements it; tests use a plain one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output terminal: Timer1 moves what the board prints into the output line; the input
 // field Edit9 sends a number to a program on the board that waits for input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of the output line as bytes, kept to the newest kOutputKeepBytes bytes. Appending
 // costs amortised time in the number of appended bytes, however long the output has run:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of every command spoken with the board, in one place. Each function writes
 // through the serial port service exactly as the board expects it: a request is its letter

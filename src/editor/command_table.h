@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 58 program commands that the command buttons add to a program. A button's Tag is
 // the row number.

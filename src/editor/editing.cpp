@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing a line from a command row and the parameter fields, inserting it at the
 // selection, deleting the selected line, and starting a new program.
 

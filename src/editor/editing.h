@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Composing program lines from the command table and the parameter fields, inserting them
 // at the selection, deleting the selected line, and starting a new program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard integer text: optional blanks, a sign, a base prefix, then digits to the end.
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label table has 256 entries: label numbers outside 0 to 255 are refused.
 

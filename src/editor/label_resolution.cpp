@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pass 1 gives every label line's number the address of the code line below it; pass 2
 // writes the address of its label into bytes 5 and 6 of every jump line.
 

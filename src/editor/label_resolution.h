@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Label resolution: every label's address from the list, then every jump line rewritten
 // with the address of its label.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseNumber: "0x" hexadecimal, "0b" base 2, else the lenient standard integer text.
 
 #include "editor/number_notation.h"

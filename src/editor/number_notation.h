@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number notation of the editor, the data files and the input field:
 // "0x" hexadecimal, "0b" base 2, or a standard integer text.

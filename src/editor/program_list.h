@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program list as the editor sees it: lines, insert, delete, replace, selection.
 // ListBox1 implements it in the application; VectorProgramList serves tests and tools.

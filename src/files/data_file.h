@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Data files (.dat): the 256 values of the data table, one decimal number per line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which file Open and Save act on: the dialog's filter index picks the kind (1 program,
 // 2 data), each kind remembers the last name used with it, and a name that ends with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Program files (.pbas): the program lines between the two markers, one per text line.
 

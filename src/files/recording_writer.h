@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording's file: rows of text written by a thread of its own, so that a slow or stalled
 // disk never holds up whoever takes the samples. Rows wait in a bounded queue; a row that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new contents go to a temporary file in the target's folder; only a complete, synced
 // file is renamed over the target, so a failed save never leaves a truncated file behind.
 // A folder that refuses the temporary file, around a target that may be written, gets the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages for failed file operations: <what> "<name>": <the system's reason>.
 

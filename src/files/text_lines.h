@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files as lines of bytes: a line ends at CR LF, LF or CR; written lines end in CR LF.
 

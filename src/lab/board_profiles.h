@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four boards differ in what their ADC reference and their PWM frequency can be set to.
 // Each board is one profile table: what Devices sets on the two sliders ScrollBar3 (ADC

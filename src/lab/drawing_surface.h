@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small drawing interface the plot draws through, in design pixels of the lab panel:
 // x grows to the right, y downwards, (0,0) is the panel's top-left corner. The window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/input_queue_guard.h"
 
 #include "serial/port.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input-queue guard (Timer3Timer, every 2 s in both modes): bytes the board sends while
 // nobody reads them pile up in the driver's queue; the guard discards them once more than

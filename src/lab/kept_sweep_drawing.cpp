@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/kept_sweep_drawing.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A kept sweep drawn again: a fresh grid, then the samples as the sweep drew them (same pen,
 // same trace style, same calls), in a plot view. In the fixed view the calls are exactly

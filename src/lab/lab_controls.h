@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab panel's controls as its logic sees them: captions that are set, sliders whose
 // range and position are set. The window implements them over its widgets; tests use plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The samples of the last plot cycle, for "Save samples...": one row per sample drawn, with
 // its index, its time in milliseconds since the cycle's first sample (timed modes only) and

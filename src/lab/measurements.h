@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a sweep's kept samples measure, per trace: the least and greatest value, the mean and
 // the peak-to-peak span, and from the crossings of the middle level the period and the duty

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time base of a plot run: the millisecond clock, letting pending events run while the
 // run waits, and the exact wait. SerialPlotClock is the application's (ClockMillis,

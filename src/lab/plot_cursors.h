@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two cursors of the plot, each on a kept sample. A click places cursor 1, the next
 // cursor 2, and every further click moves the nearer of the two (cursor 2 when both are as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the plot area lies on the lab panel and where a value or a sample lands on it, in
 // the panel's design pixels. Values are 0 to 255: 0 lies at y = 368, 255 at y = 11.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nine plot modes as data: what each discards, sends and reads, how many samples a
 // sweep takes, and how it draws them. The plot run (plot_run.h) walks these rows.

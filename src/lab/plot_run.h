@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plot run: what a click on one of the nine plot mode buttons does (Button66Click to
 // Button74Click). The run clears StopRequested, then repeats plot cycles:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view of a kept sweep: the fixed view the sweep draws in, or a stretch of it zoomed
 // along the time axis (up to 25 times) and panned. Values keep their scale of 0 to 255.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The waits of a plot run. Each sleeps in the event loop, so the window stays responsive
 // and no core is kept busy, and waits the last stretch before its end exactly, so samples

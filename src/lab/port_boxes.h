@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board box and the port box: each change reopens the serial port with the port name
 // and the fixed line settings, tells the user whether it opened, and sets DTR for the board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Raster: the plot area's white frame and green grid, drawn at the start of every plot cycle
 // and when the lab panel is shown. Leaves the pen green and 1 pixel wide.

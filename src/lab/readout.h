@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live readout of the lab panel (Timer2Timer): once a second the board's registers A to
 // D, its analogue inputs AD0 to AD2 and its pin port, each asked for with its letter and read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of a recording (plot sweeps or readout ticks, as CSV): the wall-clock time in
 // ISO 8601 (local, with milliseconds and the UTC offset), the milliseconds since the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One sample of a plot: the values read for it, 0 to 255 each, in the order they were read.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a plot's samples come from. A timed mode asks the board for each value with a
 // request letter and reads the answer; a streaming mode reads the numbers the board prints

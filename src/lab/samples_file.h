@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading back what "Save samples..." writes (last_cycle.h): a header line that one of the
 // plot modes writes, then one line per sample with its index counting from 0, for a timed

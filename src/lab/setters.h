@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab panel's setters: the ten buttons that send the number in their edit field to a
 // register, the port output, direction, pull-ups, pull-downs or a PWM output, and the two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's signal generator: [Sin], [Rect], [Tri] and [Dat] (Button83Click,
 // Button84Click, Button85Click, Button92Click) load a waveform of 257 values into it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One sweep of a plot mode, apart from what is done with its samples: the queue discards,
 // the sample schedule of a timed mode (or a streaming mode's wait for the board's first

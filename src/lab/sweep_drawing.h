@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing side of a sweep: each sample is drawn the moment it is read, as the mode's
 // trace style says, through the drawing interface. Values map to pixels as plot_geometry.h

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the last sweep showed, in numbers, for those who cannot see the plot: the mode, the
 // samples drawn, and for each trace its lowest and highest value (bit traces: in how many

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two time fields below the plot area: Edit21, the repeat time in seconds, and Edit10,
 // the time per grid column in seconds. Both are read afresh at every call, so a changed

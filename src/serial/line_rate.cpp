@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kernel's termios2 comes from its own header, which clashes with the C library's
 // <termios.h>: this file includes only the kernel's.
 #include "serial/line_rate.h"

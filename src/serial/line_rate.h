@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speed of the line: the rate the board talks at, how far a line may stray from it and
 // still carry the board's frames, and the exact rate a terminal device reports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrum-ports: lists the machine's serial devices, one a line: the COMn name that opens
 // each now, its device, the name that stays when it comes back, and what it is.
 

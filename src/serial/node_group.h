@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The group that owns a device node, read from the node itself: stat() (which follows a
 // /dev/serial link to the node) for its group id and permission bits, the group database

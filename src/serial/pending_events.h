@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hooks through which the core lets the user interface process pending events: at once
 // (ReadNumber after each byte) or asleep until an event comes (the plot's waits). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one serial port of the process. Nothing here raises: failures show as 0, -1, false
 // or nothing, and the callers decide what to tell the user.

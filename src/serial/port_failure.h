@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why the port did not open, or stopped taking data, in words the user can act on. Only the
 // user reads these: nothing here goes to the board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine's serial devices as the port lists show them (kestrum-ports, kestrum-cli
 // ports): one line each, in four columns parted by tabs: the COMn name that opens it now,

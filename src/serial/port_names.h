@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // From the port box's text to a device path. The device name is what stands before the
 // last colon of the settings text ("COM4:1000000,N,8,1" names COM4). Then:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial line on a POSIX terminal device (a USB or on-board UART, or a pseudo-terminal):
 // raw 8N1 at 1,000,000 baud through termios, opened exclusively. The descriptor never blocks:

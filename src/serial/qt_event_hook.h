@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's way of letting pending events run while the core waits on the board.
 // Qt's event processing costs a few microseconds, more than a whole byte takes on the line,

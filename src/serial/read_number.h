@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One decimal number sent by the board: digits ended by CR, returned modulo 256.
 

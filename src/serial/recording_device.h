@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted stand-in for the serial line, for tests. While a RecordingDevice lives it is
 // the device opener: every PortOpen gets a connection that logs each call here, reads the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device behind the one held port: a serial line that the port service configures,
 // writes, reads byte by byte and drives DTR/RTS on. The real one is PosixSerialDevice; tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "serial/stable_port_names.h"
 
 #include <algorithm>

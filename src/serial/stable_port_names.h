@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names a serial device keeps when it comes back. The kernel numbers ttys in the order
 // they appear, so a board whose ttyACM0 was still held open comes back as ttyACM1; udev

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial ports of the machine as the kernel lists them under /sys/class/tty: the ttys
 // that sit on a device, without virtual consoles, pseudo-terminals and the 8250 slots that

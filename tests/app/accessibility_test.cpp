@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window without a mouse and through a screen reader's eyes (Qt's accessibility
 // interface): in each mode only what is shown can take the focus or a key, Tab follows the
 // visual rows, every interactive control has a name that says what it is, the pictures and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader finds in a window: its interactive controls that are shown, walked
 // through Qt's accessibility interface (QAccessible), with their names and descriptions,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help view's pin diagrams as the executable carries them: each board's picture loads from
 // the resources, has the size the help view lays out, covers its whole canvas, draws nothing
 // outside it, has content in every part, and shows the board's signals and subroutines.

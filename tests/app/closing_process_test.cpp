@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built kestrum, closed from outside: by a stop signal (SIGTERM, SIGINT, SIGHUP) on Qt's
 // offscreen platform, and by its X window destroyed under Xvfb (`xdotool windowclose`, as
 // some window managers do at log-out). Each time the board at the far end of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing is the last word, on the wire of a pseudo-terminal: after the burst of 1000 "H"
 // nothing more reaches the board, also when the close comes while a readout tick or a plot
 // sweep is suspended inside an event-processing call (ReadNumber after each byte, the waits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection at start-up and the closing of the window as the port sees them, through
 // the recording backend: the calls in their order board by board, DTR for "Pico" only,
 // "COM error", and at closing the settings file from the boxes' texts, the burst of "H" and

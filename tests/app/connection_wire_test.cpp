@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and closing as a board at the far end of a pseudo-terminal sees them: the bytes
 // start-up sends for each board, and the burst of exactly 1000 "H" at closing, also when the
 // settings file cannot be written; a changed program offered for saving first, where Cancel

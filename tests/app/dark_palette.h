@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dark desktop's palette, as dark themes give one (light text on dark windows and
 // fields), and the readability of a text as a user sees it: the contrast between the

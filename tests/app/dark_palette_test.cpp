@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the three windows stays readable under a dark desktop's palette as under the
 // default light one: the editor, the lab panel and the built-in board's front panel, read
 // from their pixels. The palette changes while the windows are open, as when a desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run, EEPROM, Stop, Go, the output line and the input field against a board at the far end
 // of a pseudo-terminal, and against the built-in virtual board behind "SIM:"; the board and
 // port boxes as the user types into them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's keys, pressed on the main window: Ctrl+N New, Ctrl+O Open, Ctrl+S Save, F5 Run,
 // Shift+F5 Stop and F6 Go do what their buttons do while the editor shows, and nothing while
 // the lab panel covers it. Run, Stop and Go are seen on the wire of a pseudo-terminal.

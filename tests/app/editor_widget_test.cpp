@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing a program by clicking the command buttons, deleting lines with the Delete key in
 // ListBox1, and New, read back from the list and the fields as the user sees them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open and Save through the file dialogs, answered by the test: files on disk, the program
 // list, the proposed names, and a cancelled dialog that changes nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window built in a fresh temporary working directory (where FormCreate looks for
 // "Kestrum.ini"), with the error report captured instead of shown and the question about

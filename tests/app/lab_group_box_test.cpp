@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab panel's group box "In/Out": its controls with their captions at their design
 // places, white, in tab order, and captions that never vanish under their neighbours.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the lab panel tells a newcomer, as they meet it: a tooltip on every control, and the
 // board bytes a tooltip names are the ones its control sends (on the wire of a
 // pseudo-terminal); Esc stops a running plot over the lab panel and does nothing over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrum-lab-screenshots: drives the real main window against the built-in virtual board and
 // saves what the lab panel tells a newcomer: the tooltip of "Plotter", the hint over the plot
 // while "Plotter" waits for a board that prints nothing (Esc then stops it), and "Port 0...7"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab panel's group box against a board at the far end of a pseudo-terminal: what each
 // setter, slider and button sends, what the readout asks and shows, the board and port
 // boxes with the board profiles, and the input-queue guard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's three modes as the user sees them: the caption, the lab panel shown or hidden,
 // the timers, which pin diagram the help view shows for each board name, and the pictures
 // themselves, drawn at their own size over the plot area and cut off at their image's bounds.

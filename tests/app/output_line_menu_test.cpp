@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output line's context menu: "Copy all", "Save output..." and "Clear", as the user
 // finds them on a right-click, with the clipboard, the saved file on disk and the cleared
 // line read back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of our help pictures stands at least 4.5:1 against what lies under it. Each text
 // is drawn alone over the picture without texts; the pixels it changes are its own, and what
 // the picture shows there without it is its background.

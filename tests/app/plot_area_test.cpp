@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab panel's plot area in the main window: its controls with their captions at their
 // places, the grid the lab panel's menu item draws, each plot mode button running its own
 // mode (on a port that is not open every request reads 0 at once, so a timed sweep draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot canvas: the frame and grid at the plot area's pixel coordinates, each mode's
 // traces where the values put them, sharp lines at other scales, and a plot that outlives
 // repaints; then "Save picture..." and "Save samples...".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Save picture..." and "Save samples...": the plot area's context menu, the files it
 // writes, and a failed save reported like any handler's error.
 

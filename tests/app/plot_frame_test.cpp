@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot frame at scales where a design pixel is not a whole number of device pixels: each
 // of its four edges is one device pixel wide, on the fresh panel (the frame control alone)
 // and after the grid is drawn over it. Each case runs the window in a process of its own,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the plot in the main window: the measurement strip switched in the right-click
 // menu and kept in the user's own view settings (Kestrum.ini keeps its two lines), "Open
 // samples..." refusing a file that is no samples file with the plot left as it was, Esc

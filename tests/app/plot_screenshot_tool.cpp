@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrum-plot-screenshots: drives the real main window against the built-in virtual board
 // and saves the lab panel while a plot runs: a sine loaded with [Sin] and drawn by "AD0",
 // and "AD0/1/2" with the PWM outputs moved during the sweep (AD1 and AD2 follow them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stopping a plot in the main window, against a board at the far end of a pseudo-terminal
 // that answers every request at once: a menu item ends the run within half a second
 // whatever the time fields hold, with no request after it; the sample in hand leaves no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user reads off the plot, over a real canvas: the strip and the cursors lie over
 // the canvas and leave its pixels alone; the fixed view of a kept sweep, a zoomed view
 // returned and an opened file draw exactly what the sweep drew; the mouse places cursors,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port box lists, after "COM1:" to "COM15:" and "SIM:", the serial devices found on the
 // machine, looked up afresh each time its list opens, each with a tooltip saying what it is;
 // choosing one opens it; opening the list never touches the text or the port.

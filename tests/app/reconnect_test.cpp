@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board that comes back, against pseudo-terminals behind a symbolic link as a by-id name
 // is: the board goes away during the readout (its end closed, the link removed), the output
 // line says so, and when a new pseudo-terminal appears under the same link the readout's

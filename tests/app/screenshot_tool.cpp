@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrum-screenshots: drives the real main window against the built-in virtual board and
 // saves what it shows: the lab panel with its live readout, the help view of each board, a
 // Run whose port does not open (the output line's "COM error" with its tooltip), the port

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file dialog answered by the test: each run takes the next scripted answer (none left:
 // cancelled) and keeps what it was asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on disk: what is written, what reads back, and read errors.
 
 #include "app/settings_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tooltip a widget shows when the pointer rests on it, as the user reads it (plain text).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the user sees it: the settings file, the boxes, the caption, the program list,
 // the label table, the clock, the timers and where the controls sit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Started with --user-settings, the application keeps "Kestrum.ini" in the user's
 // configuration folder ($XDG_CONFIG_HOME/kestrum, else ~/.config/kestrum), made when missing,
 // and leaves the working folder's file alone; the folder is named from the environment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the screenshot tools share: letting the window run for a while, and its picture with
 // the pop-ups over it (an open list, a tooltip) where the screen shows them, saved as PNG.

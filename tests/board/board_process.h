@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built kestrum-board, run as a child process with its standard output on a pipe (and
 // its error output too when asked for; else it goes where the test's own goes).

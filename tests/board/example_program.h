@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The programs in examples/ as the board receives them: the instruction words of their
 // code lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs in examples/ run on the board and do what their remarks say.
 
 #include <gtest/gtest.h>

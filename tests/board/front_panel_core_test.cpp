@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A front panel's commands and snapshots on the board core, with time passed in: stepping,
 // speed, pins and analogue inputs driven from outside.
 

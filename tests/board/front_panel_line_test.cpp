@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A front panel's commands and snapshots on a running virtual board, seen through the
 // line a host holds: what the panel does shows in the answers, and the panel's snapshots
 // do not slow the board.

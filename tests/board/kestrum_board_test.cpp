@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standalone kestrum-board as a user starts it, with its fault options.
 
 #include <gtest/gtest.h>

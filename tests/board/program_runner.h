@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a program on an interpreter the way the board's thread does, a millisecond at a
 // time, without sleeping, and collects what it prints.

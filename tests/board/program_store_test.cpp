@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored program in a file: what reads back, and what is no store.
 
 #include "board/program_store.h"

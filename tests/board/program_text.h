@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of a download as the host sends them: the letter, the count, CR, then each word
 // in decimal and CR.

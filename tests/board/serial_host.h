@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's end of the line, opened the way the application opens a serial device: raw,
 // non-blocking, exclusive (TIOCEXCL, released with TIOCNXCL before closing).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in board's front panel in Kestrum: it opens beside the main window whenever
 // "SIM:" becomes the port, closing it leaves the board running, and the main window stays
 // as it was.

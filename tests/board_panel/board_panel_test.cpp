@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Virtual board" on a running virtual board: what a learner sees and does in
 // it, checked in its widgets and pixels and in the answers of the line a host holds.
 

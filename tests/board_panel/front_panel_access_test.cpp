@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The front panel without a mouse and through a screen reader's eyes: every control has a
 // name, the pins are keys that Tab reaches and Space presses, each named with its state, the
 // data memory is a table of named cells, and dimmed texts and lit inputs can be told from

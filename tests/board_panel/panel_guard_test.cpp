@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An error that leaves a panel handler ends that handler only and reaches the owner's report.
 
 #include "board_panel/panel_guard.h"

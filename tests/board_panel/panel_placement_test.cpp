@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the front panel opens beside the main window, and where the main window goes to make
 // room for it.
 

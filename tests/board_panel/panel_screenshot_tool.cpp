@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrum-panel-screenshots: the real main window on the built-in virtual board with the
 // board's front panel beside it, a program paused mid-way, saved as one picture. Run it under
 // a real X server so that fonts and density are those of a desktop:

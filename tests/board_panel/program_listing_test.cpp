@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's program lines: the editor's command texts for each opcode, with the parameter.
 
 #include "board_panel/program_listing.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kestrum started on the built-in board under a real window manager (openbox on Xvfb) at a
 # screen size: when the front panel has opened, the frames of the main window and of the
 # panel, as the window manager draws them, do not intersect, and both lie wholly on the

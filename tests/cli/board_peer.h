@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board at the far end of a pseudo-terminal, on a thread of its own: it records every
 // byte that arrives with its arrival time, answers request letters ("E" -> "200" CR), can

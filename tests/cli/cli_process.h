@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kestrum-cli run as a user runs it: a child process with its own standard output and error,
 // its exit code, how long it took, and a stop signal sent while it runs.

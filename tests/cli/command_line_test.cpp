@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrum-cli as a script sees it: each exit code with its one-line message on standard
 // error and nothing on standard output, the port it picks (or refuses to pick), its help,
 // the program listing, and an executable without Qt.

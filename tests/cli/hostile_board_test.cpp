@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrum-cli against boards that misbehave, on pseudo-terminals: garbage in the middle of
 // what the board prints, a hang-up while the monitor or a logger runs (waited for, and
 // resumed when the same name stands again; or the end with exit code 1 when asked not to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line against the window, byte for byte: for each case the window's own button,
 // field or timer acts on one board and kestrum-cli on another, each at the far end of a
 // pseudo-terminal, and both boards receive the same bytes, with the same pauses for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run, EEPROM, Stop and Go, watched from the board's end of a pseudo-terminal.
 
 #include "device/download.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output terminal: what the board prints reaches the output line, four bytes a tick;
 // the input field sends numbers. Bytes travel through a real pseudo-terminal.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output line keeps the newest bytes only, byte for byte.
 
 #include "device/output_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pauses between the writes of a download and of a waveform, timed on the sending thread.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of each command as the board receives them.
 
 #include "device/protocol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's end of a pseudo-terminal: the port under test opens the slave by its path,
 // the peer holds the master, records every byte that arrives with its arrival time, and

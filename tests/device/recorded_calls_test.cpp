@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What device control asks of the port, call by call: control lines per board, and which
 // bytes go out together in one write. The recording line stands in for the serial device.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A serial line that notes the time of every call made on it, on the caller's own thread,
 // so the pauses between writes are measured where they are made and no reader's scheduling

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A user's road through the application: compose a counting program by clicking command
 // buttons, download it with Run or EEPROM, watch the counts arrive in the output line, stop
 // and resume the board, and find the stored program running again after the board restarts.

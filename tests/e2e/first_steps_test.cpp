@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first steps the README suggests, as a new user follows them: on the built-in board
 // that scripts/run selects, the program clicked together from the buttons the README names
 // by their captions, then Run. Output printed in the first moments after a download is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab panel's readout and setters against the built-in virtual board behind "SIM:":
 // with the readout on, the labels follow the board's registers and its I/O model (AD0
 // plays the waveform, a floating pin port counts, the port follows Pout, Pdir and the

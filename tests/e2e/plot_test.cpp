@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plots against the built-in virtual board behind "SIM:", driven as a user drives them: a
 // waveform button, then a plot mode button, the run ended by the editor's menu item once a
 // sweep is drawn. AD0 plays the board's waveform (one value a millisecond, 256 values a

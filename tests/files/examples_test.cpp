@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The example programs that ship with the tool load, resolve and save back byte for byte.
 
 #include <gtest/gtest.h>

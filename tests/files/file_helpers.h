@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers: a temporary folder that removes itself, whole-file reads and writes, and
 // running a check with the rights of an ordinary user.

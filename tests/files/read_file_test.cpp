@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files too large for any real program or data table are refused with a clear message,
 // before anything is read or changed. The huge files are sparse: they take no disk space.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The documents a desktop and a Debian system read, checked with their own tools: the menu
 # entry (desktop-file-validate), the AppStream metainfo (appstreamcli, pedantic, offline) and
 # every manual page (man --warnings, as lintian runs it). The metainfo's screenshots are the

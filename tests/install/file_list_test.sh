@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` of a build folder puts exactly the shipped files under the prefix
 # (shipped_files.sh lists them); no test, no benchmark, no library. The installed files are
 # the sources' files (the manual pages compressed), the executables run from there, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kestrum, kestrum-board, kestrum-ports and kestrum-cli answer --help and --version and refuse what they
 # do not know, all without a display: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM, so a
 # program that built its Qt application first would fail here.

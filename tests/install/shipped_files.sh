@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the files that Kestrum installs under the prefix /usr, one a line, sorted: what
 # `cmake --install` and the Debian package must hold, neither more nor less. Every manual
 # page of docs/man is installed, compressed, and names an executable installed with it: so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The udev rule the package installs against the README's table of USB ids: each id in the
 // table has a line that matches it, and no line matches anything else. A line matches a tty
 // by its USB vendor and product id, gives the user at the seat access and keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board on the far side of a pseudo-terminal, on a thread of its own: it answers each
 // request letter it has an answer for (at once, or after a pause set for the letter), can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board profiles without widgets: what Devices sets and sends from the window's start state,
 // with slider moves running their handlers as the scroll bars do; the ADC reference and
 // PWM frequency handlers; the computed captions in both decimal marks.

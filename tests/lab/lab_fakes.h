@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plain stand-ins for the lab panel's controls. A FakeSlider behaves as the window's scroll
 // bars do: a setting that moves the position (a new position, or a new maximum below it)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Save samples...": the last cycle's samples as CSV, one row per sample drawn.
 
 #include "lab/last_cycle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measurements over kept samples: synthetic waves of known period and duty cycle, sampled
 // as a sweep samples them.
 

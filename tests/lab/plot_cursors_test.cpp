@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two cursors: which one a click moves, and the readout's arithmetic.
 
 #include "lab/plot_cursors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stand-ins for a plot run's surroundings. A RecordingSurface keeps every drawing call as a
 // line of text ("line 16,345"); a FakeClock's time moves only when the run lets events run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot run against a scripted source, a fake clock and a recording surface: what each
 // mode takes and draws, the sample schedule, stop requests, the repeat wait, closing, and a
 // second run started inside a running one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A kept sweep drawn again, fixed or zoomed: the fixed view repeats the live sweep's drawing
 // call for call; zoom and pan keep to their bounds.
 

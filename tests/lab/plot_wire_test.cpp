@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plot runs on a real pseudo-terminal against a board that answers at once: the requests
 // on the wire, the sweep's pace on the plot clock (read on the sending side, before each
 // request), stop requests arriving while ReadNumber lets events run, and a board that

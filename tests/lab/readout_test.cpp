@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readout tick without widgets, on a recording line that answers like a board: purge,
 // then "A" to "H" each read before the next goes out, each label set as its answer comes;
 // nothing without a ready port; the first request left unanswered ends the tick; a tick that falls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Open samples...": a file that "Save samples..." wrote reads back as the sweep it kept;
 // anything else is refused with the file and the line at fault.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setters, the PWM sliders, the input-queue guard and the board and port boxes on a
 // recording line: which bytes go out in which writes, and what the user is shown.
 

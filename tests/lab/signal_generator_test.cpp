@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signal generator's downloads: the exact bytes of each waveform on a pseudo-terminal,
 // the 1 ms pacing timed where the bytes are written, and the readout switched off first.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board that stops taking data or answering, at the far end of a pseudo-terminal: a write
 // that waits out its time-out ends the rest of its operation at once and says why, the next
 // operation after the board reads again goes out whole; a readout tick stops at its first

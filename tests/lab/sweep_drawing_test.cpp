@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the modes draw: values and sample numbers mapped to the plot area's pixels, the
 // bit traces, and the trace colours, as the drawing calls of a recorded sweep show them.
 

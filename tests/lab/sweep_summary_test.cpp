@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the last sweep showed, in numbers: each trace's range, or for bit traces in how many
 // samples the bit was 1; told after every sweep, before the repeat wait.
 

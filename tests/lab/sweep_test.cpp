@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sweep apart from the plot, as a logger runs it: as many samples as asked on the mode's
 // schedule (beyond the mode's own sweep, or until a stop), each whole one handed on with
 // the time it was taken; the rows it makes are the ones "Save samples..." writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The repeat time (Edit21) and the sample interval (Edit10) from their texts, with either
 // decimal mark, whatever the locale.
 

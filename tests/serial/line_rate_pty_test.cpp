@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate a terminal device reports, read back after the line was set: a pseudo-terminal
 // reports what was last set on it, from either end, so the far end here plays a driver that
 // runs at a rate of its own. The kernel's termios2 sets rates without a B constant; its header

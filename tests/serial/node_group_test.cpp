@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group that owns a device node, read from the node: its id and name, and whether the
 // node lets its group read and write, also through a link such as /dev/serial/by-id's.
 

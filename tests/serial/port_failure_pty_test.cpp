@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a port did not open or stopped taking data, as the user reads it: each way an open
 // fails on this machine, a port that works, and a board that went away mid-session.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the port box's text to the device path, against a made-up /sys/class/tty.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port service over a real pseudo-terminal: the bytes on the wire, the timeouts, the
 // waiting count, exclusive opening and a device that vanishes mid-session.
 

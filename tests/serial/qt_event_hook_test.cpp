@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's event hook: Qt's pending events run through it, at most once per gap,
 // and the busy wait lets none through.
 

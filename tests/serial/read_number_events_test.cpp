@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window stays usable while ReadNumber waits on a slow board: with the application's own
 // event hook installed, a click that the user makes between two bytes of an answer is handled
 // inside the ReadNumber call, and the number still comes out whole.

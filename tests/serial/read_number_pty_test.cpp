@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadNumber over a real pseudo-terminal: what the board sends, what comes back, how long it
 // takes, and that pending events get their turn after every byte.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port service's calls as the device sees them, through the recording backend: the
 // order of an open, the control lines, the failed and refused opens, a vanished line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names a serial device keeps when it comes back, read from a made-up machine: USB
 // devices by their /dev/serial/by-id link, twin adapters without serial numbers by their
 // /dev/serial/by-path link, the rest by their path; and kestrum-ports listing the same.

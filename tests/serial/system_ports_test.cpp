@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the machine's serial ports are, as read from a made-up sysfs: USB devices by the
 // names and ids they give, other ports as plain serial ports, in the COMn order.
 

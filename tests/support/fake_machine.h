@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A made-up machine in a temporary folder, laid out as the kernel and udev lay out the real
 // one, for the code that reads /sys and /dev under a root: sys/class/tty/<tty>/device links

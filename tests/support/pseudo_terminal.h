@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pseudo-terminal for the tests: the test holds the master side and plays the board; the
 // port service opens the slave path. The slave starts in the kernel's default (cooked)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What our drawn widgets are to assistive technology: a picture (ui::SvgPicture) is a
 // graphic, the plot (ui::PlotCanvas) a chart; both keep their accessible name and description.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the eight bit traces ("Bit 0...7", "Port 0...7") over the plot: each at the
 // left end of its trace, just above its base line, in the band between the trace's two

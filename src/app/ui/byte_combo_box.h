@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An editable combo box whose text is a byte text: what was put in comes out byte for byte
 // (also bytes that are no valid UTF-8, such as a board name from an old settings file) as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OpenDialog1 and SaveDialog1: a file dialog that keeps its filter, filter index and file
 // name from one use to the next. Running it goes through a FileDialogRunner: Qt's file

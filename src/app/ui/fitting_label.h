@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label that grows with its text from its top-left corner, within a room of its own: a
 // text wider than the room (the space up to the next control) is drawn narrower or smaller so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ring that shows which drawn area (the plot, a help picture) has the keyboard focus:
 // 2 design pixels wide, in a blue that stands 6:1 against the white panel.

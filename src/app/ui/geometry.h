@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every position and size of the window is given in design pixels at 120 pixels per inch.
 // The helpers here turn them into pixels of the screen the window is on, so the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object. Handlers are guarded one by one (handler_guard.h); this catches
 // what might still escape from an event delivery, so that no exception ever unwinds through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every event handler of the window runs through RunGuarded: an error that leaves a handler
 // ends that handler only. It is shown by the error report (a modal message box with the

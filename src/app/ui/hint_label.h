@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A quiet hint: a short grey text that the window shows by itself over a part of it (the
 // plot, a group box's title row) and hides again. It lies over its neighbours, never changes

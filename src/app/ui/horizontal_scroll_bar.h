@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A horizontal scroll bar used as a slider. Qt's scroll bar inverts its controls so that
 // Page Down and the wheel turned down raise the value, which also makes the Right arrow

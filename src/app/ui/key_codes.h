@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key-down handlers take the classic virtual key codes of the keyboard (13 for Enter, 46 for
 // Delete, "A" to "Z" and "0" to "9" as their upper-case characters), whatever the platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OnKeyDown for any widget: the handler sees the virtual key code of each key press before
 // the widget does. The key is never consumed; the widget's own handling follows.

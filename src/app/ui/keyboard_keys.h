@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keys for working without a mouse, beyond Qt's own: Enter presses the focused button (as
 // Space does), and F10 takes the menu bar by keyboard (Left and Right choose an item, Enter,

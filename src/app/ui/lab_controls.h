@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab panel's widgets as its logic sees them (lab/lab_controls.h, lab/readout.h). They
 // are cheap views made where a handler needs them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File-type filters are written as "description|pattern|description|pattern..." and chosen
 // by a 1-based filter index. Qt's file dialogs take "description (patterns)" entries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Edit8, the output line: what the board prints, kept byte for byte. The widget shows the
 // newest part of it; a CR shows as a return mark and every byte above 127 as one Latin-1

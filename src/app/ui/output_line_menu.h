@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output line's context menu: the line's own entries (Copy, Select All), then "Copy all"
 // (the whole kept text, as the line shows it, to the clipboard), "Save output..." (the kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab panel's paper: white, as the lab panel and its "In/Out" box are drawn on a light
 // desktop, and the palette's own window colour under a dark one, so that the texts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/plain_group_box_style.h"
 
 #include <QPainter>

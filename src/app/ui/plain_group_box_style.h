@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform style tints a group box's inside; a box that has a colour of its own (the
 // lab panel's white "In/Out") draws its frame as a plain line with this style instead, so

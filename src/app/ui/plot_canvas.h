@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot area of the lab panel: the drawing surface the plot draws on, in design pixels,
 // and the widget that shows it. Every drawing operation goes, through a painter scaled by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The context menu of the plot area: a right-click offers one entry per exporter ("Save
 // picture...", "Save samples..."); choosing one asks for a file name in a save dialog of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the plot area's context menu saves, as small exporters over the same last cycle:
 // "Save picture..." writes the plot image as PNG at the window's resolution, "Save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot area's frame control (Shape1): a white rectangle with a black outline, painted
 // whenever the lab panel is. Its outline is one device pixel wide at every scale and lies on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the user adds to the plot, drawn over the canvas and never into it: the two cursors as
 // thin vertical lines with their readout (top right in the frame), the measurement strip

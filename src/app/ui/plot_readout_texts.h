@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of what the user adds to the plot: the value under the pointer, the cursors'
 // readout and the measurement strip. Numbers follow the user's locale (shown only, never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot as the user reads it, over the canvas that holds what the sweep drew: the value
 // under the pointer, two cursors, the measurement strip, and a zoomed or panned view of the

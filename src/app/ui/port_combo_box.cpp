@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/port_combo_box.h"
 
 #include <QAbstractItemView>

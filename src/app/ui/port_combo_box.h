@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The port box: a byte-text combo box whose list ends with the serial devices found on the
 // machine. The fixed items stay as they were added; the found ones are looked up afresh each

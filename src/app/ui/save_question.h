@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question asked before unsaved work would be dropped, with the answers Save, Discard and
 // Cancel. It is a modal message box in the application; tests answer it themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture drawn from an SVG file, shown at its own size times the window's scale with its
 // top-left corner at the widget's, and cut off at the widget's bounds; the rest of the

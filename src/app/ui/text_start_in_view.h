@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A field too narrow for its text shows the text's start, not its end, whenever nobody is
 // typing in it: after a text is set while the field has no focus, and when the user leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The order in which a reader takes in a window: row by row from the top, each row from the
 // left. A control joins the row of the topmost control above it when its top lies within

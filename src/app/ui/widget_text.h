@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where the core's byte texts (UTF-8) become the texts widgets show, and
 // where designer names with a number are made.
