@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/last_cycle.h"
 
-#include <charconv>
 #include <cstddef>
 #include <utility>
+
+#include "lab/csv_numbers.h"
 
 namespace lab {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kTimeColumn = "Time (ms)";
 constexpr std::string_view kIndexColumn = "Index";
-constexpr int kTimeDecimals = 3;
 
 std::array<int, kMaxTraces> TraceValues(const PlotModeSpec& modeRow, const Sample& sample) {
     std::array<int, kMaxTraces> traces{};
@@ -23,19 +23,6 @@ std::array<int, kMaxTraces> TraceValues(const PlotModeSpec& modeRow, const Sampl
             traces[trace] = sample.values[trace];
     }
     return traces;
-}
-
-void AppendNumber(std::string& text, int value) {
-    std::array<char, 16> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    text.append(digits.data(), result.ptr);
-}
-
-void AppendMillis(std::string& text, double millis) {
-    std::array<char, 64> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), millis,
-                                      std::chars_format::fixed, kTimeDecimals);
-    text.append(digits.data(), result.ptr);
 }
 
 }  // namespace

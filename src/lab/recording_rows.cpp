@@ -2,28 +2,15 @@
 #include "lab/recording_rows.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <ctime>
+
+#include "lab/csv_numbers.h"
 
 namespace lab {
 namespace {
 
 constexpr std::string_view kLeadingColumns = "Clock time,Elapsed (ms),Mode,Index";
-constexpr int kElapsedDecimals = 3;
-
-void AppendNumber(std::string& text, int value) {
-    std::array<char, 16> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    text.append(digits.data(), result.ptr);
-}
-
-void AppendMillis(std::string& text, double millis) {
-    std::array<char, 64> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), millis,
-                                      std::chars_format::fixed, kElapsedDecimals);
-    text.append(digits.data(), result.ptr);
-}
 
 // +hh:mm east of Greenwich, -hh:mm west of it.
 std::string OffsetText(long secondsEast) {

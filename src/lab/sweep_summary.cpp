@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/sweep_summary.h"
 
-#include <algorithm>
+#include <cmath>
+
+#include "lab/measurements.h"
 
 namespace lab {
 
@@ -11,18 +13,13 @@ SweepSummary SummaryOf(const SampleRecord& record) {
                          // Only the bit modes record more traces than values per sample.
                          .bitTraces = record.traceCount > kMaxValuesPerSample,
                          .traces = {}};
-    if (record.rows.empty()) return summary;
-    for (int trace = 0; trace < record.traceCount; ++trace) {
-        const auto at = static_cast<std::size_t>(trace);
-        TraceSummary t{.name = record.traceNames[at],
-                       .lowest = record.rows.front().traces[at],
-                       .highest = record.rows.front().traces[at]};
-        for (const SampleRow& row : record.rows) {
-            t.lowest = std::min(t.lowest, row.traces[at]);
-            t.highest = std::max(t.highest, row.traces[at]);
-            t.highSamples += row.traces[at] != 0 ? 1 : 0;
-        }
-        summary.traces.push_back(t);
+    for (const TraceMeasurement& measured : MeasureSweep(record)) {
+        // A bit is 0 or 1: its mean over the samples counts those in which it was 1.
+        const auto high = static_cast<int>(std::lround(measured.mean * summary.samples));
+        summary.traces.push_back({.name = measured.name,
+                                  .lowest = measured.minimum,
+                                  .highest = measured.maximum,
+                                  .highSamples = high});
     }
     return summary;
 }

@@ -15,7 +15,7 @@ struct TraceSummary {
     std::string_view name;
     int lowest = 0;
     int highest = 0;
-    int highSamples = 0;  // samples in which the value was not 0
+    int highSamples = 0;  // bit traces: samples in which the bit was 1
 };
 
 struct SweepSummary {
