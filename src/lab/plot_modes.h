@@ -24,6 +24,10 @@ namespace lab {
 
 enum class PlotMode { Plotter, Plotter2, Xy, Bits, Ad0, Ad1, Ad01, Ad012, Port };
 
+inline constexpr std::array<PlotMode, 9> kAllPlotModes = {
+    PlotMode::Plotter, PlotMode::Plotter2, PlotMode::Xy,    PlotMode::Bits, PlotMode::Ad0,
+    PlotMode::Ad1,     PlotMode::Ad01,     PlotMode::Ad012, PlotMode::Port};
+
 enum class TraceStyle {
     Line,      // one trace, each sample a line from the last one
     Traces,    // one trace per value, each segment moved to and drawn on its own

@@ -14,7 +14,6 @@
 namespace lab {
 namespace {
 
-constexpr int kPlotModeCount = 9;
 constexpr int kMaxValue = 255;
 
 std::string Quoted(std::string_view text) {
@@ -64,8 +63,8 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }
 
 const PlotModeSpec* ModeOfHeader(std::string_view header) {
-    for (int mode = 0; mode < kPlotModeCount; ++mode) {
-        const PlotModeSpec& modeRow = SpecOf(static_cast<PlotMode>(mode));
+    for (const PlotMode mode : kAllPlotModes) {
+        const PlotModeSpec& modeRow = SpecOf(mode);
         if (SamplesCsvHeader(EmptyRecordOf(modeRow)) == header) return &modeRow;
     }
     return nullptr;

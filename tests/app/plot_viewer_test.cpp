@@ -29,10 +29,6 @@ namespace {
 
 using lab::PlotMode;
 
-const PlotMode kAllModes[] = {PlotMode::Plotter, PlotMode::Plotter2, PlotMode::Xy,
-                              PlotMode::Bits,    PlotMode::Ad0,      PlotMode::Ad1,
-                              PlotMode::Ad01,    PlotMode::Ad012,    PlotMode::Port};
-
 // Every trace and bit moving: a sine on the first value.
 lab::Sample Wavy(int n) {
     const int sine = static_cast<int>(std::lround(127 + 127 * std::sin(n * 2 * M_PI / 64)));
@@ -138,7 +134,7 @@ TEST(PlotViewer, StripAndCursorsLieOverTheCanvasAndLeaveItsPixelsAlone) {
 
 TEST(PlotViewer, TheFixedViewOfAKeptSweepIsTheLiveDrawingPixelForPixel) {
     for (double scale : {1.0, 0.8, 1.6}) {
-        for (PlotMode mode : kAllModes) {
+        for (PlotMode mode : lab::kAllPlotModes) {
             ViewedPlot live(Wavy, scale);
             live.run(mode);
             ui::PlotCanvas again(nullptr, scale);
@@ -197,7 +193,7 @@ TEST(PlotViewer, NoZoomWhileASweepRuns) {
 TEST(PlotViewer, AnOpenedFileDrawsWhatWasSaved) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("kestrum-opened-" + std::to_string(::getpid()) + ".csv");
-    for (PlotMode mode : kAllModes) {
+    for (PlotMode mode : lab::kAllPlotModes) {
         ViewedPlot saved(Wavy);
         saved.run(mode);
         std::ofstream(file, std::ios::binary) << lab::SamplesCsvText(saved.lastCycle.record());

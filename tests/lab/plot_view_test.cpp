@@ -18,17 +18,13 @@ namespace {
 
 using lab::PlotMode;
 
-const PlotMode kAllModes[] = {PlotMode::Plotter, PlotMode::Plotter2, PlotMode::Xy,
-                              PlotMode::Bits,    PlotMode::Ad0,      PlotMode::Ad1,
-                              PlotMode::Ad01,    PlotMode::Ad012,    PlotMode::Port};
-
 // Values that move every trace and every bit.
 lab::Sample Wavy(int n) {
     return lab_test::Values((n * 7) % 256, (n * 13 + 40) % 256, (255 - n * 3 % 256));
 }
 
 TEST(KeptSweepDrawing, TheFixedViewDrawsWhatTheSweepDrew) {
-    for (PlotMode mode : kAllModes) {
+    for (PlotMode mode : lab::kAllPlotModes) {
         lab_test::PlotBench bench;
         bench.source.values = Wavy;
         bench.run(mode);

@@ -17,10 +17,6 @@ namespace {
 
 using lab::PlotMode;
 
-const PlotMode kAllModes[] = {PlotMode::Plotter, PlotMode::Plotter2, PlotMode::Xy,
-                              PlotMode::Bits,    PlotMode::Ad0,      PlotMode::Ad1,
-                              PlotMode::Ad01,    PlotMode::Ad012,    PlotMode::Port};
-
 lab::SampleRecord SweptRecord(PlotMode mode) {
     lab_test::PlotBench bench;
     bench.sampleTime = "0,2";
@@ -41,7 +37,7 @@ std::string Message(std::string_view text, const std::string& name = "run.csv") 
 }
 
 TEST(SamplesFile, WhatSaveSamplesWroteReadsBackAsTheSameSweep) {
-    for (PlotMode mode : kAllModes) {
+    for (PlotMode mode : lab::kAllPlotModes) {
         const lab::SampleRecord saved = SweptRecord(mode);
         const std::string text = lab::SamplesCsvText(saved);
         const lab::SampleRecord read = lab::ParseSamplesCsv(text, "x.csv");
