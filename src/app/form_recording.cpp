@@ -28,10 +28,10 @@ constexpr int kRefreshMillis = 250;  // the indicator changes at most four times
 constexpr int kIndicatorInset = 6;   // design pixels from the plot frame's top right corner
 
 QString SizeText(const QLocale& locale, long long bytes) {
-    if (bytes < 1024) return QObject::tr("%1 bytes").arg(locale.toString(bytes));
+    if (bytes < 1024) return TForm1::tr("%1 bytes").arg(locale.toString(bytes));
     if (bytes < 1024 * 1024)
-        return QObject::tr("%1 KB").arg(locale.toString(static_cast<double>(bytes) / 1024, 'f', 1));
-    return QObject::tr("%1 MB").arg(
+        return TForm1::tr("%1 KB").arg(locale.toString(static_cast<double>(bytes) / 1024, 'f', 1));
+    return TForm1::tr("%1 MB").arg(
         locale.toString(static_cast<double>(bytes) / (1024 * 1024), 'f', 1));
 }
 
