@@ -46,9 +46,9 @@ class PlotPanel {
     }
     const ui::PlotViewer& viewer() const { return viewer_; }
 
-    std::string repeatTime = "0";  // Edit21
+    std::string repeatTime = "0";      // Edit21
     std::function<void()> afterSweep;  // what the window does besides at a sweep's end
-    std::string sampleTime = "0";  // Edit10
+    std::string sampleTime = "0";      // Edit10
     bool stopRequested = false;
     const lab::LastCycle& lastCycle() const { return lastCycle_; }
 

@@ -64,11 +64,12 @@ double RatioOfOneRun(lab_bench::PlotPanel& plain, lab_bench::PlotPanel& recorded
     recorded.afterSweep = nullptr;
     recording.stop();
     const files::RecordingStatus status = recording.status();
-    std::printf("  \"AD0\" samples per second, plain %8.0f, recording %8.0f; rows written %lld "
-                "(%lld bytes), dropped %lld%s\n",
-                bench_support::Median(plainRates), bench_support::Median(recordedRates),
-                status.rowsWritten, status.bytesWritten, status.rowsDropped,
-                status.failure ? (", " + *status.failure).c_str() : "");
+    std::printf(
+        "  \"AD0\" samples per second, plain %8.0f, recording %8.0f; rows written %lld "
+        "(%lld bytes), dropped %lld%s\n",
+        bench_support::Median(plainRates), bench_support::Median(recordedRates), status.rowsWritten,
+        status.bytesWritten, status.rowsDropped,
+        status.failure ? (", " + *status.failure).c_str() : "");
     if (status.rowsWritten != static_cast<long long>(kPairs) * kSweepSamples ||
         status.rowsDropped != 0) {
         std::fprintf(stderr, "the recording does not hold every sample\n");
@@ -94,9 +95,8 @@ int main(int argc, char** argv) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("kestrum-recording-bench-" + std::to_string(::getpid()) + ".csv"))
                                  .string();
-    const double ratio = bench_support::MedianOfRuns("recording / plain", [&] {
-        return RatioOfOneRun(plain, recorded, clock, path);
-    });
+    const double ratio = bench_support::MedianOfRuns(
+        "recording / plain", [&] { return RatioOfOneRun(plain, recorded, clock, path); });
     serial::PortClose();
     std::filesystem::remove(path);
     std::printf("ratio recording / plain, median of %d runs: %.3f (goal at least 0.97)\n",

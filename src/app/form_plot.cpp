@@ -102,7 +102,8 @@ void TForm1::createPlotMenuEntries() {
                                    [this](const std::string& path) { OpenSamples(path); });
     QMenu& menu = plotExportMenu_->menu();
     recordPlotItem_ = menu.addAction(tr("Record to file..."));
-    connect(recordPlotItem_, &QAction::triggered, this, ui::Guarded(this, &TForm1::RecordPlotClick));
+    connect(recordPlotItem_, &QAction::triggered, this,
+            ui::Guarded(this, &TForm1::RecordPlotClick));
     nextSweepItem_ = menu.addAction(tr("Next sweep"));
     nextSweepItem_->setShortcut(QKeySequence(Qt::Key_PageDown));
     connect(nextSweepItem_, &QAction::triggered, this, ui::Guarded(this, &TForm1::NextSweepClick));
@@ -207,10 +208,10 @@ void TForm1::showOpenedSweep(std::size_t index) {
     showBitTraceNames(mode != nullptr && mode->style == lab::TraceStyle::BitSteps);
     const bool several = openedSweeps_.size() > 1;
     if (several) {
-        const QString text = tr("Sweep %1 of %2 (PgUp, PgDn)")
-                                 .arg(captionLocale_.toString(static_cast<qulonglong>(index + 1)),
-                                      captionLocale_.toString(
-                                          static_cast<qulonglong>(openedSweeps_.size())));
+        const QString text =
+            tr("Sweep %1 of %2 (PgUp, PgDn)")
+                .arg(captionLocale_.toString(static_cast<qulonglong>(index + 1)),
+                     captionLocale_.toString(static_cast<qulonglong>(openedSweeps_.size())));
         sweepNumberHint_->setText(text);
         sweepNumberHint_->setAccessibleName(text);
         sweepNumberHint_->adjustSize();

@@ -38,7 +38,8 @@ QString SizeText(const QLocale& locale, long long bytes) {
 }  // namespace
 
 void TForm1::createRecordings() {
-    recordDialog_ = &plotExportMenu_->addDialog(ui::FileDialogMode::Save, "CSV table (*.csv)|*.csv");
+    recordDialog_ =
+        &plotExportMenu_->addDialog(ui::FileDialogMode::Save, "CSV table (*.csv)|*.csv");
 
     readoutMenu_ = new QMenu(GroupBox1);
     readoutMenu_->setObjectName(QStringLiteral("ReadoutMenu"));

@@ -62,11 +62,9 @@ void Recording::addSweep(const lab::SampleRecord& record, double firstMillis) {
                        std::string(record.mode) + "\"");
     for (const lab::SampleRow& row : record.rows) {
         const double taken = firstMillis + row.timeMillis;
-        writer_->add(lab::RecordingRow(isoTimeAt(taken), taken - startMillis_, record.mode,
-                                       row.index,
-                                       std::span<const int>(row.traces.data(),
-                                                            static_cast<std::size_t>(
-                                                                record.traceCount))));
+        writer_->add(lab::RecordingRow(
+            isoTimeAt(taken), taken - startMillis_, record.mode, row.index,
+            std::span<const int>(row.traces.data(), static_cast<std::size_t>(record.traceCount))));
     }
 }
 
@@ -78,8 +76,7 @@ void Recording::addReadout(std::span<const int> values, double nowMillis) {
 
 std::string Recording::isoTimeAt(double millis) {
     const auto offset = std::chrono::duration<double, std::milli>(millis - startMillis_);
-    return isoTime_(startWall_ +
-                    std::chrono::duration_cast<lab::WallClock::duration>(offset));
+    return isoTime_(startWall_ + std::chrono::duration_cast<lab::WallClock::duration>(offset));
 }
 
 void Recording::endWith(std::string message) {

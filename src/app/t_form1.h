@@ -5,8 +5,8 @@
 // the widgets, call the subsystem that does the work, and write back. They are defined in
 // one file per concern: form_create.cpp, form_editor.cpp, form_files.cpp, form_device.cpp,
 // form_menu.cpp, form_lab.cpp, form_plot.cpp, form_recording.cpp, form_generator.cpp,
-// form_shortcuts.cpp, form_hints.cpp, form_port_watch.cpp; form_controls.cpp builds the controls from the tables of
-// form_layout.h.
+// form_shortcuts.cpp, form_hints.cpp, form_port_watch.cpp; form_controls.cpp builds the controls
+// from the tables of form_layout.h.
 
 #include <QLocale>
 #include <QMainWindow>

@@ -69,7 +69,8 @@ void BoardCore::apply(const BoardCommand& command, Micros now) {
             io_.overrideAnalogue(command.index, std::nullopt);
             break;
         case BoardCommand::Kind::PlayOnAd0:
-            io_.playOnAd0(command.trace ? std::optional<PlayedTrace>(*command.trace) : std::nullopt);
+            io_.playOnAd0(command.trace ? std::optional<PlayedTrace>(*command.trace)
+                                        : std::nullopt);
             break;
     }
 }

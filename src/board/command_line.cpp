@@ -52,9 +52,9 @@ bool ApplyValue(std::string_view option, std::string_view value, CommandLine& li
 }
 
 bool TakesValue(std::string_view option) {
-    return option == "--eeprom" || option == "--link" || option == "--ad0-from" || option == "--garbage" ||
-           option == "--latency" || option == "--pattern" || option == "--hangup-after" ||
-           option == "--replug-every";
+    return option == "--eeprom" || option == "--link" || option == "--ad0-from" ||
+           option == "--garbage" || option == "--latency" || option == "--pattern" ||
+           option == "--hangup-after" || option == "--replug-every";
 }
 
 }  // namespace
@@ -116,7 +116,8 @@ std::string UsageText() {
 PlayedFileChoice SplitPlayedFile(std::string_view text) {
     const std::size_t colon = text.rfind(':');
     std::error_code error;
-    if (colon == std::string_view::npos || std::filesystem::exists(std::filesystem::path(text), error))
+    if (colon == std::string_view::npos ||
+        std::filesystem::exists(std::filesystem::path(text), error))
         return {std::string(text), "AD0"};
     const std::string_view column = text.substr(colon + 1);
     return {std::string(text.substr(0, colon)), column.empty() ? "AD0" : std::string(column)};

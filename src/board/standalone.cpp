@@ -113,7 +113,8 @@ bool ReadPlayedFile(CommandLine& line, const TraceReader& readTrace) {
     if (line.ad0From.empty()) return true;
     const PlayedFileChoice choice = SplitPlayedFile(line.ad0From);
     try {
-        line.board.ad0Trace = std::make_shared<const PlayedTrace>(readTrace(choice.path, choice.column));
+        line.board.ad0Trace =
+            std::make_shared<const PlayedTrace>(readTrace(choice.path, choice.column));
         return true;
     } catch (const std::exception& error) {
         std::cerr << "kestrum-board: --ad0-from: " << error.what() << '\n';

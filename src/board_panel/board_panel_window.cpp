@@ -104,13 +104,13 @@ void BoardPanelWindow::playFileClicked() {
         analogue_[0]->setPlaying(false, QString());
         return;
     }
-    const QString path = chooseFile_ ? chooseFile_()
-                                     : QFileDialog::getOpenFileName(
-                                           this, tr("Play file on AD0"), QString(),
-                                           tr("CSV table (*.csv);;All files (*)"));
+    const QString path = chooseFile_
+                             ? chooseFile_()
+                             : QFileDialog::getOpenFileName(this, tr("Play file on AD0"), QString(),
+                                                            tr("CSV table (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    auto trace =
-        std::make_shared<const board::PlayedTrace>(ReadPlayedTrace(QFile::encodeName(path).toStdString(), "AD0"));
+    auto trace = std::make_shared<const board::PlayedTrace>(
+        ReadPlayedTrace(QFile::encodeName(path).toStdString(), "AD0"));
     if (!control_.send(board::BoardCommand::play(std::move(trace))))
         throw std::runtime_error("the board takes no commands now");
     playing_ = true;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kestrum-recording-screenshots: drives the real main window against the built-in virtual
 // board and saves a recording under way: the readout recorded for a few ticks, then the sine
-// of [Sin] drawn by "AD0" and recorded too (the readout rests meanwhile) (the red mark, the rows and the file sizes over the plot's top right
-// corner), the plot's right-click menu meanwhile with its "Stop recording", and the recording
-// opened again with "Open samples...", its second sweep shown. Run it under a real X server
-// so that fonts and density are those of a desktop:
+// of [Sin] drawn by "AD0" and recorded too (the readout rests meanwhile) (the red mark, the rows
+// and the file sizes over the plot's top right corner), the plot's right-click menu meanwhile with
+// its "Stop recording", and the recording opened again with "Open samples...", its second sweep
+// shown. Run it under a real X server so that fonts and density are those of a desktop:
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/kestrum-recording-screenshots
 //       docs/screenshots 96
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         form.activateWindow();
         RunFor(500);
         form.MenuItem2->trigger();
-        RunFor(1500);  // a readout tick fills the In/Out box
+        RunFor(1500);            // a readout tick fills the In/Out box
         form.Button83->click();  // [Sin]
         form.Button75->click();  // On: [Sin] switched the readout off
         RunFor(500);

@@ -57,8 +57,9 @@ TEST(KestrumBoard, HelpDescribesEveryOption) {
     BoardProcess board(Command({"--help"}));
     std::string text = board.restOfOutput(5s);
     EXPECT_EQ(board.waitForExit(5s), 0);
-    for (const char* option : {"--eeprom", "--link", "--panel", "--silent", "--garbage", "--ad0-from",
-                               "--hangup-after", "--latency", "--replug-every", "SIGUSR1"}) {
+    for (const char* option :
+         {"--eeprom", "--link", "--panel", "--silent", "--garbage", "--ad0-from", "--hangup-after",
+          "--latency", "--replug-every", "SIGUSR1"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }
@@ -123,8 +124,10 @@ TEST(KestrumBoard, Ad0FromAFileItCannotPlayEndsItWithTheReason) {
         std::string said;
     } cases[] = {
         {dir.path() + "/none.csv", "Cannot read \"" + dir.path() + "/none.csv\": No such file"},
-        {file + ":AD0", "\"" + file + "\" has no column \"AD0\"; its columns are \"Index\", \"Value\""},
-        {file + ":Value", "\"" + file + "\", line 3: \"300\" in column \"Value\" is not a whole number"},
+        {file + ":AD0",
+         "\"" + file + "\" has no column \"AD0\"; its columns are \"Index\", \"Value\""},
+        {file + ":Value",
+         "\"" + file + "\", line 3: \"300\" in column \"Value\" is not a whole number"},
     };
     for (const auto& c : cases) {
         BoardProcess board(Command({"--ad0-from", c.value}), true);

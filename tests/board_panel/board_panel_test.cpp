@@ -15,8 +15,8 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -345,7 +345,8 @@ TEST_F(BoardPanel, PlayFileOnAd0PlaysTheFilesColumnUntilStopped) {
     chosen = folder.filePath("missing.csv");
     QTest::mouseClick(play, Qt::LeftButton);
     ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_[0], "Cannot read \"" + chosen.toStdString() + "\": No such file or directory");
+    EXPECT_EQ(errors_[0],
+              "Cannot read \"" + chosen.toStdString() + "\": No such file or directory");
     EXPECT_EQ(play->text(), "Play file...");
     errors_.clear();
 }

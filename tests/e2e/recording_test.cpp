@@ -148,7 +148,8 @@ TEST_F(RecordingOnVirtualBoard, ThreeSweepsOfAd0MakeFifteenHundredRowsOfTheKeptS
     const std::string text = FileText(path("three.csv"));
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), "Clock time,Elapsed (ms),Mode,Index,AD0\r\n");
     std::size_t lines = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 2))
         ++lines;
     EXPECT_EQ(lines, 1 + 3 * kSweepSamples);
     const std::vector<lab::RecordedSweep> sweeps = lab::ParseRecordingCsv(text, "three.csv");
@@ -163,7 +164,8 @@ TEST_F(RecordingOnVirtualBoard, ThreeSweepsOfAd0MakeFifteenHundredRowsOfTheKeptS
         }
     }
     // A row: local time with milliseconds and offset, then the elapsed time with a full stop.
-    const std::string row = text.substr(text.find('\n') + 1, text.find("\r\n", 60) - text.find('\n') - 1);
+    const std::string row =
+        text.substr(text.find('\n') + 1, text.find("\r\n", 60) - text.find('\n') - 1);
     EXPECT_EQ(row[4], '-');
     EXPECT_EQ(row[10], 'T');
     EXPECT_EQ(row[19], '.');
@@ -192,8 +194,7 @@ TEST_F(RecordingOnVirtualBoard, AReadoutRecordingHoldsOneRowPerTick) {
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(ticks) + 1);
     EXPECT_EQ(lines[0], "Clock time,Elapsed (ms),Mode,Index,A,B,C,D,AD0,AD1,AD2,Pin\r");
     for (int tick = 0; tick < ticks; ++tick)
-        EXPECT_NE(lines[tick + 1].find(",Readout," + std::to_string(tick) + ","),
-                  std::string::npos)
+        EXPECT_NE(lines[tick + 1].find(",Readout," + std::to_string(tick) + ","), std::string::npos)
             << lines[tick + 1];
     // The last row holds what the labels show.
     const std::string pin = form().Label5->property("text").toString().toStdString();
@@ -242,7 +243,8 @@ TEST_F(RecordingOnVirtualBoard, AFailingDiskEndsTheRecordingWithItsMessageAndThe
         if (std::string(fault.name) == "full") {
             disk = std::make_unique<SmallDisk>(folder);
             if (!disk->mounted()) {
-                std::printf("[  SKIPPED ] a full disk: no tmpfs can be mounted here (needs root)\n");
+                std::printf(
+                    "[  SKIPPED ] a full disk: no tmpfs can be mounted here (needs root)\n");
                 continue;
             }
         } else {
@@ -320,7 +322,8 @@ TEST_F(RecordingOnVirtualBoard, LeavingTheLabPanelOrClosingTheWindowStopsTheReco
 
 TEST_F(RecordingOnVirtualBoard, AnOpenedRecordingShowsOneSweepAtATime) {
     recordPlotInto(path("three.csv"));
-    const std::vector<std::vector<int>> kept = runAd0([](std::size_t sweeps) { return sweeps < 3; });
+    const std::vector<std::vector<int>> kept =
+        runAd0([](std::size_t sweeps) { return sweeps < 3; });
     plotEntry("Stop recording").trigger();
     ASSERT_EQ(kept.size(), 3U);
     dialogs.answers.push_back({true, path("three.csv"), 1});
@@ -385,7 +388,7 @@ std::string WholePeriods(const std::string& text, const lab::SampleRecord& sweep
 TEST_F(RecordingOnVirtualBoard, ARecordedSinePlayedByTheBoardMeasuresTheSameFrequency) {
     constexpr double kSampleMillis = 4;  // 0.2 s a grid column: two seconds, about 8 periods
     form().Edit10->setText("0,2");
-    form().Edit21->setText("0");  // one sweep a click
+    form().Edit21->setText("0");                         // one sweep a click
     QTest::mouseClick(form().Button83, Qt::LeftButton);  // [Sin]
     QTest::qWait(300);
     std::vector<lab::RecordedSweep> recorded;
@@ -424,8 +427,8 @@ TEST_F(RecordingOnVirtualBoard, ARecordedSinePlayedByTheBoardMeasuresTheSameFreq
     ASSERT_TRUE(played.has_value());
     const double recordedHz = lab::FrequencyOf(*original[0].period);
     const double playedHz = lab::FrequencyOf(*played);
-    EXPECT_NEAR(playedHz / recordedHz, 1.0, 0.01) << recordedHz << " Hz recorded, " << playedHz
-                                                  << " Hz played";
+    EXPECT_NEAR(playedHz / recordedHz, 1.0, 0.01)
+        << recordedHz << " Hz recorded, " << playedHz << " Hz played";
     EXPECT_TRUE(errors.empty());
 }
 

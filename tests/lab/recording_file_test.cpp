@@ -79,8 +79,9 @@ TEST(RecordingFile, WhatIsNoRecordingOfSweepsIsRefusedWithItsLine) {
         std::string message;
     } cases[] = {
         {kHeader, "\"rec.csv\", line 1: the recording holds no sweep"},
-        {"Time (ms),Index,AD0\r\n", "\"rec.csv\", line 1: the header \"Time (ms),Index,AD0\" is "
-                                    "not one a recording has"},
+        {"Time (ms),Index,AD0\r\n",
+         "\"rec.csv\", line 1: the header \"Time (ms),Index,AD0\" is "
+         "not one a recording has"},
         {kHeader + Row(0, 1, 5), "\"rec.csv\", line 2: \"1\" in column \"Index\" where 0 belongs"},
         {kHeader + Row(0, 0, 5) + Row(1, 2, 5),
          "\"rec.csv\", line 3: \"2\" in column \"Index\" where 1 belongs"},
@@ -153,8 +154,9 @@ TEST(RecordingFile, APlayedColumnThatCannotBePlayedIsSaidClearly) {
     };
     const TempFile samples("Time (ms),Index,AD0\r\n0.000,0,5\r\n4.000,1,x\r\n");
     EXPECT_EQ(message(samples.path(), "AD2"),
-              "\"" + samples.path() + "\" has no column \"AD2\"; its columns are \"Time (ms)\", "
-                                      "\"Index\", \"AD0\"");
+              "\"" + samples.path() +
+                  "\" has no column \"AD2\"; its columns are \"Time (ms)\", "
+                  "\"Index\", \"AD0\"");
     EXPECT_EQ(message(samples.path(), "AD0"),
               "\"" + samples.path() +
                   "\", line 3: \"x\" in column \"AD0\" is not a whole number from 0 to 255");
