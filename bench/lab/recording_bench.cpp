@@ -44,30 +44,16 @@ double RatioOfOneRun(lab_bench::PlotPanel& plain, lab_bench::PlotPanel& recorded
     recorded.afterSweep = [&] {
         recording.addSweep(recorded.lastCycle().record(), recorded.lastCycle().firstTimeMillis());
     };
-    std::vector<double> plainRates;
-    std::vector<double> recordedRates;
-    std::vector<double> ratios;
-    for (int pair = 0; pair < kPairs; ++pair) {
-        double without = 0;
-        double with = 0;
-        if (pair % 2 == 0) {
-            without = SamplesPerSecond(plain);
-            with = SamplesPerSecond(recorded);
-        } else {
-            with = SamplesPerSecond(recorded);
-            without = SamplesPerSecond(plain);
-        }
-        plainRates.push_back(without);
-        recordedRates.push_back(with);
-        ratios.push_back(with / without);
-    }
+    const bench_support::RatesInTurn rates = bench_support::MeasureInTurn(
+        kPairs, [&plain] { return SamplesPerSecond(plain); },
+        [&recorded] { return SamplesPerSecond(recorded); });
     recorded.afterSweep = nullptr;
     recording.stop();
     const files::RecordingStatus status = recording.status();
     std::printf(
         "  \"AD0\" samples per second, plain %8.0f, recording %8.0f; rows written %lld "
         "(%lld bytes), dropped %lld%s\n",
-        bench_support::Median(plainRates), bench_support::Median(recordedRates), status.rowsWritten,
+        bench_support::Median(rates.first), bench_support::Median(rates.second), status.rowsWritten,
         status.bytesWritten, status.rowsDropped,
         status.failure ? (", " + *status.failure).c_str() : "");
     if (status.rowsWritten != static_cast<long long>(kPairs) * kSweepSamples ||
@@ -75,7 +61,7 @@ double RatioOfOneRun(lab_bench::PlotPanel& plain, lab_bench::PlotPanel& recorded
         std::fprintf(stderr, "the recording does not hold every sample\n");
         std::exit(1);
     }
-    return bench_support::Median(ratios);
+    return bench_support::Median(rates.ratios);
 }
 
 }  // namespace

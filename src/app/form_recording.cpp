@@ -83,23 +83,22 @@ std::unique_ptr<Recording> TForm1::startRecording(bool readout) {
     return recording;
 }
 
-// Chosen while recording, it stops the recording.
-void TForm1::RecordPlotClick() {
-    if (plotRecording_ && plotRecording_->status().running) {
-        plotRecording_->stop();
-    } else if (auto recording = startRecording(false)) {
-        plotRecording_ = std::move(recording);
+// Chosen while recording, the entry stops the recording.
+void TForm1::toggleRecording(std::unique_ptr<Recording>& recording, bool readout) {
+    if (recording && recording->status().running) {
+        recording->stop();
+    } else if (auto started = startRecording(readout)) {
+        recording = std::move(started);
     }
     showRecordings();
 }
 
+void TForm1::RecordPlotClick() {
+    toggleRecording(plotRecording_, false);
+}
+
 void TForm1::RecordReadoutClick() {
-    if (readoutRecording_ && readoutRecording_->status().running) {
-        readoutRecording_->stop();
-    } else if (auto recording = startRecording(true)) {
-        readoutRecording_ = std::move(recording);
-    }
-    showRecordings();
+    toggleRecording(readoutRecording_, true);
 }
 
 void TForm1::stopRecordings() {

@@ -341,6 +341,7 @@ class TForm1 : public QMainWindow {
     void recordReadoutTick();
     void showRecordings();
     std::unique_ptr<Recording> startRecording(bool readout);
+    void toggleRecording(std::unique_ptr<Recording>& recording, bool readout);
 
     // form_plot.cpp: the sweeps of an opened recording, the one shown.
     void showOpenedSweep(std::size_t index);

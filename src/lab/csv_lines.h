@@ -25,6 +25,19 @@ class CsvLines {
     std::string_view next();
     // Raises SamplesFileError: "<file>", line <n>: <what>
     [[noreturn]] void fail(const std::string& what) const;
+    // Hands each line after the current one to `read`; an empty line is refused, but for an
+    // empty last line (the line end of the one before it).
+    template <typename Read>
+    void readRows(Read&& read) {
+        while (!atEnd()) {
+            const std::string_view line = next();
+            if (line.empty()) {
+                if (atEnd()) return;
+                fail("an empty line among the samples");
+            }
+            read(line);
+        }
+    }
 
   private:
     std::string_view text_;

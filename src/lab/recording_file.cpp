@@ -138,14 +138,7 @@ std::vector<RecordedSweep> ParseRecordingCsv(std::string_view text, const std::s
     if (!IsRecordingHeader(header))
         lines.fail("the header " + Quoted(header.substr(0, 80)) + " is not one a recording has");
     SweepReader reader(TraceColumns(header), lines);
-    while (!lines.atEnd()) {
-        const std::string_view line = lines.next();
-        if (line.empty()) {
-            if (lines.atEnd()) break;
-            lines.fail("an empty line among the samples");
-        }
-        reader.readRow(line);
-    }
+    lines.readRows([&reader](std::string_view line) { reader.readRow(line); });
     std::vector<RecordedSweep> sweeps = std::move(reader).sweeps();
     if (sweeps.empty()) lines.fail("the recording holds no sweep");
     return sweeps;

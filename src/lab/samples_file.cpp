@@ -92,14 +92,7 @@ SampleRecord ParseSamplesCsv(std::string_view text, const std::string& fileName)
                    " is not one that \"Save samples...\" writes");
     SampleRecord record = EmptyRecordOf(*modeRow);
     RowReader rows(*modeRow, record, lines);
-    while (!lines.atEnd()) {
-        const std::string_view line = lines.next();
-        if (line.empty()) {
-            if (lines.atEnd()) break;
-            lines.fail("an empty line among the samples");
-        }
-        rows.readRow(line);
-    }
+    lines.readRows([&rows](std::string_view line) { rows.readRow(line); });
     return record;
 }
 
