@@ -52,7 +52,8 @@ std::optional<double> Millis(std::string_view field) {
     double value = 0;
     const auto [end, error] =
         std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != field.data() + field.size() || !(value >= 0))
+    if (error != std::errc() || end != field.data() + field.size() || !(value >= 0) ||
+        value > kMaxMillis)
         return std::nullopt;
     return value;
 }

@@ -48,7 +48,10 @@ class CsvLines {
 
 std::vector<std::string_view> Fields(std::string_view line);
 std::optional<int> WholeNumber(std::string_view field);
-// A time in milliseconds: digits with an optional fraction, not negative.
+// A time in milliseconds: digits with an optional fraction, not negative, and not beyond
+// kMaxMillis (some 30,000 years: a time no sweep or recording has, whose three decimals and
+// microseconds would no longer fit the writers' numbers).
+inline constexpr double kMaxMillis = 1e15;
 std::optional<double> Millis(std::string_view field);
 
 // The bytes of the file at `path`; raises SamplesFileError when it cannot be read or holds

@@ -156,7 +156,12 @@ std::vector<RecordedSweep> ReadSweepsFile(const std::string& path) {
 }
 
 PlayedColumn ReadPlayedColumn(const std::string& path, std::string_view column) {
-    const std::string text = ReadCappedFile(path, kMaxRecordingFileBytes, "recording");
+    return ParsePlayedColumn(ReadCappedFile(path, kMaxRecordingFileBytes, "recording"), path,
+                             column);
+}
+
+PlayedColumn ParsePlayedColumn(std::string_view text, const std::string& path,
+                               std::string_view column) {
     CsvLines lines(text, path);
     const std::vector<std::string_view> columns = Fields(lines.next());
     const std::size_t wanted = ColumnIndex(columns, column);

@@ -46,5 +46,8 @@ struct PlayedColumn {
 // "Time (ms)" or a recording's "Elapsed (ms)". Rows whose time is not a microsecond after
 // the one before (samples taken faster than that) are passed over.
 PlayedColumn ReadPlayedColumn(const std::string& path, std::string_view column);
+// The same from `text`, which came from the file `fileName` (for the messages).
+PlayedColumn ParsePlayedColumn(std::string_view text, const std::string& fileName,
+                               std::string_view column);
 
 }  // namespace lab

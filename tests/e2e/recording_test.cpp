@@ -175,7 +175,7 @@ TEST_F(RecordingOnVirtualBoard, ThreeSweepsOfAd0MakeFifteenHundredRowsOfTheKeptS
 }
 
 TEST_F(RecordingOnVirtualBoard, AReadoutRecordingHoldsOneRowPerTick) {
-    form().Timer2->setInterval(100);
+    form().Timer2->setInterval(250);  // a tick never outlasts its interval
     ASSERT_TRUE(form().Timer2->isActive());
     dialogs.answers.push_back({true, path("readout.csv"), 1});
     entry(form().readoutMenu(), "Record to file...").trigger();

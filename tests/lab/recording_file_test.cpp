@@ -96,6 +96,10 @@ TEST(RecordingFile, WhatIsNoRecordingOfSweepsIsRefusedWithItsLine) {
         {kHeader + "x,1.000,AD0\r\n", "\"rec.csv\", line 2: 3 columns where the header has 5"},
         {kHeader + "x,soon,AD0,0,5\r\n",
          "\"rec.csv\", line 2: \"soon\" in column \"Elapsed (ms)\" is not a time in ms"},
+        // Far beyond any recording: written again with three decimals it would not fit.
+        {kHeader + "x," + std::string(70, '5') + ",AD0,0,5\r\n",
+         "\"rec.csv\", line 2: \"" + std::string(70, '5') +
+             "\" in column \"Elapsed (ms)\" is not a time in ms"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Message(c.text), c.message) << c.text;
