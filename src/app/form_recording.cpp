@@ -83,11 +83,13 @@ std::unique_ptr<Recording> TForm1::startRecording(bool readout) {
     return recording;
 }
 
-// Chosen while recording, the entry stops the recording.
+// Chosen while recording, the entry stops the recording. A stopped recording's last rows go
+// to the disk from its own thread; a sweep never waits for them.
 void TForm1::toggleRecording(std::unique_ptr<Recording>& recording, bool readout) {
     if (recording && recording->status().running) {
-        recording->stop();
+        recording->requestStop();
     } else if (auto started = startRecording(readout)) {
+        if (recording) finishingRecordings_.push_back(std::move(recording));
         recording = std::move(started);
     }
     showRecordings();
@@ -102,11 +104,17 @@ void TForm1::RecordReadoutClick() {
 }
 
 void TForm1::stopRecordings() {
-    for (Recording* recording : {plotRecording_.get(), readoutRecording_.get()})
-        if (recording) recording->stop();
-    plotRecording_.reset();
-    readoutRecording_.reset();
+    for (std::unique_ptr<Recording>* recording : {&plotRecording_, &readoutRecording_}) {
+        if (!*recording) continue;
+        (*recording)->requestStop();
+        finishingRecordings_.push_back(std::move(*recording));
+    }
     showRecordings();
+}
+
+void TForm1::finishRecordings() {
+    stopRecordings();
+    finishingRecordings_.clear();  // each waits for its thread
 }
 
 void TForm1::recordSweep() {
@@ -160,8 +168,14 @@ void TForm1::showRecordings() {
         QPoint(ui::ScaledPixels(frame.left + frame.width - kIndicatorInset, scale_),
                ui::ScaledPixels(frame.top + kIndicatorInset, scale_)));
     recordingIndicator_->setVisible(!lines.isEmpty());
-    if (anyRunning && !recordingRefresh_->isActive()) recordingRefresh_->start();
-    if (!anyRunning) recordingRefresh_->stop();
+    std::erase_if(finishingRecordings_, [](const std::unique_ptr<Recording>& recording) {
+        return recording->finished();
+    });
+    const bool stillWriting = (plotRecording_ && !plotRecording_->finished()) ||
+                              (readoutRecording_ && !readoutRecording_->finished());
+    const bool busy = anyRunning || stillWriting || !finishingRecordings_.empty();
+    if (busy && !recordingRefresh_->isActive()) recordingRefresh_->start();
+    if (!busy) recordingRefresh_->stop();
 }
 
 }  // namespace app

@@ -49,7 +49,7 @@ void Recording::startReadoutFile() {
 }
 
 void Recording::addSweep(const lab::SampleRecord& record, double firstMillis) {
-    if (ownFailure_ || record.rows.empty() || firstMillis < startMillis_) return;
+    if (stopRequested_ || ownFailure_ || record.rows.empty() || firstMillis < startMillis_) return;
     if (!writer_) {
         try {
             startFile(record);
@@ -69,7 +69,7 @@ void Recording::addSweep(const lab::SampleRecord& record, double firstMillis) {
 }
 
 void Recording::addReadout(std::span<const int> values, double nowMillis) {
-    if (ownFailure_ || !writer_) return;
+    if (stopRequested_ || ownFailure_ || !writer_) return;
     writer_->add(lab::RecordingRow(isoTimeAt(nowMillis), nowMillis - startMillis_, mode_,
                                    static_cast<int>(ticks_++), values));
 }
@@ -87,6 +87,7 @@ void Recording::endWith(std::string message) {
 files::RecordingStatus Recording::status() const {
     files::RecordingStatus status = writer_ ? writer_->status() : files::RecordingStatus{};
     if (!writer_ && !ownFailure_) status.running = true;  // waits for its first sweep
+    if (stopRequested_) status.running = false;
     if (ownFailure_) {
         status.failure = ownFailure_;
         status.running = false;
@@ -98,7 +99,17 @@ std::optional<std::string> Recording::failure() const {
     return status().failure;
 }
 
+void Recording::requestStop() {
+    stopRequested_ = true;
+    if (writer_) writer_->requestStop();
+}
+
+bool Recording::finished() const {
+    return !writer_ || !writer_->status().running;
+}
+
 void Recording::stop() {
+    stopRequested_ = true;
     if (writer_) writer_->stop();
 }
 

@@ -38,9 +38,15 @@ class Recording {
     // A readout tick read `values` (in the order of the exchange) at `nowMillis`.
     void addReadout(std::span<const int> values, double nowMillis);
 
+    // While a stop's rows are still being written, it no longer counts as running.
     files::RecordingStatus status() const;
     // Why the recording ended by itself, if it did.
     std::optional<std::string> failure() const;
+    // Ends the recording without waiting for the disk: its thread writes what waits and
+    // flushes; finished() tells when it has.
+    void requestStop();
+    bool finished() const;
+    // Ends it and waits until every row is in the file.
     void stop();
     const std::string& path() const { return path_; }
 
@@ -57,6 +63,7 @@ class Recording {
     std::string mode_;  // of the sweeps in the file
     long long ticks_ = 0;
     std::optional<std::string> ownFailure_;
+    bool stopRequested_ = false;
 };
 
 }  // namespace app

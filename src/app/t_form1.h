@@ -247,9 +247,9 @@ class TForm1 : public QMainWindow {
     void Button73Click();
     void Button74Click();
     // The plot's right-click menu beyond saving: "Open samples..." shows a file that "Save
-    // samples..." wrote as the kept sweep, "Measurements" switches the strip on and off
-    // (kept in the user's view settings), "Clear cursors" removes them. Home returns a
-    // zoomed view to the fixed one.
+    // samples..." wrote as the kept sweep, or a recording's first sweep, "Measurements" switches
+    // the strip on and off (kept in the user's view settings), "Clear cursors" removes them. Home
+    // returns a zoomed view to the fixed one.
     void OpenSamples(const std::string& path);
     // A recording opened shows one sweep at a time: the next and the one before (PgDn and
     // PgUp, or the menu's "Next sweep" and "Previous sweep"); at either end nothing moves.
@@ -269,6 +269,8 @@ class TForm1 : public QMainWindow {
     void RecordPlotClick();
     void RecordReadoutClick();
     void stopRecordings();
+    // Stops them and waits until each stopped recording's rows are in its file (closing).
+    void finishRecordings();
     QMenu& readoutMenu() { return *readoutMenu_; }
     Recording* plotRecording() { return plotRecording_.get(); }
     Recording* readoutRecording() { return readoutRecording_.get(); }
@@ -396,6 +398,7 @@ class TForm1 : public QMainWindow {
     QLabel* lineTroubleHint_ = nullptr;
     std::unique_ptr<Recording> plotRecording_;
     std::unique_ptr<Recording> readoutRecording_;
+    std::vector<std::unique_ptr<Recording>> finishingRecordings_;  // stopped, still writing
     files::RecordingLimits recordingLimits_;
     QAction* recordPlotItem_ = nullptr;
     QAction* recordReadoutItem_ = nullptr;

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         if (QAction* record = Entry(form.plotMenu().menu(), QStringLiteral("Record to file...")))
             record->trigger();
         saved &= ShootRecording(form, folder, suffix);
-        form.stopRecordings();
+        form.finishRecordings();
 
         form.OpenSamples(plotFile);
         form.NextSweepClick();

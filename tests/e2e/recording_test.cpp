@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,7 @@ TEST_F(RecordingOnVirtualBoard, ThreeSweepsOfAd0MakeFifteenHundredRowsOfTheKeptS
     plotEntry("Stop recording").trigger();
     EXPECT_EQ(plotEntry("Record to file...").text(), "Record to file...");
     EXPECT_FALSE(indicator().isVisible());
+    form().finishRecordings();  // the last rows written
 
     const std::string text = FileText(path("three.csv"));
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), "Clock time,Elapsed (ms),Mode,Index,AD0\r\n");
@@ -186,6 +188,7 @@ TEST_F(RecordingOnVirtualBoard, AReadoutRecordingHoldsOneRowPerTick) {
     ASSERT_TRUE(RunUntil([&] { return ticks >= 8; }, 10000));
     QObject::disconnect(counting);
     entry(form().readoutMenu(), "Stop recording").trigger();
+    form().finishRecordings();
     const std::string text = FileText(path("readout.csv"));
     std::vector<std::string> lines;
     std::istringstream stream(text);
@@ -296,8 +299,13 @@ TEST_F(RecordingOnVirtualBoard, AWriterStalledOnPurposeShowsTheRowsDropped) {
     EXPECT_GT(counted, 0);
     EXPECT_TRUE(indicator().text().contains(QLocale::system().toString(counted) + " rows dropped"))
         << indicator().text().toStdString();
-    ::close(reader);  // the writer's blocked write now fails, and the recording can stop
+    // Stopping never waits for the disk: the writer is still stuck in its write.
     plotEntry("Stop recording").trigger();
+    EXPECT_EQ(plotEntry("Record to file...").text(), "Record to file...");
+    EXPECT_TRUE(indicator().text().contains("rows dropped")) << "the user is still told";
+    EXPECT_FALSE(form().plotRecording()->finished());
+    ::close(reader);  // the blocked write now fails, and the writer's thread ends
+    EXPECT_TRUE(RunUntil([this] { return form().plotRecording()->finished(); }, 5000));
 }
 
 TEST_F(RecordingOnVirtualBoard, LeavingTheLabPanelOrClosingTheWindowStopsTheRecording) {
@@ -309,6 +317,13 @@ TEST_F(RecordingOnVirtualBoard, LeavingTheLabPanelOrClosingTheWindowStopsTheReco
     EXPECT_EQ(form().plotRecording(), nullptr);
     EXPECT_EQ(form().readoutRecording(), nullptr);
     EXPECT_FALSE(indicator().isVisible());
+    // The recorder's thread writes the last rows meanwhile; nothing else is asked for.
+    EXPECT_TRUE(RunUntil(
+        [this] {
+            const std::string text = FileText(path("plot.csv"));
+            return std::count(text.begin(), text.end(), '\n') == 1 + kSweepSamples;
+        },
+        5000));
     ExpectValidToItsLastRow(FileText(path("plot.csv")), "plot.csv");
     EXPECT_EQ(lab::ParseRecordingCsv(FileText(path("plot.csv")), "plot.csv").size(), 1U);
 
@@ -325,6 +340,7 @@ TEST_F(RecordingOnVirtualBoard, AnOpenedRecordingShowsOneSweepAtATime) {
     const std::vector<std::vector<int>> kept =
         runAd0([](std::size_t sweeps) { return sweeps < 3; });
     plotEntry("Stop recording").trigger();
+    form().finishRecordings();
     ASSERT_EQ(kept.size(), 3U);
     dialogs.answers.push_back({true, path("three.csv"), 1});
     plotEntry("Open samples...").trigger();
@@ -397,6 +413,7 @@ TEST_F(RecordingOnVirtualBoard, ARecordedSinePlayedByTheBoardMeasuresTheSameFreq
         recordPlotInto(path("sine.csv"));
         QTest::mouseClick(form().Button70, Qt::LeftButton);
         plotEntry("Stop recording").trigger();
+        form().finishRecordings();
         recorded = lab::ReadSweepsFile(path("sine.csv"));
         if (!OnTime(recorded.front().record.rows, 3 * kSampleMillis)) recorded.clear();
     }
