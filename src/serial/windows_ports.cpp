@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "serial/windows_ports.h"
 
-#include <setupapi.h>
 #include <windows.h>
+// after windows.h, whose types it builds on
+#include <setupapi.h>
 
 #include <algorithm>
 #include <cctype>
