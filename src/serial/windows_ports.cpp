@@ -152,10 +152,11 @@ std::optional<UsbIdentity> UsbIdentityOfIds(const std::string& hardwareId,
     usb.productId = Lowercase(IdField(hardwareId, "PID", 4));
     usb.interfaceNumber = IdField(hardwareId, "MI", 2);
     if (usb.vendorId.empty() || usb.productId.empty()) return std::nullopt;
-    // The last part of the instance id is the device's serial number, unless Windows made one
-    // up (its own ids hold '&').
+    // The last part of a USB instance id is the device's serial number, unless Windows made
+    // one up (its own ids hold '&').
     const std::size_t slash = instanceId.rfind('\\');
-    if (slash != std::string::npos && instanceId.find('&', slash) == std::string::npos)
+    if (instanceId.starts_with("USB\\") && slash != std::string::npos &&
+        instanceId.find('&', slash) == std::string::npos)
         usb.serialNumber = CleanedDeviceText(instanceId.substr(slash + 1));
     return usb;
 }

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Win32 back end on a real COM port, with the virtual board (kestrum-board, run by
+// with_board_on_com.sh) at its far end: the port opens raw at 1,000,000 baud, the board's
+// answers arrive byte for byte, the read time-out holds from both sides, the waiting count
+// and purge see what arrived, and ReadNumber reads the board's numbers. The port is named by
+// $KESTRUM_COM_PORT (COM5 in CI). Under wine the far end is a pseudo-terminal, so a hang-up
+// and the line's speed are Linux's, not Windows': those are tested on Linux only.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "serial/port.h"
+#include "serial/read_number.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+std::string ComPortSettings() {
+    const char* port = std::getenv("KESTRUM_COM_PORT");
+    return std::string(port != nullptr ? port : "COM5") + ":1000000,N,8,1";
+}
+
+double MillisSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// What arrives within the read time-out, byte after byte, up to `count` bytes.
+std::string ReadBytes(std::size_t count) {
+    std::string bytes;
+    while (bytes.size() < count) {
+        const int b = serial::PortReadByte();
+        if (b < 0) break;
+        bytes += static_cast<char>(b);
+    }
+    return bytes;
+}
+
+class ComPort : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(serial::PortOpen(ComPortSettings()), 1);
+        serial::PortPurge();
+    }
+    void TearDown() override { serial::PortClose(); }
+};
+
+TEST_F(ComPort, TheBoardsAnswersArriveByteForByteWithTheirCrAndLf) {
+    struct Exchange {
+        const char* sent;
+        const char* answer;
+    };
+    const Exchange exchanges[] = {
+        {"R17\rA", "17\r\n"},
+        {"T-1\rC", "255\r\n"},
+        {"U9\rD", "9\r\n"},
+        {"R0\rS13\rAB", "0\r\n13\r\n"},
+    };
+    for (const Exchange& e : exchanges) {
+        SCOPED_TRACE(e.sent);
+        ASSERT_TRUE(serial::PortWriteText(e.sent));
+        EXPECT_EQ(ReadBytes(std::string(e.answer).size()), e.answer);
+    }
+    EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Open);
+}
+
+TEST_F(ComPort, AReadWithNothingComingEndsAfterItsTimeOut) {
+    struct Case {
+        int constant;
+        double atLeast;
+        double atMost;
+    };
+    for (const Case c : {Case{300, 290, 1500}, Case{40, 35, 800}}) {
+        SCOPED_TRACE(c.constant);
+        ASSERT_TRUE(serial::PortSetTimeouts(c.constant));
+        const auto start = Clock::now();
+        EXPECT_EQ(serial::PortReadByte(), -1);
+        const double took = MillisSince(start);
+        EXPECT_GE(took, c.atLeast);
+        EXPECT_LE(took, c.atMost);
+    }
+}
+
+// A byte that is there ends the read at once, long before the time-out would.
+TEST_F(ComPort, AnAnswerEndsTheReadAsSoonAsItIsThere) {
+    ASSERT_TRUE(serial::PortSetTimeouts(2000));
+    ASSERT_TRUE(serial::PortWriteText("R5\r"));
+    for (int i = 0; i < 20; ++i) {
+        const auto start = Clock::now();
+        ASSERT_TRUE(serial::PortWriteText("A"));
+        EXPECT_EQ(ReadBytes(3), "5\r\n");
+        EXPECT_LT(MillisSince(start), 500);
+    }
+}
+
+TEST_F(ComPort, TheWaitingCountSeesTheAnswersAndPurgeDropsThem) {
+    ASSERT_TRUE(serial::PortWriteText("R5\rAAAA"));
+    const auto start = Clock::now();
+    while (serial::PortBytesWaiting() < 12 && MillisSince(start) < 3000)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(serial::PortBytesWaiting(), 12u);
+    EXPECT_EQ(ReadBytes(3), "5\r\n");
+    EXPECT_EQ(serial::PortBytesWaiting(), 9u);
+    serial::PortPurge();
+    EXPECT_EQ(serial::PortBytesWaiting(), 0u);
+    ASSERT_TRUE(serial::PortSetTimeouts(40));
+    EXPECT_EQ(serial::PortReadByte(), -1);
+}
+
+TEST_F(ComPort, ReadNumberReadsTheBoardsNumbers) {
+    for (const int value : {0, 7, 200, 255}) {
+        ASSERT_TRUE(serial::PortWriteText("R" + std::to_string(value) + "\rA"));
+        EXPECT_EQ(serial::ReadNumber(), value);
+        EXPECT_EQ(serial::PortReadByte(), '\n');
+    }
+}
+
+}  // namespace
