@@ -42,7 +42,9 @@ timeout 60 "$wine" reg add 'HKLM\Software\Wine\Ports' /v COM5 /t REG_SZ /d "$KES
 # The port mapping is read when the server starts: a fresh one, kept running for the tests.
 timeout 30 wineserver -k >/dev/null 2>&1 || true
 timeout 30 wineserver -w >/dev/null 2>&1 || true
-wineserver -p
+# Wine's own processes start here, on no pipe of the tests, and stay up: each test program
+# then starts in about a tenth of a second.
+wineserver -p >/dev/null 2>&1
 timeout 60 "$wine" "$cross/tests/windows/editor_tests.exe" --gtest_list_tests >/dev/null 2>&1
 say "wine prefix"
 
@@ -53,3 +55,7 @@ cmake -S "$root" -B "$build" -DKESTRUM_WINDOWS_CLI="$cross/src/cli/kestrum-cli.e
 cmake --build "$build" --parallel "$(nproc)" --target cli_windows_test
 timeout 300 "$build/tests/cli/cli_windows_test" --gtest_brief=1
 say "kestrum-cli.exe beside kestrum-cli"
+
+timeout 300 "$root/tests/windows/with_board_on_com.sh" "$build/src/board/kestrum-board" \
+  "$wine" "$cross/bench/windows/windows_exchange_bench.exe"
+say "exchange bench under wine"
