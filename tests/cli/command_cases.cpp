@@ -95,6 +95,22 @@ std::vector<int> Numbers(const std::string& text) {
     return numbers;
 }
 
+std::vector<std::string> SimCounterArguments() {
+    return {
+        "--port",    "SIM",       "run", std::string(KESTRUM_SOURCE_DIR) + "/examples/counter.pbas",
+        "--monitor", "--seconds", "3"};
+}
+
+std::string CountingProblem(const std::string& out) {
+    const std::vector<int> counted = Numbers(out);
+    if (counted.size() < 10) return "only " + std::to_string(counted.size()) + " numbers";
+    if (Lines(out).size() != counted.size()) return "lines that are no numbers";
+    for (std::size_t i = 1; i < counted.size(); ++i)
+        if (counted[i] != counted[i - 1] + 1)
+            return "a gap after " + std::to_string(counted[i - 1]);
+    return "";
+}
+
 std::vector<double> StepsOfCsvTimes(const std::string& csv) {
     std::vector<double> times;
     std::istringstream lines(csv);

@@ -41,6 +41,12 @@ double MedianOf(std::vector<double> values);
 std::vector<std::string> Lines(const std::string& text);
 // The numbers among the printed lines, in order.
 std::vector<int> Numbers(const std::string& text);
+// The counter example on the virtual board, with the monitor, for three seconds.
+std::vector<std::string> SimCounterArguments();
+// What is wrong with what that run printed: "" when every line is a number one more than
+// the line before, at least ten of them (ten a second for the two seconds after the
+// download's first second).
+std::string CountingProblem(const std::string& out);
 // The steps between the sample times in "Save samples..." rows ("Time (ms),Index,...").
 std::vector<double> StepsOfCsvTimes(const std::string& csv);
 

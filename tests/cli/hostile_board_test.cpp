@@ -57,18 +57,10 @@ class BoardLink {
 };
 
 TEST(CliOnTheVirtualBoard, RunWithMonitorPrintsTheCount) {
-    const CliResult result =
-        RunCli({"--port", "SIM", "run", std::string(KESTRUM_SOURCE_DIR) + "/examples/counter.pbas",
-                "--monitor", "--seconds", "3"});
+    const CliResult result = RunCli(SimCounterArguments());
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    const std::vector<int> counted = Numbers(result.out);
-    // Ten a second for the two seconds after the download's first second; each line one
-    // more than the one before.
-    ASSERT_GE(counted.size(), 10u) << result.out;
-    for (std::size_t i = 1; i < counted.size(); ++i)
-        EXPECT_EQ(counted[i], counted[i - 1] + 1) << result.out;
-    EXPECT_EQ(Lines(result.out).size(), counted.size()) << result.out;
+    EXPECT_EQ(CountingProblem(result.out), "") << result.out;
 }
 
 TEST(CliMonitor, GarbageIsPrintedAndAHangUpIsWaitedForUntilTheSameNameIsBack) {

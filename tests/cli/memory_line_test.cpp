@@ -16,27 +16,16 @@
 #include "cli/memory_line_device.h"
 #include "serial/port.h"
 #include "serial/serial_device.h"
+#include "support/port_reading.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using kestrum_testing::MillisSince;
+using kestrum_testing::ReadPortBytes;
 
 constexpr const char* kSim = "SIM:1000000,N,8,1";
-
-double MillisSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-std::string ReadBytes(std::size_t count) {
-    std::string bytes;
-    while (bytes.size() < count) {
-        const int b = serial::PortReadByte();
-        if (b < 0) break;
-        bytes += static_cast<char>(b);
-    }
-    return bytes;
-}
 
 class BoardInMemory : public testing::Test {
   protected:
@@ -57,22 +46,13 @@ class BoardInMemory : public testing::Test {
 };
 
 TEST_F(BoardInMemory, TheBoardAnswersEveryRequestByteForByte) {
-    struct Exchange {
-        const char* sent;
-        const char* answer;
-    };
-    const Exchange exchanges[] = {
+    ASSERT_TRUE(serial::PortWriteText("U9\r"));
+    kestrum_testing::ExpectAnswers({
         {"R17\rA", "17\r\n"},
         {"T-1\rC", "255\r\n"},
         {"K255\rL165\rH", "165\r\n"},
         {"V3\rW2\rABCD", "17\r\n0\r\n255\r\n9\r\n"},
-    };
-    ASSERT_TRUE(serial::PortWriteText("U9\r"));
-    for (const Exchange& e : exchanges) {
-        SCOPED_TRACE(e.sent);
-        ASSERT_TRUE(serial::PortWriteText(e.sent));
-        EXPECT_EQ(ReadBytes(std::string(e.answer).size()), e.answer);
-    }
+    });
 }
 
 TEST_F(BoardInMemory, AReadWithNothingComingEndsAfterItsTimeOutAndAnAnswerAtOnce) {
@@ -83,20 +63,12 @@ TEST_F(BoardInMemory, AReadWithNothingComingEndsAfterItsTimeOutAndAnAnswerAtOnce
     ASSERT_TRUE(serial::PortSetTimeouts(2000));
     const auto answered = Clock::now();
     ASSERT_TRUE(serial::PortWriteText("R4\rA"));
-    EXPECT_EQ(ReadBytes(3), "4\r\n");
+    EXPECT_EQ(ReadPortBytes(3), "4\r\n");
     EXPECT_LT(MillisSince(answered), 500);
 }
 
 TEST_F(BoardInMemory, TheWaitingCountSeesTheAnswersAndPurgeDropsThem) {
-    ASSERT_TRUE(serial::PortWriteText("R5\rAAAA"));
-    const auto start = Clock::now();
-    while (serial::PortBytesWaiting() < 12 && MillisSince(start) < 3000)
-        std::this_thread::sleep_for(2ms);
-    EXPECT_EQ(serial::PortBytesWaiting(), 12u);
-    EXPECT_EQ(ReadBytes(3), "5\r\n");
-    EXPECT_EQ(serial::PortBytesWaiting(), 9u);
-    serial::PortPurge();
-    EXPECT_EQ(serial::PortBytesWaiting(), 0u);
+    kestrum_testing::ExpectWaitingCountAndPurge();
 }
 
 TEST_F(BoardInMemory, OneHolderAtATimeAndTheLineIsFreeAgainOnceClosed) {

@@ -149,16 +149,10 @@ TEST_F(WindowsCliBesideLinux, SampleAsksOnTheSameSchedule) {
 }
 
 TEST_F(WindowsCliBesideLinux, SimRunsTheCounterOnTheBoardInMemory) {
-    const std::vector<std::string> arguments = {
-        "--port",    "SIM",       "run", std::string(KESTRUM_SOURCE_DIR) + "/examples/counter.pbas",
-        "--monitor", "--seconds", "3"};
-    const CliResult result = RunCli(arguments, {}, kWithin, WindowsCli());
+    const CliResult result = RunCli(SimCounterArguments(), {}, kWithin, WindowsCli());
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    const std::vector<int> counted = Numbers(result.out);
-    ASSERT_GE(counted.size(), 10u) << result.out;
-    for (std::size_t i = 1; i < counted.size(); ++i)
-        EXPECT_EQ(counted[i], counted[i - 1] + 1) << result.out;
+    EXPECT_EQ(CountingProblem(result.out), "") << result.out;
 }
 
 TEST_F(WindowsCliBesideLinux, PortsListsTheComPortFromTheRegistry) {

@@ -15,30 +15,18 @@
 
 #include "serial/port.h"
 #include "serial/read_number.h"
+#include "support/port_reading.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using kestrum_testing::MillisSince;
+using kestrum_testing::ReadPortBytes;
 
 std::string ComPortSettings() {
     const char* port = std::getenv("KESTRUM_COM_PORT");
     return std::string(port != nullptr ? port : "COM5") + ":1000000,N,8,1";
-}
-
-double MillisSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// What arrives within the read time-out, byte after byte, up to `count` bytes.
-std::string ReadBytes(std::size_t count) {
-    std::string bytes;
-    while (bytes.size() < count) {
-        const int b = serial::PortReadByte();
-        if (b < 0) break;
-        bytes += static_cast<char>(b);
-    }
-    return bytes;
 }
 
 class ComPort : public testing::Test {
@@ -51,21 +39,12 @@ class ComPort : public testing::Test {
 };
 
 TEST_F(ComPort, TheBoardsAnswersArriveByteForByteWithTheirCrAndLf) {
-    struct Exchange {
-        const char* sent;
-        const char* answer;
-    };
-    const Exchange exchanges[] = {
+    kestrum_testing::ExpectAnswers({
         {"R17\rA", "17\r\n"},
         {"T-1\rC", "255\r\n"},
         {"U9\rD", "9\r\n"},
         {"R0\rS13\rAB", "0\r\n13\r\n"},
-    };
-    for (const Exchange& e : exchanges) {
-        SCOPED_TRACE(e.sent);
-        ASSERT_TRUE(serial::PortWriteText(e.sent));
-        EXPECT_EQ(ReadBytes(std::string(e.answer).size()), e.answer);
-    }
+    });
     EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Open);
 }
 
@@ -93,21 +72,13 @@ TEST_F(ComPort, AnAnswerEndsTheReadAsSoonAsItIsThere) {
     for (int i = 0; i < 20; ++i) {
         const auto start = Clock::now();
         ASSERT_TRUE(serial::PortWriteText("A"));
-        EXPECT_EQ(ReadBytes(3), "5\r\n");
+        EXPECT_EQ(ReadPortBytes(3), "5\r\n");
         EXPECT_LT(MillisSince(start), 500);
     }
 }
 
 TEST_F(ComPort, TheWaitingCountSeesTheAnswersAndPurgeDropsThem) {
-    ASSERT_TRUE(serial::PortWriteText("R5\rAAAA"));
-    const auto start = Clock::now();
-    while (serial::PortBytesWaiting() < 12 && MillisSince(start) < 3000)
-        std::this_thread::sleep_for(5ms);
-    EXPECT_EQ(serial::PortBytesWaiting(), 12u);
-    EXPECT_EQ(ReadBytes(3), "5\r\n");
-    EXPECT_EQ(serial::PortBytesWaiting(), 9u);
-    serial::PortPurge();
-    EXPECT_EQ(serial::PortBytesWaiting(), 0u);
+    kestrum_testing::ExpectWaitingCountAndPurge();
     ASSERT_TRUE(serial::PortSetTimeouts(40));
     EXPECT_EQ(serial::PortReadByte(), -1);
 }
