@@ -40,6 +40,11 @@ std::optional<std::string> DevicePathOf(std::string_view name,
     return std::string(kDeviceFolder) + std::string(name);
 }
 
+bool DeviceStandsAt(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
 std::string WhyNoDevicePath(std::string_view name) {
     if (name.empty()) return "No port given: choose one in the port box or type its name";
     if (ComNumberOf(name)) return "no such serial port on this machine (kestrum-ports lists them)";

@@ -3,7 +3,9 @@
 // that COM port; any other plain name is a device of the Win32 device namespace ("CNCA0"
 // opens \\.\CNCA0); SIM is the virtual board. A name holding a slash, a backslash or ".."
 // anywhere but in the leading "\\.\" is refused, so a typed name cannot reach a file.
+#include <windows.h>
 #include "serial/port_name_parts.h"
+
 #include "serial/port_names.h"
 #include "serial/windows_ports.h"
 
@@ -30,6 +32,16 @@ std::optional<std::string> DevicePathOf(std::string_view name) {
 
 std::optional<std::string> DevicePathOf(std::string_view name, const std::filesystem::path&) {
     return DevicePathOf(name);
+}
+
+// A COM port or device is no file: the system's list of device names knows it while it is
+// plugged in.
+bool DeviceStandsAt(const std::string& path) {
+    std::string_view name = path;
+    if (name.starts_with(kDeviceNamespace)) name.remove_prefix(kDeviceNamespace.size());
+    const std::string device(name);
+    char target[1024];
+    return QueryDosDeviceA(device.c_str(), target, sizeof target) != 0;
 }
 
 std::string WhyNoDevicePath(std::string_view name) {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "serial/port.h"
+#include "serial/port_names.h"
 #include "serial/read_number.h"
 #include "support/port_reading.h"
 
@@ -89,6 +90,13 @@ TEST_F(ComPort, ReadNumberReadsTheBoardsNumbers) {
         EXPECT_EQ(serial::ReadNumber(), value);
         EXPECT_EQ(serial::PortReadByte(), '\n');
     }
+}
+
+// What a reconnecting command asks while its port is lost: whether the name stands again.
+TEST(ComPortName, StandsWhileTheSystemKnowsThePort) {
+    const std::string port = serial::DeviceNameOf(ComPortSettings());
+    EXPECT_TRUE(serial::DeviceStandsAt(*serial::DevicePathOf(port)));
+    EXPECT_FALSE(serial::DeviceStandsAt(*serial::DevicePathOf("COM77")));
 }
 
 }  // namespace
