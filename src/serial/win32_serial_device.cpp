@@ -172,11 +172,11 @@ bool Win32SerialDevice::write(std::string_view bytes) {
             noteFailure();
             return false;
         }
-        if (written == 0) {
-            lastError_ = ETIMEDOUT;  // the write timeout ran out
+        sent += written;
+        if (written < chunk) {
+            lastError_ = ETIMEDOUT;  // the write timeout ran out with bytes still to go
             return false;
         }
-        sent += written;
     }
     return true;
 }
