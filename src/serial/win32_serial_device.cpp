@@ -39,7 +39,8 @@ DCB EmptyLineState() {
     return line;
 }
 
-// 1,000,000 baud, 8N1, raw bytes, no flow control, DTR and RTS off.
+// 1,000,000 baud, 8N1, raw bytes, no flow control of any kind, DTR and RTS off, no byte
+// replaced or dropped, no abort on a line error.
 void MakeRawLine(DCB& line) {
     line.BaudRate = kLineBaudRate;
     line.ByteSize = 8;
@@ -52,7 +53,7 @@ void MakeRawLine(DCB& line) {
     line.fDtrControl = DTR_CONTROL_DISABLE;
     line.fRtsControl = RTS_CONTROL_DISABLE;
     line.fDsrSensitivity = FALSE;
-    line.fTXContinueOnXoff = TRUE;
+    line.fTXContinueOnXoff = FALSE;
     line.fOutX = FALSE;
     line.fInX = FALSE;
     line.fErrorChar = FALSE;
@@ -218,7 +219,9 @@ std::optional<unsigned long> Win32SerialDevice::queuedBytes() {
 
 void Win32SerialDevice::purge() {
     if (vanished_) return;
-    PurgeComm(Handle(handle_), PURGE_TXABORT | PURGE_TXCLEAR | PURGE_RXABORT | PURGE_RXCLEAR);
+    // The output queue, then the input queue; nothing waits in a call to be aborted.
+    PurgeComm(Handle(handle_), PURGE_TXCLEAR);
+    PurgeComm(Handle(handle_), PURGE_RXCLEAR);
     begin_ = end_ = 0;
 }
 
