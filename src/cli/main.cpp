@@ -15,6 +15,7 @@
 #include "editor/editing.h"
 #include "editor/number_notation.h"
 #include "serial/clock.h"
+#include "serial/sleep_precision.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ void Report(const std::string& message) {
 
 int main(int argc, char** argv) {
     serial::ClockReset();
+    serial::AskForFineSleeps();
     cli::CatchStopSignals();
     cli::KeepOutputBytesAsWritten();
     try {
