@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/board_server.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <random>
 #include <utility>
+
+#include "board/thread_signals.h"
 
 namespace board {
 
@@ -26,28 +22,6 @@ unsigned PatternFor(const BoardOptions& options) {
 
 LineFaults FaultsOf(const BoardOptions& options) {
     return {options.silent, options.garbagePerSecond, PatternFor(options)};
-}
-
-// Signals sent to the process are left to the threads that expect them: the board's thread
-// is started with every signal blocked, and the starting thread keeps its own mask.
-class SignalsBlockedForNewThreads {
-  public:
-    SignalsBlockedForNewThreads() {
-        sigset_t all;
-        ::sigfillset(&all);
-        ::pthread_sigmask(SIG_SETMASK, &all, &saved_);
-    }
-    ~SignalsBlockedForNewThreads() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
-    SignalsBlockedForNewThreads(const SignalsBlockedForNewThreads&) = delete;
-    SignalsBlockedForNewThreads& operator=(const SignalsBlockedForNewThreads&) = delete;
-
-  private:
-    sigset_t saved_{};
-};
-
-bool HungUp(int fd) {
-    pollfd probe{fd, POLLIN, 0};
-    return ::poll(&probe, 1, 0) > 0 && (probe.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 }  // namespace
@@ -66,21 +40,15 @@ BoardServer::~BoardServer() {
 
 std::string BoardServer::start() {
     if (thread_.joinable()) return slavePath_;
-    std::optional<PseudoTerminal> pty = PseudoTerminal::open();
-    return pty ? start(std::move(*pty)) : std::string{};
+    std::unique_ptr<BoardLine> line = OpenPseudoTerminalLine();
+    return line ? start(std::move(line)) : std::string{};
 }
 
-std::string BoardServer::start(PseudoTerminal pty) {
+std::string BoardServer::start(std::unique_ptr<BoardLine> line) {
     if (thread_.joinable()) return slavePath_;
-    pty_ = std::move(pty);
-    std::array<int, 2> pipeEnds{-1, -1};
-    if (::pipe2(pipeEnds.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
-        pty_.reset();
-        return {};
-    }
-    wakeRead_ = pipeEnds[0];
-    wakeWrite_ = pipeEnds[1];
-    slavePath_ = pty_->slavePath();
+    if (!line) return {};
+    line_ = std::move(line);
+    slavePath_ = line_->hostName();
     Micros now = clock_.now();
     if (options_.hangupAfterSeconds > 0) {
         hangupAt_ = now + std::llround(options_.hangupAfterSeconds * kMicrosPerSecond);
@@ -94,21 +62,15 @@ std::string BoardServer::start(PseudoTerminal pty) {
 }
 
 void BoardServer::wake() const {
-    if (wakeWrite_ < 0) return;
-    char byte = 1;
-    [[maybe_unused]] ssize_t n = ::write(wakeWrite_, &byte, 1);
+    if (line_) line_->wake();
 }
 
 void BoardServer::stop() {
     stopRequested_ = true;
     wake();
     if (thread_.joinable()) thread_.join();
-    if (wakeWrite_ >= 0) control_.detach();
-    pty_.reset();
-    for (int* fd : {&wakeRead_, &wakeWrite_}) {
-        if (*fd >= 0) ::close(*fd);
-        *fd = -1;
-    }
+    if (line_) control_.detach();
+    line_.reset();
     running_ = false;
 }
 
@@ -121,7 +83,7 @@ void BoardServer::run() {
     } catch (...) {
     }
     // A hang-up closes the line at once; stop() does the same later.
-    pty_->close();
+    line_->close();
     running_ = false;
 }
 
@@ -129,7 +91,7 @@ void BoardServer::serveOnce() {
     Micros now = clock_.now();
     waitForWork(now);
     now = clock_.now();
-    drainWakePipe();
+    line_->drainWakes();
     applyCommands(now);
     readFromHost(now);
     core_.advance(now);
@@ -164,26 +126,11 @@ int BoardServer::timeoutMillis(Micros now) const {
 // looked at again every few milliseconds instead of being polled.
 void BoardServer::waitForWork(Micros now) {
     int timeout = timeoutMillis(now);
-    std::array<pollfd, 2> fds{};
-    fds[0] = {wakeRead_, POLLIN, 0};
-    nfds_t count = 1;
-    if (connected_) {
-        auto events = static_cast<short>(POLLIN | (writeBlocked_ ? POLLOUT : 0));
-        fds[1] = {pty_->masterFd(), events, 0};
-        count = 2;
-    } else if (timeout < 0 || timeout > kIdlePollMillis) {
-        timeout = kIdlePollMillis;
-    }
-    ::poll(fds.data(), count, timeout);
+    if (!connected_ && (timeout < 0 || timeout > kIdlePollMillis)) timeout = kIdlePollMillis;
+    line_->waitForWork(timeout, connected_, writeBlocked_);
     bool wasConnected = connected_;
-    connected_ = !HungUp(pty_->masterFd());
+    connected_ = line_->hostHolds();
     if (connected_ && !wasConnected) writeBlocked_ = false;
-}
-
-void BoardServer::drainWakePipe() {
-    std::array<char, 64> bytes{};
-    while (::read(wakeRead_, bytes.data(), bytes.size()) > 0) {
-    }
 }
 
 // What a host sent just before it closed the line is still there to be read.
@@ -191,7 +138,7 @@ void BoardServer::readFromHost(Micros now) {
     std::array<char, 4096> buffer{};
     std::size_t total = 0;
     while (total < kMaxReadPerWake) {
-        ssize_t n = ::read(pty_->masterFd(), buffer.data(), buffer.size());
+        long n = line_->read(buffer.data(), buffer.size());
         if (n <= 0) break;  // EAGAIN: all read; EIO: nobody holds the line
         core_.receive(std::string_view(buffer.data(), static_cast<std::size_t>(n)), now);
         total += static_cast<std::size_t>(n);
@@ -206,9 +153,9 @@ void BoardServer::sendToHost(Micros now) {
         transmitter_.sent(chunk.size());
         return;
     }
-    ssize_t n = ::write(pty_->masterFd(), chunk.data(), chunk.size());
+    long n = line_->write(chunk);
     if (n > 0) transmitter_.sent(static_cast<std::size_t>(n));
-    writeBlocked_ = n < static_cast<ssize_t>(chunk.size()) && (n >= 0 || errno == EAGAIN);
+    writeBlocked_ = n >= 0 && n < static_cast<long>(chunk.size());
 }
 
 }  // namespace board

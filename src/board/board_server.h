@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Runs a BoardCore on its own thread behind a pseudo-terminal: reads what the host sends,
-// runs the program in batches (about a millisecond of instructions, then sleep until the
-// next one is due), and sends the output at the board's pace. It sleeps in poll() and
-// wakes for bytes from the host, a due instruction or byte, a panel's command or request
-// for a snapshot, or stop(). A panel's commands are applied between batches, before the
-// bytes that arrived with them are handled.
+// Runs a BoardCore on its own thread behind its line (a pseudo-terminal, or a line in
+// memory): reads what the host sends, runs the program in batches (about a millisecond of
+// instructions, then sleep until the next one is due), and sends the output at the board's
+// pace. It sleeps on the line and wakes for bytes from the host, a due instruction or byte, a
+// panel's command or request for a snapshot, or stop(). A panel's commands are applied between
+// batches, before the bytes that arrived with them are handled.
 
 #include <atomic>
 #include <memory>
@@ -15,9 +15,9 @@
 
 #include "board/board_control.h"
 #include "board/board_core.h"
+#include "board/board_line.h"
 #include "board/clock.h"
 #include "board/program_store.h"
-#include "board/pseudo_terminal.h"
 #include "board/transmitter.h"
 #include "board/virtual_board.h"
 
@@ -32,7 +32,8 @@ class BoardServer {
     BoardServer& operator=(const BoardServer&) = delete;
 
     std::string start();  // the slave path, or empty when no pseudo-terminal could be made
-    std::string start(PseudoTerminal pty);  // the same on a terminal opened before
+    // The same on a line opened before; its host name ("SIM" for a line in memory).
+    std::string start(std::unique_ptr<BoardLine> line);
     void stop();
     bool running() const { return running_.load(); }
     std::string slavePath() const { return slavePath_; }
@@ -44,7 +45,6 @@ class BoardServer {
     void waitForWork(Micros now);
     void readFromHost(Micros now);
     void sendToHost(Micros now);
-    void drainWakePipe();
     void wake() const;
     void applyCommands(Micros now);
     void publishSnapshot(Micros now);
@@ -56,10 +56,8 @@ class BoardServer {
     BoardControl& control_;
     std::vector<BoardCommand> commands_;
     BoardSnapshot snapshot_;
-    std::optional<PseudoTerminal> pty_;
+    std::unique_ptr<BoardLine> line_;
     std::string slavePath_;
-    int wakeRead_ = -1;
-    int wakeWrite_ = -1;
     bool connected_ = false;     // a host holds the slave open
     bool writeBlocked_ = false;  // the host's input buffer is full
     Micros hangupAt_ = kNever;

@@ -2,13 +2,12 @@
 #include "board/virtual_board.h"
 
 #include <exception>
-#include <optional>
 #include <utility>
 
 #include "board/board_control.h"
 #include "board/board_server.h"
+#include "board/memory_line.h"
 #include "board/program_store.h"
-#include "board/pseudo_terminal.h"
 
 namespace board {
 
@@ -35,12 +34,27 @@ std::string VirtualBoard::start() {
     server_.reset();
     try {
         auto server = std::make_unique<BoardServer>(options_, *store_, *control_);
-        std::unique_ptr<PseudoTerminal> terminal = std::move(nextTerminal_);
-        std::string path = terminal ? server->start(std::move(*terminal)) : server->start();
+        std::unique_ptr<BoardLine> line = std::move(nextLine_);
+        std::string path = line ? server->start(std::move(line)) : server->start();
         if (!path.empty()) server_ = std::move(server);
         return path;
     } catch (const std::exception&) {
         return {};  // no thread could be started
+    }
+}
+
+std::shared_ptr<MemoryLine> VirtualBoard::startInMemory() {
+    if (server_ && server_->running()) return memoryLine_;
+    server_.reset();
+    try {
+        auto line = std::make_shared<MemoryLine>();
+        auto server = std::make_unique<BoardServer>(options_, *store_, *control_);
+        if (server->start(std::make_unique<MemoryBoardLine>(line)).empty()) return nullptr;
+        server_ = std::move(server);
+        memoryLine_ = line;
+        return line;
+    } catch (const std::exception&) {
+        return nullptr;  // no thread could be started
     }
 }
 
@@ -49,8 +63,7 @@ void VirtualBoard::stop() {
 }
 
 void VirtualBoard::unplug() {
-    std::optional<PseudoTerminal> next = PseudoTerminal::open();
-    nextTerminal_ = next ? std::make_unique<PseudoTerminal>(std::move(*next)) : nullptr;
+    nextLine_ = OpenPseudoTerminalLine();
     stop();
 }
 

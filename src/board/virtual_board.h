@@ -32,7 +32,8 @@ struct BoardOptions {
 class BoardControl;
 class BoardServer;
 class ProgramStore;
-class PseudoTerminal;
+class BoardLine;
+class MemoryLine;
 
 class VirtualBoard {
   public:
@@ -47,6 +48,10 @@ class VirtualBoard {
     // stop() it starts a fresh board on a new terminal, which keeps the stored program.
     // Only the thread that owns the object calls its functions.
     std::string start();
+    // The same on a line in memory instead of a pseudo-terminal (how a host in this process
+    // reaches the board on Windows): the line's host end, or nullptr when no thread could be
+    // started. While the board runs, the same line again.
+    std::shared_ptr<MemoryLine> startInMemory();
     // Stops the thread and closes the pseudo-terminal; safe to call more than once.
     void stop();
     // Pulls the plug, as on a USB board: stops the board and closes its terminal, which a
@@ -67,7 +72,8 @@ class VirtualBoard {
     std::unique_ptr<ProgramStore> store_;
     std::unique_ptr<BoardControl> control_;
     std::unique_ptr<BoardServer> server_;
-    std::unique_ptr<PseudoTerminal> nextTerminal_;  // where the board is plugged in again
+    std::unique_ptr<BoardLine> nextLine_;     // where the board is plugged in again
+    std::shared_ptr<MemoryLine> memoryLine_;  // the line in memory it was started on last
 };
 
 }  // namespace board

@@ -3,7 +3,8 @@
 // The link a command talks over: the port chosen (port_choice.h), opened as the window opens
 // it at start-up (DTR for the board, then the start-up queue sizes and timeouts; no board
 // profile is applied, so no byte goes out that the command does not send), and the virtual
-// board behind "SIM", started in this process on first use.
+// board behind "SIM", started in this process on first use: on a pseudo-terminal, or where
+// there are none (Windows) on a line in memory.
 //
 // A port that is lost on the way is waited for as the window waits for it: until a device
 // stands under the same name again (never another one), which is then reopened the same way.
@@ -17,6 +18,9 @@
 
 namespace board {
 class VirtualBoard;
+}
+namespace serial {
+class SerialDevice;
 }
 
 namespace cli {
@@ -45,6 +49,7 @@ class Connection {
 
   private:
     std::string virtualBoardPath();
+    std::unique_ptr<serial::SerialDevice> virtualBoardDevice();
     bool reopen();
 
     ToolOptions options_;

@@ -5,14 +5,17 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "cli/process_setup.h"
 #include "cli/stop_signals.h"
 #include "editor/editing.h"
 #include "editor/number_notation.h"
 #include "serial/clock.h"
+#include "serial/sleep_precision.h"
 
 namespace {
 
@@ -85,9 +88,15 @@ void Report(const std::string& message) {
 
 int main(int argc, char** argv) {
     serial::ClockReset();
+    serial::AskForFineSleeps();
     cli::CatchStopSignals();
+    cli::KeepOutputBytesAsWritten();
     try {
-        return Run(argc, argv);
+        const std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv);
+        std::vector<const char*> pointers;
+        for (const std::string& argument : arguments)
+            pointers.push_back(argument.c_str());
+        return Run(static_cast<int>(pointers.size()), pointers.data());
     } catch (const cli::CliError& error) {
         Report(error.what());
         return error.code();

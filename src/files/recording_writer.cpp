@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/recording_writer.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "files/recording_file.h"
 #include "files/system_error_text.h"
 
 namespace files {
@@ -47,29 +42,17 @@ std::pair<long long, std::size_t> CompleteRowsIn(const Block& block, std::size_t
     return {rows, bytes};
 }
 
-// Why the file at `path` is no longer the one the descriptor writes, or may no longer be
-// written: 0 while all is well.
-int WhyTheFileIsGone(int fd, const std::string& path) {
-    struct stat open {};
-    struct stat named {};
-    if (fstat(fd, &open) != 0) return errno;
-    if (stat(path.c_str(), &named) != 0) return errno;  // the file or its folder removed
-    if (named.st_dev != open.st_dev || named.st_ino != open.st_ino) return ENOENT;
-    if ((named.st_mode & S_IWUSR) == 0) return EACCES;  // made read-only meanwhile
-    return 0;
-}
-
 }  // namespace
 
 RecordingWriter::RecordingWriter(const std::string& path, const std::string& header,
                                  RecordingLimits limits)
     : path_(path), limits_(limits) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw std::runtime_error(FileErrorMessage("Cannot write", path, errno));
+    file_ = std::make_unique<RecordingFile>(path);
     const std::string firstLine = header + kLineEnd;
-    if (!writeAll(firstLine)) {
-        const int error = errno;
-        ::close(fd_);
+    int error = 0;
+    file_->write(firstLine, error);
+    if (error != 0) {
+        file_.reset();
         throw std::runtime_error(FileErrorMessage("Cannot write", path, error));
     }
     status_.bytesWritten = static_cast<long long>(firstLine.size());
@@ -111,20 +94,13 @@ void RecordingWriter::requestStop() {
 void RecordingWriter::stop() {
     requestStop();
     if (thread_.joinable()) thread_.join();
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
+    file_.reset();
 }
 
 // The writer's thread: takes what is queued, writes it, and flushes once a second, until
 // stop() or a failure.
 void RecordingWriter::writeRows() {
-    // A pipe whose reader went away fails the write with EPIPE instead of ending the program.
-    sigset_t pipeSignal;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+    KeepBrokenPipesFromEndingTheProgram();
     Clock::time_point nextFlush = Clock::now() + limits_.flushEvery;
     std::deque<std::string> batch;
     for (;;) {
@@ -150,17 +126,8 @@ void RecordingWriter::writeRows() {
 bool RecordingWriter::writeBatch(std::deque<std::string>& batch) {
     if (batch.empty()) return true;
     const Block block = BlockOf(batch);
-    std::size_t written = 0;
     int error = 0;
-    while (written < block.bytes.size()) {
-        const ssize_t n = ::write(fd_, block.bytes.data() + written, block.bytes.size() - written);
-        if (n > 0) {
-            written += static_cast<std::size_t>(n);
-        } else if (n == 0 || errno != EINTR) {
-            error = n == 0 ? EIO : errno;
-            break;
-        }
-    }
+    const std::size_t written = file_->write(block.bytes, error);
     const auto [rows, bytes] = CompleteRowsIn(block, written);
     long long size = 0;
     {
@@ -170,32 +137,14 @@ bool RecordingWriter::writeBatch(std::deque<std::string>& batch) {
         size = status_.bytesWritten;
     }
     if (error == 0) return true;
-    if (ftruncate(fd_, size) == 0) lseek(fd_, size, SEEK_SET);
+    file_->cutTo(size);
     fail(error);
     return false;
 }
 
-bool RecordingWriter::writeAll(const std::string& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.data() + written, bytes.size() - written);
-        if (n > 0) {
-            written += static_cast<std::size_t>(n);
-        } else if (n == 0 || errno != EINTR) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-    }
-    return true;
-}
-
 // Puts what was written on the disk, and looks whether the file is still there to be written.
 bool RecordingWriter::flushToDisk() {
-    if (fdatasync(fd_) != 0 && errno != EINVAL) {
-        fail(errno);
-        return false;
-    }
-    if (const int error = WhyTheFileIsGone(fd_, path_); error != 0) {
+    if (const int error = file_->flushToDisk(); error != 0) {
         fail(error);
         return false;
     }

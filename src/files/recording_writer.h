@@ -20,6 +20,8 @@
 
 namespace files {
 
+class RecordingFile;
+
 struct RecordingStatus {
     long long rowsWritten = 0;   // complete rows in the file, the header not counted
     long long bytesWritten = 0;  // the file's size, header included
@@ -62,13 +64,12 @@ class RecordingWriter {
   private:
     void writeRows();
     bool writeBatch(std::deque<std::string>& batch);
-    bool writeAll(const std::string& bytes);
     bool flushToDisk();
     void fail(int error);
 
     const std::string path_;
     const RecordingLimits limits_;
-    int fd_ = -1;
+    std::unique_ptr<RecordingFile> file_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::string> queue_;

@@ -17,18 +17,10 @@
 
 #include "files/read_file.h"
 #include "files/system_error_text.h"
+#include "files/write_failure.h"
 
 namespace files {
 namespace {
-
-class WriteFailure {
-  public:
-    explicit WriteFailure(int error) : error_(error) {}
-    int error() const { return error_; }
-
-  private:
-    int error_;
-};
 
 [[noreturn]] void Fail() {
     throw WriteFailure(errno);

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "lab/csv_numbers.h"
+#include "lab/local_time.h"
 
 namespace lab {
 namespace {
@@ -35,12 +36,11 @@ std::string IsoTimeText::operator()(WallClock::time_point when) {
     const auto second = millis >= 0 ? millis / 1000 : (millis - 999) / 1000;
     if (second != cachedSecond_) {
         const std::time_t seconds = static_cast<std::time_t>(second);
-        std::tm local{};
-        localtime_r(&seconds, &local);
+        const LocalTime local = LocalTimeOf(seconds);
         std::array<char, 32> date{};
-        std::strftime(date.data(), date.size(), "%Y-%m-%dT%H:%M:%S", &local);
+        std::strftime(date.data(), date.size(), "%Y-%m-%dT%H:%M:%S", &local.fields);
         date_ = date.data();
-        offset_ = OffsetText(local.tm_gmtoff);
+        offset_ = OffsetText(local.secondsEast);
         cachedSecond_ = second;
     }
     std::array<char, 16> fraction{};

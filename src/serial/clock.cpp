@@ -5,15 +5,12 @@
 #include <chrono>
 #include <thread>
 
+#include "serial/sleep_precision.h"
+
 namespace serial {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A thread put to sleep wakes some tens of microseconds late on an idle machine: the wait
-// sleeps until this long before its end and spins the rest, so it ends on time without
-// keeping a core busy.
-constexpr std::chrono::microseconds kSpinStretch{200};
 
 std::atomic<Clock::rep>& ZeroPoint() {
     static std::atomic<Clock::rep> zero{Clock::now().time_since_epoch().count()};
@@ -34,7 +31,10 @@ double ClockMillis() {
 void WaitMillis(double ms) {
     const double start = ClockMillis();
     const double end = start + ms;
-    const double sleepUntil = end - std::chrono::duration<double, std::milli>(kSpinStretch).count();
+    // It sleeps until shortly before its end and spins the rest (sleep_precision.h), so it
+    // ends on time without keeping a core busy.
+    const double sleepUntil =
+        end - std::chrono::duration<double, std::milli>(SpinStretch()).count();
     if (const double asleep = sleepUntil - ClockMillis(); asleep > 0)
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(asleep));
     while (ClockMillis() < end) {

@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <cerrno>
 #include <utility>
 
-#include "serial/node_group.h"
-
-#include "serial/port_names.h"
-#include "serial/posix_serial_device.h"
 #include "serial/serial_device.h"
 
 namespace serial {
@@ -14,6 +9,11 @@ namespace {
 DeviceOpener& Opener() {
     static DeviceOpener opener;
     return opener;
+}
+
+VirtualBoardDeviceMaker& Maker() {
+    static VirtualBoardDeviceMaker maker;
+    return maker;
 }
 
 }  // namespace
@@ -29,17 +29,18 @@ std::unique_ptr<SerialDevice> OpenDevice(const std::string& name, PortFailure& r
     return opener(name);
 }
 
-std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, PortFailure& report) {
-    const std::optional<std::string> path = DevicePathOf(name);
-    if (!path) {
-        report = PortFailure{.port = name, .error = 0, .words = WhyNoDevicePath(name)};
-        return nullptr;
+void SetVirtualBoardDeviceMaker(VirtualBoardDeviceMaker maker) {
+    Maker() = std::move(maker);
+}
+
+std::unique_ptr<SerialDevice> MakeVirtualBoardDevice() {
+    const VirtualBoardDeviceMaker& maker = Maker();
+    if (!maker) return nullptr;
+    try {
+        return maker();
+    } catch (...) {
+        return nullptr;  // the service never raises, whatever the maker does
     }
-    report = PortFailure{.port = PortWithPath(name, *path), .error = 0, .words = {}};
-    std::unique_ptr<SerialDevice> device = PosixSerialDevice::open(*path, &report.error);
-    // Who may open the port is the node's group's to say: the failure names it.
-    if (!device && report.error == EACCES) report.group = GroupOwningNode(*path);
-    return device;
 }
 
 }  // namespace serial

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <type_traits>
 #include <vector>
 
 namespace serial {
@@ -23,7 +24,9 @@ std::size_t FirstGroupBufferSize() {
 
 }  // namespace
 
-std::string GroupName(gid_t id) {
+static_assert(std::is_same_v<gid_t, GroupId>);
+
+std::string GroupName(GroupId id) {
     std::vector<char> buffer(FirstGroupBufferSize());
     while (buffer.size() <= kLargestGroupBuffer) {
         group entry{};

@@ -5,14 +5,16 @@
 // (getgrgid_r) for the group's name. The group differs between systems: dialout on Debian
 // and Ubuntu, uucp on Arch and others.
 
-#include <sys/types.h>
 #include <optional>
 #include <string>
 
 namespace serial {
 
+// The system's group id (gid_t on POSIX, which node_group.cpp checks).
+using GroupId = unsigned int;
+
 struct NodeGroup {
-    gid_t id = 0;
+    GroupId id = 0;
     std::string name;  // "dialout"; empty when the group database has no name for the id
     bool mayReadAndWrite = false;  // the node's group permission bits allow both
 };
@@ -21,6 +23,6 @@ struct NodeGroup {
 std::optional<NodeGroup> GroupOwningNode(const std::string& path);
 
 // The name of group `id` in the group database; empty when it has none.
-std::string GroupName(gid_t id);
+std::string GroupName(GroupId id);
 
 }  // namespace serial

@@ -194,8 +194,7 @@ bool LostPortIsBack() {
     const HeldPort& held = Held();
     if (held.state != PortState::Lost || held.name == kVirtualBoardName) return false;
     const std::optional<std::string> path = DevicePathOf(held.name);
-    std::error_code error;
-    return path && !NamesAPseudoTerminalItself(*path) && std::filesystem::exists(*path, error);
+    return path && !NamesAPseudoTerminalItself(*path) && DeviceStandsAt(*path);
 }
 
 std::optional<PortFailure> LastPortFailure() {

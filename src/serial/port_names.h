@@ -28,6 +28,10 @@ std::optional<std::string> DevicePathOf(std::string_view name);
 std::optional<std::string> DevicePathOf(std::string_view name,
                                         const std::filesystem::path& sysClassTty);
 
+// True when a device stands at `path` (one that DevicePathOf gave) now: its node exists, or
+// on Windows the system knows the COM port or device of that name.
+bool DeviceStandsAt(const std::string& path);
+
 // Why `name` opens no device, when DevicePathOf gives none: no name at all, a COMn beyond
 // the machine's ports, the virtual board not running, or a name that is no entry of /dev.
 std::string WhyNoDevicePath(std::string_view name);

@@ -74,4 +74,11 @@ std::unique_ptr<SerialDevice> OpenDevice(const std::string& name, PortFailure& r
 // The system's opener: the name mapped to a device path (port_names.h), opened exclusively.
 std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, PortFailure& report);
 
+// Where there are no pseudo-terminals (Windows), "SIM" opens the device that the installed
+// maker gives: a line in memory to the virtual board in this process. nullptr when it gives
+// none or there is no maker; an empty maker removes it.
+using VirtualBoardDeviceMaker = std::function<std::unique_ptr<SerialDevice>()>;
+void SetVirtualBoardDeviceMaker(VirtualBoardDeviceMaker maker);
+std::unique_ptr<SerialDevice> MakeVirtualBoardDevice();
+
 }  // namespace serial

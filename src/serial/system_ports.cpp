@@ -80,13 +80,7 @@ std::string AttributeText(const std::filesystem::path& file) {
     std::string text(kDescriptionMaxBytes, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
-    text = text.substr(0, text.find('\n'));
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    }
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return CleanedDeviceText(text.substr(0, text.find('\n')));
 }
 
 // The USB device the tty's device belongs to: the nearest folder at or above it that
@@ -125,20 +119,6 @@ UsbIdentity UsbIdentityOf(const std::filesystem::path& device,
                        .interfaceNumber = InterfaceNumberOf(device, usbDevice)};
 }
 
-std::string UsbDescription(const UsbIdentity& usb) {
-    const std::string& manufacturer = usb.manufacturer;
-    const std::string& product = usb.product;
-    std::string name = manufacturer;
-    // "Arduino" and "Arduino Nano Every" name the maker once.
-    if (!product.empty() && !product.starts_with(manufacturer)) {
-        name += name.empty() ? product : " " + product;
-    } else if (!product.empty()) {
-        name = product;
-    }
-    const std::string ids = usb.vendorId + ":" + usb.productId;
-    return name.empty() ? "USB device " + ids : name + " (USB " + ids + ")";
-}
-
 SystemSerialPort DescribedPort(const std::filesystem::path& tty) {
     SystemSerialPort port{.path = "/dev/" + tty.filename().string(),
                           .description = std::string(kSerialPortText),
@@ -154,6 +134,30 @@ SystemSerialPort DescribedPort(const std::filesystem::path& tty) {
 }
 
 }  // namespace
+
+std::string CleanedDeviceText(std::string text) {
+    if (text.size() > kDescriptionMaxBytes) text.resize(kDescriptionMaxBytes);
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string UsbDescription(const UsbIdentity& usb) {
+    const std::string& manufacturer = usb.manufacturer;
+    const std::string& product = usb.product;
+    std::string name = manufacturer;
+    // "Arduino" and "Arduino Nano Every" name the maker once.
+    if (!product.empty() && !product.starts_with(manufacturer)) {
+        name += name.empty() ? product : " " + product;
+    } else if (!product.empty()) {
+        name = product;
+    }
+    const std::string ids = usb.vendorId + ":" + usb.productId;
+    return name.empty() ? "USB device " + ids : name + " (USB " + ids + ")";
+}
 
 bool ComesBeforeInPortOrder(std::string_view a, std::string_view b) {
     const bool usbA = IsUsbPortName(a);

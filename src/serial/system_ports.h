@@ -48,6 +48,12 @@ inline constexpr std::size_t kDescriptionMaxBytes = 100;
 // The same ports as SystemSerialPorts, in the same order, each with its description.
 std::vector<SystemSerialPort> DescribedSystemSerialPorts(const std::filesystem::path& sysClassTty);
 
+// A text a device gives of itself, as the descriptions take it: at most kDescriptionMaxBytes
+// bytes, control characters as blanks, blanks at the ends dropped.
+std::string CleanedDeviceText(std::string text);
+// "Raspberry Pi Pico (USB 2e8a:000a)", "USB device 2e8a:000a": the description of a USB port.
+std::string UsbDescription(const UsbIdentity& usb);
+
 // True when a comes before b in the COMn order.
 bool ComesBeforeInPortOrder(std::string_view a, std::string_view b);
 

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace cli_test {
@@ -140,6 +141,13 @@ void BoardPeer::countAloud() {
 
 double MillisBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+void PointLinkAt(const std::string& link, const std::string& target) {
+    const std::string fresh = link + ".new";
+    std::filesystem::remove(fresh);
+    std::filesystem::create_symlink(target, fresh);
+    std::filesystem::rename(fresh, link);
 }
 
 }  // namespace cli_test

@@ -70,6 +70,9 @@ class BoardPeer {
     std::thread thread_;
 };
 
+// Points the symbolic link `link` at `target` in one step, as udev moves a by-id link.
+void PointLinkAt(const std::string& link, const std::string& target);
+
 // Milliseconds between two arrivals.
 double MillisBetween(Clock::time_point from, Clock::time_point to);
 

@@ -45,16 +45,17 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
-// The executable under test: the build's, or a copy named by $KESTRUM_CLI (the unprivileged
-// run copies it where its user can reach it).
-std::string CliPath() {
-    const char* copy = std::getenv("KESTRUM_CLI");
-    return copy != nullptr && *copy != '\0' ? copy : KESTRUM_CLI_PATH;
-}
-
 }  // namespace
 
-CliProcess::CliProcess(const std::vector<std::string>& arguments, const Environment& environment)
+// The executable under test: the build's, or a copy named by $KESTRUM_CLI (the unprivileged
+// run copies it where its user can reach it).
+Launch BuiltCli() {
+    const char* copy = std::getenv("KESTRUM_CLI");
+    return {copy != nullptr && *copy != '\0' ? copy : KESTRUM_CLI_PATH};
+}
+
+CliProcess::CliProcess(const std::vector<std::string>& arguments, const Environment& environment,
+                       const Launch& launch)
     : started_(std::chrono::steady_clock::now()) {
     int outPipe[2];
     int errPipe[2];
@@ -64,8 +65,8 @@ CliProcess::CliProcess(const std::vector<std::string>& arguments, const Environm
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
-    const std::string path = CliPath();
-    std::vector<std::string> argv{path};
+    const std::string path = launch.front();
+    std::vector<std::string> argv = launch;
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> env = ChildEnvironment(environment);
     const int spawned = posix_spawn(&pid_, path.c_str(), &actions, nullptr, Pointers(argv).data(),
@@ -140,8 +141,8 @@ CliResult CliProcess::finish(std::chrono::milliseconds limit) {
 }
 
 CliResult RunCli(const std::vector<std::string>& arguments, const Environment& environment,
-                 std::chrono::milliseconds limit) {
-    CliProcess process(arguments, environment);
+                 std::chrono::milliseconds limit, const Launch& launch) {
+    CliProcess process(arguments, environment, launch);
     return process.finish(limit);
 }
 

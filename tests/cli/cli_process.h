@@ -20,13 +20,18 @@ struct CliResult {
 };
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
+// What starts the program: its path, or a launcher's path and what it takes before the
+// program's arguments ("/usr/lib/wine/wine64", "kestrum-cli.exe").
+using Launch = std::vector<std::string>;
+// The build's kestrum-cli (or the copy named by $KESTRUM_CLI).
+Launch BuiltCli();
 
 // A started kestrum-cli. The environment is this process's without KESTRUM_PORT and
 // KESTRUM_BOARD, with the variables of `environment` set (replacing this process's).
 class CliProcess {
   public:
     explicit CliProcess(const std::vector<std::string>& arguments,
-                        const Environment& environment = {});
+                        const Environment& environment = {}, const Launch& launch = BuiltCli());
     ~CliProcess();  // kills a child still running
     CliProcess(const CliProcess&) = delete;
     CliProcess& operator=(const CliProcess&) = delete;
@@ -50,7 +55,8 @@ class CliProcess {
 };
 
 CliResult RunCli(const std::vector<std::string>& arguments, const Environment& environment = {},
-                 std::chrono::milliseconds limit = std::chrono::milliseconds(20000));
+                 std::chrono::milliseconds limit = std::chrono::milliseconds(20000),
+                 const Launch& launch = BuiltCli());
 
 // Resident memory of a process in kB, from /proc; 0 when it cannot be read.
 long ResidentKilobytes(pid_t pid);

@@ -18,24 +18,13 @@
 
 #include "cli/board_peer.h"
 #include "cli/cli_process.h"
+#include "cli/command_cases.h"
 
 namespace cli_test {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) break;  // a line still being written
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 template <typename Condition>
 bool Eventually(Condition condition, std::chrono::milliseconds within) {
@@ -59,12 +48,7 @@ class BoardLink {
     ~BoardLink() { fs::remove_all(folder_); }
     // The board is unplugged: udev takes its link away.
     void remove() { fs::remove(path_); }
-    void pointAt(const std::string& target) {
-        const std::string fresh = path_ + ".new";
-        fs::remove(fresh);
-        fs::create_symlink(target, fresh);
-        fs::rename(fresh, path_);
-    }
+    void pointAt(const std::string& target) { PointLinkAt(path_, target); }
     const std::string& path() const { return path_; }
 
   private:
@@ -72,29 +56,11 @@ class BoardLink {
     std::string path_;
 };
 
-// The numbers among the printed lines, in order.
-std::vector<int> Numbers(const std::string& text) {
-    std::vector<int> numbers;
-    for (const std::string& line : Lines(text)) {
-        if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
-            numbers.push_back(std::stoi(line));
-    }
-    return numbers;
-}
-
 TEST(CliOnTheVirtualBoard, RunWithMonitorPrintsTheCount) {
-    const CliResult result =
-        RunCli({"--port", "SIM", "run", std::string(KESTRUM_SOURCE_DIR) + "/examples/counter.pbas",
-                "--monitor", "--seconds", "3"});
+    const CliResult result = RunCli(SimCounterArguments());
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    const std::vector<int> counted = Numbers(result.out);
-    // Ten a second for the two seconds after the download's first second; each line one
-    // more than the one before.
-    ASSERT_GE(counted.size(), 10u) << result.out;
-    for (std::size_t i = 1; i < counted.size(); ++i)
-        EXPECT_EQ(counted[i], counted[i - 1] + 1) << result.out;
-    EXPECT_EQ(Lines(result.out).size(), counted.size()) << result.out;
+    EXPECT_EQ(CountingProblem(result.out), "") << result.out;
 }
 
 TEST(CliMonitor, GarbageIsPrintedAndAHangUpIsWaitedForUntilTheSameNameIsBack) {

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +20,7 @@
 #include "app/ui/fitting_label.h"
 #include "cli/board_peer.h"
 #include "cli/cli_process.h"
+#include "cli/command_cases.h"
 #include "files/data_file.h"
 #include "files/program_file.h"
 #include "lab/last_cycle.h"
@@ -30,58 +31,16 @@ namespace {
 using namespace std::chrono_literals;
 using cli_test::Arrival;
 using cli_test::BoardPeer;
+using cli_test::Bytes;
 using cli_test::CliResult;
+using cli_test::CrTimes;
+using cli_test::MedianGapMillis;
+using cli_test::MedianOf;
 using cli_test::RunCli;
+using cli_test::StepsOfCsvTimes;
 
 constexpr auto kQuiet = 300ms;
 constexpr auto kWithin = 20000ms;
-
-// The answers of a board to the readout's and the plot's requests.
-void Answer(BoardPeer& board) {
-    const char* replies[][2] = {{"A", "17\r"},  {"B", "0\r"},  {"C", "255\r"}, {"D", "3\r"},
-                                {"E", "200\r"}, {"F", "12\r"}, {"G", "99\r"},  {"H", "129\r"}};
-    for (const auto& reply : replies)
-        board.answer(reply[0][0], reply[1]);
-}
-
-// Arrival times of the CR that ends each piece a download sends.
-std::vector<cli_test::Clock::time_point> CrTimes(const std::vector<Arrival>& arrivals) {
-    std::vector<cli_test::Clock::time_point> times;
-    for (const Arrival& arrival : arrivals)
-        if (arrival.byte == '\r') times.push_back(arrival.at);
-    return times;
-}
-
-double MedianGapMillis(const std::vector<cli_test::Clock::time_point>& times) {
-    std::vector<double> gaps;
-    for (std::size_t i = 2; i < times.size(); ++i)  // from word to word: the header left out
-        gaps.push_back(cli_test::MillisBetween(times[i - 1], times[i]));
-    if (gaps.empty()) return -1;
-    std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2),
-                     gaps.end());
-    return gaps[gaps.size() / 2];
-}
-
-double MedianOf(std::vector<double> values) {
-    if (values.empty()) return -1;
-    std::nth_element(values.begin(),
-                     values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
-// The steps between the sample times in "Save samples..." rows ("Time (ms),Index,...").
-std::vector<double> StepsOfCsvTimes(const std::string& csv) {
-    std::vector<double> times;
-    std::istringstream lines(csv);
-    std::string line;
-    std::getline(lines, line);  // the header
-    while (std::getline(lines, line))
-        times.push_back(std::stod(line.substr(0, line.find(','))));
-    std::vector<double> steps;
-    for (std::size_t i = 1; i < times.size(); ++i)
-        steps.push_back(times[i] - times[i - 1]);
-    return steps;
-}
 
 std::vector<double> StepsOfRecord(const lab::SampleRecord& record) {
     std::vector<double> steps;
@@ -94,35 +53,20 @@ class CliAgainstWindow : public FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        Answer(windowBoard);
-        Answer(cliBoard);
+        cli_test::AnswerRequests(windowBoard);
+        cli_test::AnswerRequests(cliBoard);
         writeSettings(windowBoard.path() + ":\r\nPico\r\n");
         createForm();
         form().Panel1->show();  // as the lab panel's menu item shows it
         EXPECT_TRUE(windowBoard.waitForQuiet(kQuiet, kWithin));
-        program = file("words.pbas", ProgramText());
-        dataFile = file("ramp.dat", RampText());
+        program = file("words.pbas", cli_test::ProgramText());
+        dataFile = file("ramp.dat", cli_test::RampText());
     }
 
     std::string file(const std::string& name, const std::string& bytes) {
         const std::string path = directory() + "/" + name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
-    }
-
-    // Forty instruction words, a label and a jump to it.
-    static std::string ProgramText() {
-        std::string text = "              L1:\r\n";
-        for (int i = 0; i < 40; ++i)
-            text += "0x28" + std::string(i % 2 == 0 ? "00" : "01") + "  A = A + 1\r\n";
-        return text + "0x2000  Goto L1:\r\n";
-    }
-
-    static std::string RampText() {
-        std::string text;
-        for (int i = 0; i < 256; ++i)
-            text += std::to_string((i * 7) % 256) + "\r\n";
-        return text;
     }
 
     // What `act` makes the window send, once the line is quiet again.
@@ -144,13 +88,6 @@ class CliAgainstWindow : public FormTest {
         return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
     }
 
-    static std::string Bytes(const std::vector<Arrival>& arrivals) {
-        std::string bytes;
-        for (const Arrival& arrival : arrivals)
-            bytes += arrival.byte;
-        return bytes;
-    }
-
     void clickWith(QPushButton* button, QLineEdit* field, const char* text) {
         field->setText(QString::fromUtf8(text));
         QTest::mouseClick(button, Qt::LeftButton);
@@ -166,23 +103,17 @@ class CliAgainstWindow : public FormTest {
 
 TEST_F(CliAgainstWindow, EachCommandSendsTheBytesOfTheWindowsControl) {
     app::TForm1& f = form();
-    struct Case {
-        std::vector<std::string> arguments;
-        std::function<void()> windowAction;
-        std::string stdoutText;
-    };
-    const std::vector<Case> cases = {
-        {{"stop"}, [&] { QTest::mouseClick(f.Button64, Qt::LeftButton); }, ""},
-        {{"go"}, [&] { QTest::mouseClick(f.Button65, Qt::LeftButton); }, ""},
-        {{"set", "A=0x1F"}, [&] { clickWith(f.Button77, f.Edit11, "0x1F"); }, ""},
-        {{"set", "b=0b11", "C=-5", "D=300"},
+    const std::map<std::string, std::function<void()>> windowActions = {
+        {"stop", [&] { QTest::mouseClick(f.Button64, Qt::LeftButton); }},
+        {"go", [&] { QTest::mouseClick(f.Button65, Qt::LeftButton); }},
+        {"set A", [&] { clickWith(f.Button77, f.Edit11, "0x1F"); }},
+        {"set B C D",
          [&] {
              clickWith(f.Button78, f.Edit12, "0b11");
              clickWith(f.Button79, f.Edit13, "-5");
              clickWith(f.Button80, f.Edit14, "300");
-         },
-         ""},
-        {{"set", "Pout=0x5A", "PDIR=255", "Pullup=15", "Pulldown=2", "PWM1=128", "pwm2=7"},
+         }},
+        {"set port",
          [&] {
              clickWith(f.Button86, f.Edit15, "0x5A");
              clickWith(f.Button87, f.Edit16, "255");
@@ -190,24 +121,22 @@ TEST_F(CliAgainstWindow, EachCommandSendsTheBytesOfTheWindowsControl) {
              clickWith(f.Button89, f.Edit18, "2");
              clickWith(f.Button90, f.Edit19, "128");
              clickWith(f.Button91, f.Edit20, "7");
-         },
-         ""},
-        {{"read", "A", "B", "C", "D", "ad0", "AD1", "AD2", "Pin"},
-         [&] { f.Timer2Timer(); },
-         "A=17\nB=0\nC=255\nD=3\nAD0=200\nAD1=12\nAD2=99\nPin=129\n"},
-        {{"wave", "sin"}, [&] { QTest::mouseClick(f.Button83, Qt::LeftButton); }, ""},
-        {{"wave", "rect"}, [&] { QTest::mouseClick(f.Button84, Qt::LeftButton); }, ""},
-        {{"wave", "tri"}, [&] { QTest::mouseClick(f.Button85, Qt::LeftButton); }, ""},
-        {{"wave", dataFile},
+         }},
+        {"read", [&] { f.Timer2Timer(); }},
+        {"wave sin", [&] { QTest::mouseClick(f.Button83, Qt::LeftButton); }},
+        {"wave rect", [&] { QTest::mouseClick(f.Button84, Qt::LeftButton); }},
+        {"wave tri", [&] { QTest::mouseClick(f.Button85, Qt::LeftButton); }},
+        {"wave file",
          [&] {
              files::LoadDataFile(dataFile, f.state().dataTable);
              QTest::mouseClick(f.Button92, Qt::LeftButton);
-         },
-         ""},
+         }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.arguments));
-        const std::string window = Bytes(windowSends(c.windowAction));
+    for (const cli_test::CommandCase& c : cli_test::CommandCases(dataFile)) {
+        SCOPED_TRACE(c.name);
+        const auto action = windowActions.find(c.name);
+        ASSERT_NE(action, windowActions.end());
+        const std::string window = Bytes(windowSends(action->second));
         CliResult result;
         const std::string cli = Bytes(cliSends(c.arguments, result));
         EXPECT_EQ(result.code, 0) << result.err;

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/recording_file.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "files/system_error_text.h"
+
+namespace files {
+namespace {
+
+int Descriptor(long long handle) {
+    return static_cast<int>(handle);
+}
+
+// Why the file at `path` is no longer the one the descriptor writes, or may no longer be
+// written: 0 while all is well.
+int WhyTheFileIsGone(int fd, const std::string& path) {
+    struct stat open {};
+    struct stat named {};
+    if (fstat(fd, &open) != 0) return errno;
+    if (stat(path.c_str(), &named) != 0) return errno;  // the file or its folder removed
+    if (named.st_dev != open.st_dev || named.st_ino != open.st_ino) return ENOENT;
+    if ((named.st_mode & S_IWUSR) == 0) return EACCES;  // made read-only meanwhile
+    return 0;
+}
+
+}  // namespace
+
+RecordingFile::RecordingFile(const std::string& path)
+    : path_(path), handle_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {
+    if (handle_ < 0) throw std::runtime_error(FileErrorMessage("Cannot write", path, errno));
+}
+
+RecordingFile::~RecordingFile() {
+    ::close(Descriptor(handle_));
+}
+
+std::size_t RecordingFile::write(std::string_view bytes, int& error) {
+    std::size_t written = 0;
+    error = 0;
+    while (written < bytes.size()) {
+        const ssize_t n =
+            ::write(Descriptor(handle_), bytes.data() + written, bytes.size() - written);
+        if (n > 0) {
+            written += static_cast<std::size_t>(n);
+        } else if (n == 0 || errno != EINTR) {
+            error = n == 0 ? EIO : errno;
+            break;
+        }
+    }
+    return written;
+}
+
+void RecordingFile::cutTo(long long size) {
+    if (ftruncate(Descriptor(handle_), size) == 0) lseek(Descriptor(handle_), size, SEEK_SET);
+}
+
+int RecordingFile::flushToDisk() {
+    if (fdatasync(Descriptor(handle_)) != 0 && errno != EINVAL) return errno;
+    return WhyTheFileIsGone(Descriptor(handle_), path_);
+}
+
+void KeepBrokenPipesFromEndingTheProgram() {
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+}
+
+}  // namespace files

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The file a recording writes, as the system holds it open: created or emptied, written in
+// blocks, cut back, flushed to the disk, and looked at whether it is still the file under
+// its name. Failures are told as errno values.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+class RecordingFile {
+  public:
+    // Creates (or empties) the file at `path`; raises std::runtime_error with
+    // Cannot write "<path>": <reason> when that fails.
+    explicit RecordingFile(const std::string& path);
+    ~RecordingFile();
+    RecordingFile(const RecordingFile&) = delete;
+    RecordingFile& operator=(const RecordingFile&) = delete;
+
+    // Writes `bytes`; the bytes that went out, with `error` 0 when all did, else why not.
+    std::size_t write(std::string_view bytes, int& error);
+    // Cuts the file to `size` bytes and goes on writing there.
+    void cutTo(long long size);
+    // Puts what was written on the disk and looks whether the file under the path is still
+    // the one written and may still be written: 0, or why not.
+    int flushToDisk();
+
+  private:
+    std::string path_;
+    long long handle_;  // the system's handle or descriptor of the open file
+};
+
+// A pipe whose reader went away fails the calling thread's writes instead of ending the
+// program.
+void KeepBrokenPipesFromEndingTheProgram();
+
+}  // namespace files

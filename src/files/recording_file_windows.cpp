@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <windows.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <stdexcept>
+
+#include "files/recording_file.h"
+#include "files/system_error_text.h"
+#include "files/windows_error.h"
+
+namespace files {
+namespace {
+
+HANDLE HandleOf(long long handle) {
+    return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(handle));
+}
+
+std::wstring WideOf(const std::string& path) {
+    return std::filesystem::path(std::u8string(path.begin(), path.end())).wstring();
+}
+
+// Why the file under `path` may no longer be written: 0 while it is there and writable.
+// (A file open for writing on Windows cannot be removed or replaced under its name.)
+int WhyTheFileIsGone(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(WideOf(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return LastWindowsErrorAsErrno();
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return EACCES;
+    return 0;
+}
+
+}  // namespace
+
+RecordingFile::RecordingFile(const std::string& path) : path_(path), handle_(-1) {
+    const HANDLE file =
+        CreateFileW(WideOf(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::runtime_error(FileErrorMessage("Cannot write", path, LastWindowsErrorAsErrno()));
+    handle_ = static_cast<long long>(reinterpret_cast<INT_PTR>(file));
+}
+
+RecordingFile::~RecordingFile() {
+    CloseHandle(HandleOf(handle_));
+}
+
+std::size_t RecordingFile::write(std::string_view bytes, int& error) {
+    std::size_t written = 0;
+    error = 0;
+    while (written < bytes.size()) {
+        const std::size_t left = bytes.size() - written;
+        const DWORD chunk = left > 1u << 30 ? 1u << 30 : static_cast<DWORD>(left);
+        DWORD n = 0;
+        if (!WriteFile(HandleOf(handle_), bytes.data() + written, chunk, &n, nullptr)) {
+            error = LastWindowsErrorAsErrno();
+            break;
+        }
+        if (n == 0) {
+            error = EIO;
+            break;
+        }
+        written += n;
+    }
+    return written;
+}
+
+void RecordingFile::cutTo(long long size) {
+    LARGE_INTEGER position{};
+    position.QuadPart = size;
+    if (SetFilePointerEx(HandleOf(handle_), position, nullptr, FILE_BEGIN))
+        SetEndOfFile(HandleOf(handle_));
+}
+
+int RecordingFile::flushToDisk() {
+    if (!FlushFileBuffers(HandleOf(handle_))) return LastWindowsErrorAsErrno();
+    return WhyTheFileIsGone(path_);
+}
+
+// Windows has no broken-pipe signal: a write to a pipe without a reader fails by itself.
+void KeepBrokenPipesFromEndingTheProgram() {}
+
+}  // namespace files

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Port names on Windows, as its users write them: "COM3" (any case) and "\\.\COM12" open
+// that COM port; any other plain name is a device of the Win32 device namespace ("CNCA0"
+// opens \\.\CNCA0); SIM is the virtual board. A name holding a slash, a backslash or ".."
+// anywhere but in the leading "\\.\" is refused, so a typed name cannot reach a file.
+#include <windows.h>
+#include "serial/port_name_parts.h"
+
+#include "serial/port_names.h"
+#include "serial/windows_ports.h"
+
+namespace serial {
+namespace {
+
+constexpr std::string_view kDeviceNamespace = "\\\\.\\";
+
+bool IsPlainDeviceName(std::string_view name) {
+    return !name.empty() && name.find_first_of("/\\:") == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> DevicePathOf(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
+    if (name == kVirtualBoardName) return VirtualBoardPath();
+    if (name.starts_with(kDeviceNamespace)) name.remove_prefix(kDeviceNamespace.size());
+    if (!IsPlainDeviceName(name)) return std::nullopt;
+    if (ComNumberOf(name) == std::size_t{0}) return std::nullopt;
+    return std::string(kDeviceNamespace) + std::string(name);
+}
+
+std::optional<std::string> DevicePathOf(std::string_view name, const std::filesystem::path&) {
+    return DevicePathOf(name);
+}
+
+// A COM port or device is no file: the system's list of device names knows it while it is
+// plugged in.
+bool DeviceStandsAt(const std::string& path) {
+    std::string_view name = path;
+    if (name.starts_with(kDeviceNamespace)) name.remove_prefix(kDeviceNamespace.size());
+    const std::string device(name);
+    char target[1024];
+    return QueryDosDeviceA(device.c_str(), target, sizeof target) != 0;
+}
+
+std::string WhyNoDevicePath(std::string_view name) {
+    if (name.empty()) return "No port given: choose one in the port box or type its name";
+    if (name == kVirtualBoardName) return "the virtual board is not running";
+    return "not a port: type a COM port's name (COM3) or its device name (\\\\.\\COM3)";
+}
+
+std::vector<ComPort> ComPortMapping() {
+    std::vector<ComPort> mapping;
+    for (const WindowsSerialPort& port : WindowsSerialPorts())
+        mapping.push_back(ComPort{port.comName, std::string(kDeviceNamespace) + port.comName});
+    return mapping;
+}
+
+std::vector<ComPort> ComPortMapping(const std::filesystem::path&) {
+    return ComPortMapping();
+}
+
+}  // namespace serial

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The pieces of a port name that every system reads alike, for the system's own mapping of
+// names to devices (device_paths.cpp, device_paths_windows.cpp).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace serial {
+
+inline constexpr std::string_view kComPrefix = "COM";
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// n of "COMn" (any case), or nothing when the name is not of that form.
+std::optional<std::size_t> ComNumberOf(std::string_view name);
+// What the installed provider gives for the virtual board; nothing without one.
+std::optional<std::string> VirtualBoardPath();
+
+}  // namespace serial

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// kestrum-cli.exe, the Windows build, under wine beside the Linux kestrum-cli: each on a
+// board of its own at the far end of a pseudo-terminal, the Windows one through its COM
+// port (wine's COM port is the symbolic link $KESTRUM_COM_LINK, which each test points at
+// its board's terminal). For the window's table of commands both boards receive the same
+// bytes and both print the same; the downloads take the same pauses and the sample the same
+// schedule, measured on the sending side; SIM runs a program on either. Built when
+// KESTRUM_WINDOWS_CLI names the .exe (.ci/steps/windows.sh); wine's own speed and its
+// hang-ups are not Windows', and are not tested here.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli/board_peer.h"
+#include "cli/cli_process.h"
+#include "cli/command_cases.h"
+
+namespace cli_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kQuiet = 300ms;
+constexpr auto kWithin = 20000ms;
+
+std::string EnvironmentOr(const char* name, const char* otherwise) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : otherwise;
+}
+
+Launch WindowsCli() {
+    return {EnvironmentOr("KESTRUM_WINE", "/usr/lib/wine/wine64"), KESTRUM_WINDOWS_CLI};
+}
+
+// Points the COM port's link at `target`.
+void PointComPortAt(const std::string& target) {
+    const std::string link = EnvironmentOr("KESTRUM_COM_LINK", "");
+    ASSERT_FALSE(link.empty()) << "KESTRUM_COM_LINK names no link";
+    PointLinkAt(link, target);
+}
+
+class WindowsCliBesideLinux : public testing::Test {
+  protected:
+    void SetUp() override {
+        AnswerRequests(linuxBoard);
+        AnswerRequests(windowsBoard);
+        PointComPortAt(windowsBoard.path());
+        program = file("words.pbas", ProgramText());
+        dataFile = file("ramp.dat", RampText());
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string file(const std::string& name, const std::string& bytes) {
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    // What the command sends to `board`, once the line is quiet again.
+    static std::vector<Arrival> sends(BoardPeer& board, const std::string& port,
+                                      const std::vector<std::string>& arguments,
+                                      const Launch& launch, CliResult& result) {
+        const std::size_t before = board.arrivals().size();
+        std::vector<std::string> full{"--port", port};
+        full.insert(full.end(), arguments.begin(), arguments.end());
+        result = RunCli(full, {}, kWithin, launch);
+        EXPECT_TRUE(board.waitForQuiet(kQuiet, kWithin));
+        const auto all = board.arrivals();
+        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+    }
+    std::vector<Arrival> linuxSends(const std::vector<std::string>& arguments, CliResult& result) {
+        return sends(linuxBoard, linuxBoard.path(), arguments, BuiltCli(), result);
+    }
+    std::vector<Arrival> windowsSends(const std::vector<std::string>& arguments,
+                                      CliResult& result) {
+        return sends(windowsBoard, EnvironmentOr("KESTRUM_COM_PORT", "COM5"), arguments,
+                     WindowsCli(), result);
+    }
+
+    BoardPeer linuxBoard;
+    BoardPeer windowsBoard;
+    std::string folder =
+        testing::TempDir() + "kestrum-windows-cli-" +
+        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::string program;
+    std::string dataFile;
+};
+
+TEST_F(WindowsCliBesideLinux, EachCommandSendsTheSameBytesAndPrintsTheSame) {
+    for (const CommandCase& c : CommandCases(dataFile)) {
+        SCOPED_TRACE(c.name);
+        CliResult onLinux;
+        CliResult onWindows;
+        const std::string linux = Bytes(linuxSends(c.arguments, onLinux));
+        const std::string windows = Bytes(windowsSends(c.arguments, onWindows));
+        EXPECT_EQ(onWindows.code, 0) << onWindows.err;
+        EXPECT_EQ(onWindows.out, c.stdoutText);
+        EXPECT_EQ(onLinux.out, c.stdoutText);
+        EXPECT_FALSE(linux.empty());
+        EXPECT_EQ(windows, linux);
+    }
+}
+
+// Run 1 ms before and after each word, EEPROM 10 ms after each: on the sending side the
+// download takes at least its pauses, and the board sees the words that far apart.
+TEST_F(WindowsCliBesideLinux, DownloadsSendTheSameWordsWithTheSamePauses) {
+    struct Case {
+        const char* command;
+        double pauseMillis;
+    };
+    for (const Case c : {Case{"run", 2}, Case{"eeprom", 10}}) {
+        SCOPED_TRACE(c.command);
+        CliResult onLinux;
+        CliResult onWindows;
+        const auto linux = linuxSends({c.command, program}, onLinux);
+        const auto windows = windowsSends({c.command, program}, onWindows);
+        EXPECT_EQ(onWindows.code, 0) << onWindows.err;
+        EXPECT_EQ(Bytes(windows), Bytes(linux));
+        const double pauses = 41 * c.pauseMillis;
+        EXPECT_GE(onWindows.millis, pauses * 0.9);
+        EXPECT_LE(onWindows.millis, pauses * 1.5 + 3000);
+        EXPECT_GE(MedianGapMillis(CrTimes(windows)), c.pauseMillis * 0.9);
+        EXPECT_LE(MedianGapMillis(CrTimes(windows)), c.pauseMillis + 6);
+    }
+}
+
+// "AD0" at the time fields' start (a sample every 4 ms), no repeat: 500 requests, each row's
+// time 4 ms after the one before, within 2 %.
+TEST_F(WindowsCliBesideLinux, SampleAsksOnTheSameSchedule) {
+    CliResult onLinux;
+    CliResult onWindows;
+    const auto linux = linuxSends({"sample", "AD0"}, onLinux);
+    const auto windows = windowsSends({"sample", "AD0"}, onWindows);
+    EXPECT_EQ(onWindows.code, 0) << onWindows.err;
+    EXPECT_EQ(Bytes(windows), std::string(500, 'E'));
+    EXPECT_EQ(Bytes(windows), Bytes(linux));
+    const std::vector<double> steps = StepsOfCsvTimes(onWindows.out);
+    ASSERT_EQ(steps.size(), 499u);
+    EXPECT_NEAR(MedianOf(steps), 4.0, 4.0 * 0.02);
+    EXPECT_TRUE(onWindows.out.starts_with("Time (ms),Index,AD0\r\n0.000,0,200\r\n"))
+        << onWindows.out.substr(0, 80);
+}
+
+TEST_F(WindowsCliBesideLinux, SimRunsTheCounterOnTheBoardInMemory) {
+    const CliResult result = RunCli(SimCounterArguments(), {}, kWithin, WindowsCli());
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(CountingProblem(result.out), "") << result.out;
+}
+
+TEST_F(WindowsCliBesideLinux, PortsListsTheComPortFromTheRegistry) {
+    const CliResult result = RunCli({"ports"}, {}, kWithin, WindowsCli());
+    EXPECT_EQ(result.code, 0) << result.err;
+    const std::string port = EnvironmentOr("KESTRUM_COM_PORT", "COM5");
+    EXPECT_NE(result.out.find(port + ":\t"), std::string::npos) << result.out;
+}
+
+}  // namespace
+}  // namespace cli_test
