@@ -95,7 +95,7 @@ void TForm1::createPlotArea() {
 
 void TForm1::createPlotMenuEntries() {
     QAction* open =
-        plotExportMenu_->addOpener(tr("Open samples..."), "CSV table (*.csv)|*.csv",
+        plotExportMenu_->addOpener(tr("Open samples..."), tr("CSV table (*.csv)|*.csv").toStdString(),
                                    [this](const std::string& path) { OpenSamples(path); });
     QMenu& menu = plotExportMenu_->menu();
     menu.addSeparator();
