@@ -34,6 +34,7 @@
 #include "app/ui/output_line_edit.h"
 #include "app/window_pictures.h"
 #include "support/pseudo_terminal.h"
+#include "language/window_language.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ bool SavePortList(app::TForm1& form, const QString& file) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    language::InstallTranslators(application);  // the window in the language of LANG
     const std::optional<testing_app::ScreenshotRun> run =
         testing_app::StartScreenshotRun(argc, argv, "kestrum-screenshots");
     if (!run) return 2;
