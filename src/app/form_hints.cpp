@@ -61,8 +61,8 @@ void TForm1::createLabHints() {
     bitTraceNames_->setObjectName(QStringLiteral("BitTraceNames"));
     bitTraceNames_->stackUnder(Image1);
 
-    auto* waiting = new ui::HintLabel(tr(hints::kWaitingForNumbers),
-                                      ui::HintLabel::Look::Boxed, scale_, Panel1);
+    auto* waiting = new ui::HintLabel(tr(hints::kWaitingForNumbers), ui::HintLabel::Look::Boxed,
+                                      scale_, Panel1);
     waiting->setObjectName(QStringLiteral("PlotWaitHint"));
     waiting->centreAt(
         ui::ScaledRect({hints::kWaitingHintCentreX, hints::kWaitingHintCentreY, 0, 0}, scale_)
@@ -70,8 +70,8 @@ void TForm1::createLabHints() {
     waiting->stackUnder(Image1);
     plotWaitHint_ = waiting;
 
-    auto* paused = new ui::HintLabel(tr(hints::kReadoutPaused),
-                                     ui::HintLabel::Look::Plain, scale_, GroupBox1);
+    auto* paused =
+        new ui::HintLabel(tr(hints::kReadoutPaused), ui::HintLabel::Look::Plain, scale_, GroupBox1);
     paused->setObjectName(QStringLiteral("ReadoutPausedHint"));
     // In the title row, level with the title.
     paused->placeTopRightAt(QPoint(ui::ScaledPixels(hints::kPausedHintRight, scale_), 0));
@@ -99,8 +99,7 @@ void TForm1::showExchangeOutcome(bool worked) {
     const int right =
         readoutPausedHint_->x() - ui::ScaledPixels(hints::kLineTroubleHintGap, scale_);
     const QFontMetrics metrics(lineTroubleHint_->font());
-    lineTroubleHint_->setText(
-        metrics.elidedText(text, Qt::ElideMiddle, std::max(right - left, 0)));
+    lineTroubleHint_->setText(metrics.elidedText(text, Qt::ElideMiddle, std::max(right - left, 0)));
     lineTroubleHint_->adjustSize();
     lineTroubleHint_->move(left, 0);
     lineTroubleHint_->show();

@@ -94,9 +94,9 @@ void TForm1::createPlotArea() {
 }
 
 void TForm1::createPlotMenuEntries() {
-    QAction* open =
-        plotExportMenu_->addOpener(tr("Open samples..."), tr("CSV table (*.csv)|*.csv").toStdString(),
-                                   [this](const std::string& path) { OpenSamples(path); });
+    QAction* open = plotExportMenu_->addOpener(
+        tr("Open samples..."), tr("CSV table (*.csv)|*.csv").toStdString(),
+        [this](const std::string& path) { OpenSamples(path); });
     QMenu& menu = plotExportMenu_->menu();
     menu.addSeparator();
     QAction* measurements = menu.addAction(tr("Measurements"));

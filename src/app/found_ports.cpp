@@ -20,10 +20,10 @@ QString Text(const std::string& bytes) {
 
 QString SerialNumberLine(const serial::FoundSerialDevice& device) {
     const std::string& serialNumber = device.port.usb->serialNumber;
-    QString line = serialNumber.empty()
-                       ? Tr(QT_TRANSLATE_NOOP("app::FoundPorts", "No serial number"))
-                       : Tr(QT_TRANSLATE_NOOP("app::FoundPorts", "Serial number %1"))
-                             .arg(Text(serialNumber));
+    QString line =
+        serialNumber.empty()
+            ? Tr(QT_TRANSLATE_NOOP("app::FoundPorts", "No serial number"))
+            : Tr(QT_TRANSLATE_NOOP("app::FoundPorts", "Serial number %1")).arg(Text(serialNumber));
     if (device.kind == serial::StableNameKind::ByPath) {
         line = Tr(QT_TRANSLATE_NOOP("app::FoundPorts",
                                     "%1: named by its USB socket, as an identical one is "
@@ -37,7 +37,8 @@ QString SerialNumberLine(const serial::FoundSerialDevice& device) {
 QString DeviceLine(const serial::FoundSerialDevice& device) {
     const QString com = Text(device.comName + ":");
     if (device.name == device.port.path)
-        return Tr(QT_TRANSLATE_NOOP("app::FoundPorts", "%1, also %2")).arg(Text(device.port.path), com);
+        return Tr(QT_TRANSLATE_NOOP("app::FoundPorts", "%1, also %2"))
+            .arg(Text(device.port.path), com);
     return Tr(QT_TRANSLATE_NOOP("app::FoundPorts", "Now %1, also %2"))
         .arg(Text(device.port.path), com);
 }

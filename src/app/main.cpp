@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kestrum: the options are read first, so that --help and --version need no display; then
 // the translators of the user's language, the main window TForm1 (its FormCreate runs as it
-// is built), the empty second window TForm2, and the event loop until the main window closes. A stop signal (SIGTERM, SIGINT, SIGHUP)
-// and the main window destroyed from outside close it too, through the same closing, and
-// the exit code is 0.
+// is built), the empty second window TForm2, and the event loop until the main window closes. A
+// stop signal (SIGTERM, SIGINT, SIGHUP) and the main window destroyed from outside close it too,
+// through the same closing, and the exit code is 0.
 
 #include <QIcon>
 #include <iostream>

@@ -26,9 +26,8 @@ AnalogueRow::AnalogueRow(int channel, QWidget* parent) : QWidget(parent), channe
     row->addWidget(slider_, 1);
     automatic_ = new QCheckBox(tr("auto"), this);
     automatic_->setChecked(true);
-    automatic_->setToolTip(channel == 0
-                               ? tr("AD0 carries the waveform")
-                               : tr("%1 follows PWM%2").arg(name).arg(channel));
+    automatic_->setToolTip(channel == 0 ? tr("AD0 carries the waveform")
+                                        : tr("%1 follows PWM%2").arg(name).arg(channel));
     automatic_->setAccessibleName(tr("%1 automatic").arg(name));
     row->addWidget(automatic_);
     connect(slider_, &QSlider::valueChanged, this, &AnalogueRow::sliderMoved);

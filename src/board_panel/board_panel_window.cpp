@@ -54,14 +54,11 @@ void BoardPanelWindow::build() {
         analogueRows->addWidget(analogue_[channel]);
     }
 
-    parts_ = {Group(tr("Program"), program_, this),
-              controls_,
-              Group(tr("Registers"), registers_, this),
-              Group(tr("Printed"), printed_, this),
-              Group(tr("Data memory"), memory_, this),
-              Group(tr("Pins"), pins_, this),
-              Group(tr("PWM outputs"), pwm_, this),
-              Group(tr("Analogue inputs"), analogueBox, this)};
+    parts_ = {
+        Group(tr("Program"), program_, this),     controls_,
+        Group(tr("Registers"), registers_, this), Group(tr("Printed"), printed_, this),
+        Group(tr("Data memory"), memory_, this),  Group(tr("Pins"), pins_, this),
+        Group(tr("PWM outputs"), pwm_, this),     Group(tr("Analogue inputs"), analogueBox, this)};
     ArrangeWide(*this, parts_);
 }
 

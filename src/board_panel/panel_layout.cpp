@@ -60,9 +60,12 @@ void ArrangeCompact(QWidget& window, const PanelParts& parts) {
     auto* rows = new QVBoxLayout(&window);
     auto* tabs = new QTabWidget(&window);
     tabs->setObjectName(kTabsName);
-    auto* programPage = new QVBoxLayout(Page(*tabs, QT_TRANSLATE_NOOP("board_panel::BoardPanelWindow", "Program")));
-    auto* memoryPage = new QVBoxLayout(Page(*tabs, QT_TRANSLATE_NOOP("board_panel::BoardPanelWindow", "Memory")));
-    auto* pinsPage = new QVBoxLayout(Page(*tabs, QT_TRANSLATE_NOOP("board_panel::BoardPanelWindow", "Pins and signals")));
+    auto* programPage =
+        new QVBoxLayout(Page(*tabs, QT_TRANSLATE_NOOP("board_panel::BoardPanelWindow", "Program")));
+    auto* memoryPage =
+        new QVBoxLayout(Page(*tabs, QT_TRANSLATE_NOOP("board_panel::BoardPanelWindow", "Memory")));
+    auto* pinsPage = new QVBoxLayout(
+        Page(*tabs, QT_TRANSLATE_NOOP("board_panel::BoardPanelWindow", "Pins and signals")));
     AddTo(*rows, {{parts.controls, 0}});
     rows->addWidget(tabs, 1);
     if (window.isVisible()) tabs->show();  // made while the window is on the screen

@@ -33,8 +33,8 @@
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/output_line_edit.h"
 #include "app/window_pictures.h"
-#include "support/pseudo_terminal.h"
 #include "language/window_language.h"
+#include "support/pseudo_terminal.h"
 
 namespace {
 

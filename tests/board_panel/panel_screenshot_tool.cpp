@@ -35,8 +35,8 @@
 #include "board_panel/analogue_row.h"
 #include "board_panel/board_panel_window.h"
 #include "board_panel/run_controls.h"
-#include "serial/port.h"
 #include "language/window_language.h"
+#include "serial/port.h"
 
 namespace {
 

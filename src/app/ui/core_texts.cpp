@@ -91,8 +91,7 @@ std::optional<QString> BySplitting(const QString& text, int depth) {
             const std::optional<QString> leftShown = Translated(left, depth + 1);
             const std::optional<QString> rightShown = Translated(right, depth + 1);
             if (leftShown || rightShown) {
-                return leftShown.value_or(left) + separator.toString() +
-                       rightShown.value_or(right);
+                return leftShown.value_or(left) + separator.toString() + rightShown.value_or(right);
             }
         }
     }

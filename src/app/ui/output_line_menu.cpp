@@ -17,7 +17,8 @@ namespace ui {
 namespace {
 
 constexpr const char* kContext = "ui::OutputLineMenu";
-constexpr const char* kTextFilter = QT_TRANSLATE_NOOP("ui::OutputLineMenu", "Text file (*.txt)|*.txt");
+constexpr const char* kTextFilter =
+    QT_TRANSLATE_NOOP("ui::OutputLineMenu", "Text file (*.txt)|*.txt");
 constexpr const char* kTextSuffix = ".txt";
 
 }  // namespace
