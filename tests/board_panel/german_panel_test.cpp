@@ -15,29 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "board/virtual_board.h"
-#include "board_panel/board_panel_window.h"
+#include "board_panel/panel_fixture.h"
 #include "board_panel/run_controls.h"
 
 namespace {
 
-class GermanPanel : public testing::Test {
+class GermanPanel : public board_panel_test::PanelFixture {
   protected:
-    void SetUp() override {
-        ASSERT_FALSE(board_.start().empty());
-        panel_ = std::make_unique<board_panel::BoardPanelWindow>(
-            board_.control(), [this](const std::string& message) { errors_.push_back(message); });
-        panel_->show();
-        QTest::qWait(200);
-    }
-    void TearDown() override {
-        panel_.reset();
-        EXPECT_TRUE(errors_.empty()) << errors_.front();
-    }
-
     // Each shown caption has the room its text needs.
     void expectEveryTextFits(const char* layout) {
-        QTest::qWait(100);
+        QTest::qWait(200);
         for (auto* label : panel_->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->text().isEmpty()) continue;
             EXPECT_GE(label->width(), label->minimumSizeHint().width())
@@ -66,10 +53,6 @@ class GermanPanel : public testing::Test {
             }
         }
     }
-
-    board::VirtualBoard board_;
-    std::vector<std::string> errors_;
-    std::unique_ptr<board_panel::BoardPanelWindow> panel_;
 };
 
 TEST_F(GermanPanel, SpeaksGermanAndKeepsTheNamesOfItsControls) {
