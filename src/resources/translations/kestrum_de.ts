@@ -1070,6 +1070,253 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
     </message>
 </context>
 <context>
+    <name>ui::HelpPictures</name>
+    <message>
+        <source>0 = 0.55 V, 1 = 1.1 V, 2 = 1.5 V,</source>
+        <translation>0 = 0,55 V, 1 = 1,1 V, 2 = 1,5 V,</translation>
+    </message>
+    <message>
+        <source>0 = 1.1 V, 1 = Ext (AREF), 2 = VDD</source>
+        <translation>0 = 1,1 V, 1 = Ext (AREF), 2 = VDD</translation>
+    </message>
+    <message>
+        <source>0 = 78.1 kHz, 1 = 39.1 kHz, 2 = 19.5 kHz,</source>
+        <translation>0 = 78,1 kHz, 1 = 39,1 kHz, 2 = 19,5 kHz,</translation>
+    </message>
+    <message>
+        <source>187.5 kHz ÷ 1 … 187</source>
+        <translation>187,5 kHz ÷ 1 … 187</translation>
+    </message>
+    <message>
+        <source>250 kHz ÷ divisor 1 … 250</source>
+        <translation>250 kHz ÷ Teiler 1 … 250</translation>
+    </message>
+    <message>
+        <source>3 = 2.5 V, 4 = 4.3 V, 5 = VDD</source>
+        <translation>3 = 2,5 V, 4 = 4,3 V, 5 = VDD</translation>
+    </message>
+    <message>
+        <source>3 = 3.9 kHz, 4 = 31 kHz</source>
+        <translation>3 = 3,9 kHz, 4 = 31 kHz</translation>
+    </message>
+    <message>
+        <source>3 = 9.8 kHz, 4 = 4.9 kHz, 5 = 1.2 kHz,</source>
+        <translation>3 = 9,8 kHz, 4 = 4,9 kHz, 5 = 1,2 kHz,</translation>
+    </message>
+    <message>
+        <source>3.3 V regulator</source>
+        <translation>3,3-V-Regler</translation>
+    </message>
+    <message>
+        <source>ADC reference</source>
+        <translation>ADC-Referenz</translation>
+    </message>
+    <message>
+        <source>CH32V003F4P6 board</source>
+        <translation>CH32V003F4P6-Board</translation>
+    </message>
+    <message>
+        <source>DDS with scope</source>
+        <translation>DDS mit Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Mega328 board</source>
+        <translation>Mega328-Board</translation>
+    </message>
+    <message>
+        <source>PWM frequency</source>
+        <translation>PWM-Frequenz</translation>
+    </message>
+    <message>
+        <source>Port registers: bit n is pin Pn</source>
+        <translation>Port-Register: Bit n ist Pin Pn</translation>
+    </message>
+    <message>
+        <source>RP2040 board</source>
+        <translation>RP2040-Board</translation>
+    </message>
+    <message>
+        <source>Reset: button from RUN to GND</source>
+        <translation>Reset: Taster von RUN nach GND</translation>
+    </message>
+    <message>
+        <source>Tiny3216 board</source>
+        <translation>Tiny3216-Board</translation>
+    </message>
+    <message>
+        <source>USB: power and the serial line</source>
+        <translation>USB: Strom und serielle Leitung</translation>
+    </message>
+    <message>
+        <source>amplifier (op-amp)</source>
+        <translation>Verstärker (OPV)</translation>
+    </message>
+    <message>
+        <source>analogue output (PA6)</source>
+        <translation>Analogausgang (PA6)</translation>
+    </message>
+    <message>
+        <source>built-in subroutines</source>
+        <translation>eingebaute Unterprogramme</translation>
+    </message>
+    <message>
+        <source>built-in subroutines of the board</source>
+        <translation>eingebaute Unterprogramme des Boards</translation>
+    </message>
+    <message>
+        <source>crystal (PA1, PA2)</source>
+        <translation>Quarz (PA1, PA2)</translation>
+    </message>
+    <message>
+        <source>data-table access</source>
+        <translation>Zugriff auf Datentabelle</translation>
+    </message>
+    <message>
+        <source>direction, input or output</source>
+        <translation>Richtung, Ein- oder Ausgang</translation>
+    </message>
+    <message>
+        <source>flash access</source>
+        <translation>Flash-Zugriff</translation>
+    </message>
+    <message>
+        <source>functions by B  →</source>
+        <translation>Funktionen nach B  →</translation>
+    </message>
+    <message>
+        <source>further PWM frequencies,</source>
+        <translation>weitere PWM-Frequenzen,</translation>
+    </message>
+    <message>
+        <source>measure capacitance</source>
+        <translation>Kapazität messen</translation>
+    </message>
+    <message>
+        <source>measure frequency</source>
+        <translation>Frequenz messen</translation>
+    </message>
+    <message>
+        <source>measure resistance</source>
+        <translation>Widerstand messen</translation>
+    </message>
+    <message>
+        <source>on A0–A2</source>
+        <translation>an A0–A2</translation>
+    </message>
+    <message>
+        <source>on D11</source>
+        <translation>an D11</translation>
+    </message>
+    <message>
+        <source>on D2–D8,</source>
+        <translation>an D2–D8,</translation>
+    </message>
+    <message>
+        <source>on D9, D10</source>
+        <translation>an D9, D10</translation>
+    </message>
+    <message>
+        <source>on GP0–GP7</source>
+        <translation>an GP0–GP7</translation>
+    </message>
+    <message>
+        <source>on GP26–GP28</source>
+        <translation>an GP26–GP28</translation>
+    </message>
+    <message>
+        <source>on GP8, GP9</source>
+        <translation>an GP8, GP9</translation>
+    </message>
+    <message>
+        <source>on PA1–PA3</source>
+        <translation>an PA1–PA3</translation>
+    </message>
+    <message>
+        <source>on PA2, PA1, PD4</source>
+        <translation>an PA2, PA1, PD4</translation>
+    </message>
+    <message>
+        <source>on PA4, PA5, PA7, PB5</source>
+        <translation>an PA4, PA5, PA7, PB5</translation>
+    </message>
+    <message>
+        <source>on PC0–PC3,</source>
+        <translation>an PC0–PC3,</translation>
+    </message>
+    <message>
+        <source>on PC0–PC7</source>
+        <translation>an PC0–PC7</translation>
+    </message>
+    <message>
+        <source>on PD2, PD3</source>
+        <translation>an PD2, PD3</translation>
+    </message>
+    <message>
+        <source>output levels</source>
+        <translation>Ausgangspegel</translation>
+    </message>
+    <message>
+        <source>output modes</source>
+        <translation>Ausgabemodi</translation>
+    </message>
+    <message>
+        <source>pin states, read</source>
+        <translation>Pin-Zustände, gelesen</translation>
+    </message>
+    <message>
+        <source>programming pin and reset (PA0)</source>
+        <translation>Programmier-Pin und Reset (PA0)</translation>
+    </message>
+    <message>
+        <source>pull-up resistors on</source>
+        <translation>Pull-up-Widerstände ein</translation>
+    </message>
+    <message>
+        <source>register B selects:</source>
+        <translation>Register B wählt:</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>scope AD0</source>
+        <translation>Oszilloskop AD0</translation>
+    </message>
+    <message>
+        <source>scope AD0/1</source>
+        <translation>Oszilloskop AD0/1</translation>
+    </message>
+    <message>
+        <source>scope, sine, DDS and</source>
+        <translation>Oszilloskop, Sinus, DDS und</translation>
+    </message>
+    <message>
+        <source>serial line to the USB adapter</source>
+        <translation>serielle Leitung zum USB-Adapter</translation>
+    </message>
+    <message>
+        <source>set B, then Gosub 250</source>
+        <translation>erst B setzen, dann Gosub 250</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>sweep</source>
+        <translation>Wobbeln</translation>
+    </message>
+    <message>
+        <source>sweep routines</source>
+        <translation>Wobbel-Routinen</translation>
+    </message>
+    <message>
+        <source>op-amp</source>
+        <translation>OPV</translation>
+    </message>
+</context>
+<context>
     <name>ui::OutputLineMenu</name>
     <message>
         <source>Text file (*.txt)|*.txt</source>
