@@ -173,23 +173,9 @@ int main(int argc, char** argv) {
     const double ratio = bench_support::MedianOfRuns(
         "plot / raw loop", [&panel, rawLine] { return RatioOfOneRun(panel, rawLine); });
     // The plain panel and the one with the strip and a cursor, sweep for sweep in turn.
-    std::vector<double> plainRates;
-    std::vector<double> viewedRates;
-    std::vector<double> viewedRatios;
-    for (int pair = 0; pair < kViewPairs; ++pair) {
-        double plain = 0;
-        double withView = 0;
-        if (pair % 2 == 0) {
-            plain = PlotSamplesPerSecond(panel);
-            withView = PlotSamplesPerSecond(viewed);
-        } else {
-            withView = PlotSamplesPerSecond(viewed);
-            plain = PlotSamplesPerSecond(panel);
-        }
-        plainRates.push_back(plain);
-        viewedRates.push_back(withView);
-        viewedRatios.push_back(withView / plain);
-    }
+    const bench_support::RatesInTurn viewRates = bench_support::MeasureInTurn(
+        kViewPairs, [&panel] { return PlotSamplesPerSecond(panel); },
+        [&viewed] { return PlotSamplesPerSecond(viewed); });
     serial::PortClose();
     ::close(rawLine);
 
@@ -216,10 +202,10 @@ int main(int argc, char** argv) {
     std::printf("  after %5d cycles  %8.0f ns  (ratio %.3f)\n", kManyCycles, Median(manyNanos),
                 Median(manyNanos) / Median(fewNanos));
     std::printf("\"AD0\" samples per second, median of %d sweeps of each in turn:\n", kViewPairs);
-    std::printf("  plain plot                                %8.0f\n", Median(plainRates));
-    std::printf("  with the strip and a cursor shown         %8.0f\n", Median(viewedRates));
+    std::printf("  plain plot                                %8.0f\n", Median(viewRates.first));
+    std::printf("  with the strip and a cursor shown         %8.0f\n", Median(viewRates.second));
     std::fflush(stdout);
-    std::printf("ratio strip and cursor / plain plot: %.3f\n", Median(viewedRatios));
+    std::printf("ratio strip and cursor / plain plot: %.3f\n", Median(viewRates.ratios));
     std::printf("ratio plot / raw loop, median of %d runs: %.3f\n", bench_support::kRuns, ratio);
     return 0;
 }

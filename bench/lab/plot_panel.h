@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "app/ui/plot_canvas.h"
@@ -45,8 +46,9 @@ class PlotPanel {
     }
     const ui::PlotViewer& viewer() const { return viewer_; }
 
-    std::string repeatTime = "0";  // Edit21
-    std::string sampleTime = "0";  // Edit10
+    std::string repeatTime = "0";      // Edit21
+    std::function<void()> afterSweep;  // what the window does besides at a sweep's end
+    std::string sampleTime = "0";      // Edit10
     bool stopRequested = false;
     const lab::LastCycle& lastCycle() const { return lastCycle_; }
 
@@ -63,7 +65,11 @@ class PlotPanel {
                                          .stopReadoutTimer = [] {},
                                          .repeatTimeText = [this] { return repeatTime; },
                                          .sampleTimeText = [this] { return sampleTime; },
-                                         .sweepEnded = [this] { viewer_.sweepDone(); }},
+                                         .sweepEnded =
+                                             [this] {
+                                                 viewer_.sweepDone();
+                                                 if (afterSweep) afterSweep();
+                                             }},
                               .stopRequested = stopRequested,
                               .windowClosing = windowClosing_,
                               .dataTable = dataTable_,

@@ -29,4 +29,32 @@ inline double MedianOfRuns(const char* name, const std::function<double()>& run)
     return Median(ratios);
 }
 
+// Two rates measured in turn, `pairs` times, the first one first in every other pair, so
+// that the drifting load weighs on both alike; and each pair's ratio of the second to the first.
+struct RatesInTurn {
+    std::vector<double> first;
+    std::vector<double> second;
+    std::vector<double> ratios;  // second / first
+};
+
+inline RatesInTurn MeasureInTurn(int pairs, const std::function<double()>& first,
+                                 const std::function<double()>& second) {
+    RatesInTurn rates;
+    for (int pair = 0; pair < pairs; ++pair) {
+        double a = 0;
+        double b = 0;
+        if (pair % 2 == 0) {
+            a = first();
+            b = second();
+        } else {
+            b = second();
+            a = first();
+        }
+        rates.first.push_back(a);
+        rates.second.push_back(b);
+        rates.ratios.push_back(b / a);
+    }
+    return rates;
+}
+
 }  // namespace bench_support

@@ -58,6 +58,7 @@ void TForm1::FormClose() {
     if (state_.windowClosing) return;  // the closing runs once
     state_.windowClosing = true;       // a running plot ends its waits at once, its repeat wait too
     MenuItem1Click();
+    finishRecordings();
     serial::WaitMillis(kClosingPauseMillis);
     Timer1->stop();
     Timer2->stop();

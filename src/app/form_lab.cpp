@@ -112,7 +112,9 @@ void TForm1::ScrollBar4Change() {
 
 void TForm1::Timer2Timer() {
     ui::ReadoutLabelSet labels({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8});
-    if (readout_.tick(state_.link.portReady, labels)) showExchangeOutcome(readout_.answered());
+    if (!readout_.tick(state_.link.portReady, labels)) return;
+    showExchangeOutcome(readout_.answered());
+    recordReadoutTick();
 }
 
 void TForm1::Timer3Timer() {

@@ -2,7 +2,8 @@
 // The lab panel's plot area: the frame Shape1 and the canvas over it, the nine plot mode
 // buttons (each runs lab::RunPlot with its mode until the run ends), the two time fields,
 // what the user reads off the plot (ui::PlotViewer) and the context menu that opens and
-// saves samples and saves the picture.
+// saves samples, saves the picture and records, and steps through an opened recording's
+// sweeps.
 
 #include <QAction>
 #include <QFrame>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 #include "app/ui/fitting_label.h"
 #include "app/ui/geometry.h"
 #include "app/ui/handler_guard.h"
+#include "app/ui/hint_label.h"
 #include "app/ui/lab_controls.h"
 #include "app/ui/plot_canvas.h"
 #include "app/ui/plot_export_menu.h"
@@ -32,7 +35,7 @@
 #include "app/view_settings.h"
 #include "lab/plot_run.h"
 #include "lab/raster.h"
-#include "lab/samples_file.h"
+#include "lab/recording_file.h"
 
 namespace app {
 
@@ -98,6 +101,16 @@ void TForm1::createPlotMenuEntries() {
         tr("Open samples..."), tr("CSV table (*.csv)|*.csv").toStdString(),
         [this](const std::string& path) { OpenSamples(path); });
     QMenu& menu = plotExportMenu_->menu();
+    recordPlotItem_ = menu.addAction(tr("Record to file..."));
+    connect(recordPlotItem_, &QAction::triggered, this,
+            ui::Guarded(this, &TForm1::RecordPlotClick));
+    nextSweepItem_ = menu.addAction(tr("Next sweep"));
+    nextSweepItem_->setShortcut(QKeySequence(Qt::Key_PageDown));
+    connect(nextSweepItem_, &QAction::triggered, this, ui::Guarded(this, &TForm1::NextSweepClick));
+    previousSweepItem_ = menu.addAction(tr("Previous sweep"));
+    previousSweepItem_->setShortcut(QKeySequence(Qt::Key_PageUp));
+    connect(previousSweepItem_, &QAction::triggered, this,
+            ui::Guarded(this, &TForm1::PreviousSweepClick));
     menu.addSeparator();
     QAction* measurements = menu.addAction(tr("Measurements"));
     measurements->setCheckable(true);
@@ -109,7 +122,14 @@ void TForm1::createPlotMenuEntries() {
     connect(&menu, &QMenu::aboutToShow, this, [this, open, clear] {
         open->setEnabled(!plotViewer_->running());
         clear->setEnabled(plotViewer_->cursors().any());
+        const bool severalShown = openedSweeps_.size() > 1;
+        nextSweepItem_->setVisible(severalShown);
+        previousSweepItem_->setVisible(severalShown);
+        nextSweepItem_->setEnabled(shownSweep_ + 1 < openedSweeps_.size());
+        previousSweepItem_->setEnabled(shownSweep_ > 0);
     });
+    nextSweepItem_->setVisible(false);
+    previousSweepItem_->setVisible(false);
 }
 
 void TForm1::connectPlotHandlers() {
@@ -148,6 +168,7 @@ void TForm1::runPlot(lab::PlotMode mode) {
                        [this] {
                            plotViewer_->sweepDone();
                            describePlot(true);
+                           recordSweep();
                        }},
         .stopRequested = state_.stopRequested,
         .windowClosing = state_.windowClosing,
@@ -156,6 +177,7 @@ void TForm1::runPlot(lab::PlotMode mode) {
         .clock = plotClock_,
     };
     showBitTraceNames(lab::SpecOf(mode).style == lab::TraceStyle::BitSteps);
+    forgetOpenedSweeps();
     // The viewer learns of the run's end also when an error leaves it.
     struct RunWatch {
         ui::PlotViewer& viewer;
@@ -167,14 +189,54 @@ void TForm1::runPlot(lab::PlotMode mode) {
     lab::RunPlot(mode, context);
 }
 
-// A file that is no samples file raises an error naming it and the line; the plot then
-// stays as it was.
+// A file that is no samples file nor recording raises an error naming it and the line; the
+// plot then stays as it was.
 void TForm1::OpenSamples(const std::string& path) {
     if (plotViewer_->running()) return;
-    lab::SampleRecord record = lab::ReadSamplesFile(path);
+    std::vector<lab::RecordedSweep> sweeps = lab::ReadSweepsFile(path);
+    openedSweeps_.clear();
+    for (lab::RecordedSweep& sweep : sweeps)
+        openedSweeps_.push_back(std::move(sweep.record));
+    showOpenedSweep(0);
+}
+
+void TForm1::showOpenedSweep(std::size_t index) {
+    shownSweep_ = index;
+    const lab::SampleRecord& record = openedSweeps_.at(index);
     const lab::PlotModeSpec* mode = lab::SpecOfCaption(record.mode);
-    plotViewer_->showOpened(std::move(record));
+    plotViewer_->showOpened(record);
     showBitTraceNames(mode != nullptr && mode->style == lab::TraceStyle::BitSteps);
+    const bool several = openedSweeps_.size() > 1;
+    if (several) {
+        const QString text =
+            tr("Sweep %1 of %2 (PgUp, PgDn)")
+                .arg(captionLocale_.toString(static_cast<qulonglong>(index + 1)),
+                     captionLocale_.toString(static_cast<qulonglong>(openedSweeps_.size())));
+        sweepNumberHint_->setText(text);
+        sweepNumberHint_->setAccessibleName(text);
+        sweepNumberHint_->adjustSize();
+    }
+    sweepNumberHint_->setVisible(several);
+    for (QShortcut* key : sweepKeys_)
+        key->setEnabled(several);
+}
+
+void TForm1::forgetOpenedSweeps() {
+    openedSweeps_.clear();
+    shownSweep_ = 0;
+    sweepNumberHint_->hide();
+    for (QShortcut* key : sweepKeys_)
+        key->setEnabled(false);
+}
+
+void TForm1::NextSweepClick() {
+    if (plotViewer_->running() || shownSweep_ + 1 >= openedSweeps_.size()) return;
+    showOpenedSweep(shownSweep_ + 1);
+}
+
+void TForm1::PreviousSweepClick() {
+    if (plotViewer_->running() || shownSweep_ == 0 || openedSweeps_.empty()) return;
+    showOpenedSweep(shownSweep_ - 1);
 }
 
 void TForm1::MeasurementsClick(bool shown) {

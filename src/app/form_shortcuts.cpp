@@ -55,6 +55,16 @@ void TForm1::createLabPanelKeys() {
     homeKey_->setContext(Qt::WindowShortcut);
     homeKey_->setEnabled(false);
     connect(homeKey_, &QShortcut::activated, this, ui::Guarded(this, &TForm1::HomeKeyPress));
+    const std::array<std::pair<Qt::Key, void (TForm1::*)()>, 2> sweepKeys = {{
+        {Qt::Key_PageDown, &TForm1::NextSweepClick},
+        {Qt::Key_PageUp, &TForm1::PreviousSweepClick},
+    }};
+    for (std::size_t i = 0; i < sweepKeys.size(); ++i) {
+        sweepKeys_[i] = new QShortcut(QKeySequence(sweepKeys[i].first), this);
+        sweepKeys_[i]->setContext(Qt::WindowShortcut);
+        sweepKeys_[i]->setEnabled(false);
+        connect(sweepKeys_[i], &QShortcut::activated, this, ui::Guarded(this, sweepKeys[i].second));
+    }
 }
 
 void TForm1::useKeysOfLabPanel(bool labPanelShown) {
@@ -62,6 +72,8 @@ void TForm1::useKeysOfLabPanel(bool labPanelShown) {
         shortcut->setEnabled(!labPanelShown);
     escapeKey_->setEnabled(labPanelShown);
     homeKey_->setEnabled(labPanelShown);
+    for (QShortcut* key : sweepKeys_)
+        key->setEnabled(labPanelShown && openedSweeps_.size() > 1);
 }
 
 // A running plot ends at its next test of the flag; with no plot running the flag is set

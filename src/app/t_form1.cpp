@@ -37,6 +37,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createTimers();
     createPortWatch();
     createLabHints();
+    createRecordings();
     createAccessibleTexts();
     createKeyboardKeys();
     setTabOrder();
@@ -50,6 +51,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::connectHandlers() {
     connect(MenuItem1, &QAction::triggered, this, ui::Guarded(this, &TForm1::MenuItem1Click));
+    // Leaving the lab panel ends what it records (the lab panel's items pass through
+    // MenuItem1Click without leaving it).
+    connect(MenuItem1, &QAction::triggered, this, ui::Guarded(this, &TForm1::stopRecordings));
     connect(MenuItem2, &QAction::triggered, this, ui::Guarded(this, &TForm1::MenuItem2Click));
     connect(MenuItem3, &QAction::triggered, this, ui::Guarded(this, &TForm1::MenuItem3Click));
 

@@ -4,9 +4,9 @@
 // state of its handlers. The handlers carry their designer names and stay short: they read
 // the widgets, call the subsystem that does the work, and write back. They are defined in
 // one file per concern: form_create.cpp, form_editor.cpp, form_files.cpp, form_device.cpp,
-// form_menu.cpp, form_lab.cpp, form_plot.cpp, form_generator.cpp, form_shortcuts.cpp,
-// form_hints.cpp, form_port_watch.cpp; form_controls.cpp builds the controls from the tables of
-// form_layout.h.
+// form_menu.cpp, form_lab.cpp, form_plot.cpp, form_recording.cpp, form_generator.cpp,
+// form_shortcuts.cpp, form_hints.cpp, form_port_watch.cpp; form_controls.cpp builds the controls
+// from the tables of form_layout.h.
 
 #include <QLocale>
 #include <QMainWindow>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/form_state.h"
+#include "app/recording.h"
 #include "app/ui/file_dialog.h"
 #include "lab/plot_clock.h"
 #include "lab/plot_modes.h"
@@ -26,6 +27,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QScrollBar;
@@ -36,6 +38,7 @@ namespace ui {
 class ByteComboBox;
 class SvgPicture;
 class FittingLabel;
+class HintLabel;
 class OutputLineEdit;
 class PlotCanvas;
 class PlotExportMenu;
@@ -244,15 +247,35 @@ class TForm1 : public QMainWindow {
     void Button73Click();
     void Button74Click();
     // The plot's right-click menu beyond saving: "Open samples..." shows a file that "Save
-    // samples..." wrote as the kept sweep, "Measurements" switches the strip on and off
-    // (kept in the user's view settings), "Clear cursors" removes them. Home returns a
-    // zoomed view to the fixed one.
+    // samples..." wrote as the kept sweep, or a recording's first sweep, "Measurements" switches
+    // the strip on and off (kept in the user's view settings), "Clear cursors" removes them. Home
+    // returns a zoomed view to the fixed one.
     void OpenSamples(const std::string& path);
+    // A recording opened shows one sweep at a time: the next and the one before (PgDn and
+    // PgUp, or the menu's "Next sweep" and "Previous sweep"); at either end nothing moves.
+    void NextSweepClick();
+    void PreviousSweepClick();
     void MeasurementsClick(bool shown);
     void ClearCursorsClick();
     void HomeKeyPress();
     ui::PlotViewer& plotViewer() { return *plotViewer_; }
     ui::PlotExportMenu& plotMenu() { return *plotExportMenu_; }
+
+    // Recording (form_recording.cpp): "Record to file..." in the plot's menu records every
+    // sample of every sweep, in the "In/Out" box's menu every readout tick, into a CSV file
+    // named in a save dialog; while it runs the entry reads "Stop recording" and a red mark
+    // over the plot shows the rows written and the file's size. Leaving the lab panel or
+    // closing the window stops both.
+    void RecordPlotClick();
+    void RecordReadoutClick();
+    void stopRecordings();
+    // Stops them and waits until each stopped recording's rows are in its file (closing).
+    void finishRecordings();
+    QMenu& readoutMenu() { return *readoutMenu_; }
+    Recording* plotRecording() { return plotRecording_.get(); }
+    Recording* readoutRecording() { return readoutRecording_.get(); }
+    // The limits of the recordings started after this (tests make them small).
+    void setRecordingLimits(files::RecordingLimits limits) { recordingLimits_ = limits; }
 
     // The signal generator (form_generator.cpp).
     void Button83Click();
@@ -314,6 +337,18 @@ class TForm1 : public QMainWindow {
     // form_generator.cpp
     void createSignalGenerator();
 
+    // form_recording.cpp
+    void createRecordings();
+    void recordSweep();
+    void recordReadoutTick();
+    void showRecordings();
+    std::unique_ptr<Recording> startRecording(bool readout);
+    void toggleRecording(std::unique_ptr<Recording>& recording, bool readout);
+
+    // form_plot.cpp: the sweeps of an opened recording, the one shown.
+    void showOpenedSweep(std::size_t index);
+    void forgetOpenedSweeps();
+
     // form_port_watch.cpp
     void createPortWatch();
     void showPortLost();
@@ -361,6 +396,22 @@ class TForm1 : public QMainWindow {
     QWidget* bitTraceNames_ = nullptr;
     QWidget* readoutPausedHint_ = nullptr;
     QLabel* lineTroubleHint_ = nullptr;
+    std::unique_ptr<Recording> plotRecording_;
+    std::unique_ptr<Recording> readoutRecording_;
+    std::vector<std::unique_ptr<Recording>> finishingRecordings_;  // stopped, still writing
+    files::RecordingLimits recordingLimits_;
+    QAction* recordPlotItem_ = nullptr;
+    QAction* recordReadoutItem_ = nullptr;
+    QMenu* readoutMenu_ = nullptr;
+    ui::FileDialog* recordDialog_ = nullptr;
+    QTimer* recordingRefresh_ = nullptr;
+    ui::HintLabel* recordingIndicator_ = nullptr;
+    std::vector<lab::SampleRecord> openedSweeps_;
+    std::size_t shownSweep_ = 0;
+    QLabel* sweepNumberHint_ = nullptr;
+    QAction* nextSweepItem_ = nullptr;
+    QAction* previousSweepItem_ = nullptr;
+    std::array<QShortcut*, 2> sweepKeys_{};
 };
 
 }  // namespace app

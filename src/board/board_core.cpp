@@ -68,6 +68,10 @@ void BoardCore::apply(const BoardCommand& command, Micros now) {
         case BoardCommand::Kind::AutoAnalogue:
             io_.overrideAnalogue(command.index, std::nullopt);
             break;
+        case BoardCommand::Kind::PlayOnAd0:
+            io_.playOnAd0(command.trace ? std::optional<PlayedTrace>(*command.trace)
+                                        : std::nullopt);
+            break;
     }
 }
 

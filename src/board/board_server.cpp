@@ -56,7 +56,9 @@ BoardServer::BoardServer(const BoardOptions& options, ProgramStore& store, Board
     : options_(options),
       core_(store, static_cast<Micros>(options.latencyMillis) * kMicrosPerMilli),
       transmitter_(FaultsOf(options), 0),
-      control_(control) {}
+      control_(control) {
+    if (options.ad0Trace) core_.io().playOnAd0(*options.ad0Trace);
+}
 
 BoardServer::~BoardServer() {
     stop();

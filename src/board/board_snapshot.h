@@ -7,10 +7,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/clock.h"
+#include "board/played_trace.h"
 
 namespace board {
 
@@ -84,10 +86,12 @@ struct BoardCommand {
         DrivePin,      // index: P0..P7; value: a PinDrive
         SetAnalogue,   // index: AD0..AD2; value 0..255 instead of the model
         AutoAnalogue,  // index: AD0..AD2 back to the model
+        PlayOnAd0,     // trace: played on AD0 from now on; none: the waveform table again
     };
     Kind kind = Kind::Pause;
     int index = 0;
     unsigned value = 0;
+    std::shared_ptr<const PlayedTrace> trace = {};
 
     static BoardCommand pause() { return {Kind::Pause, 0, 0}; }
     static BoardCommand run() { return {Kind::Run, 0, 0}; }
@@ -100,6 +104,9 @@ struct BoardCommand {
         return {Kind::SetAnalogue, channel, value};
     }
     static BoardCommand automatic(int channel) { return {Kind::AutoAnalogue, channel, 0}; }
+    static BoardCommand play(std::shared_ptr<const PlayedTrace> trace) {
+        return {Kind::PlayOnAd0, 0, 0, std::move(trace)};
+    }
 };
 
 }  // namespace board

@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace board {
 
@@ -33,6 +35,10 @@ bool ApplyValue(std::string_view option, std::string_view value, CommandLine& li
         b.eepromFile = value;
         return !value.empty();
     }
+    if (option == "--ad0-from") {
+        line.ad0From = value;
+        return !value.empty();
+    }
     if (option == "--link") {
         line.linkPath = value;
         return !value.empty();
@@ -46,9 +52,9 @@ bool ApplyValue(std::string_view option, std::string_view value, CommandLine& li
 }
 
 bool TakesValue(std::string_view option) {
-    return option == "--eeprom" || option == "--link" || option == "--garbage" ||
-           option == "--latency" || option == "--pattern" || option == "--hangup-after" ||
-           option == "--replug-every";
+    return option == "--eeprom" || option == "--link" || option == "--ad0-from" ||
+           option == "--garbage" || option == "--latency" || option == "--pattern" ||
+           option == "--hangup-after" || option == "--replug-every";
 }
 
 }  // namespace
@@ -81,6 +87,10 @@ std::string UsageText() {
            "A virtual board on a pseudo-terminal. Prints the terminal's path on its first\n"
            "line; open that path as the serial port. Runs until interrupted.\n"
            "\n"
+           "  --ad0-from FILE[:COLUMN]\n"
+           "                      play a column of a CSV file on AD0 (default \"AD0\"), over\n"
+           "                      and over at the pace of its times: a file \"Save samples...\"\n"
+           "                      or \"Record to file...\" wrote, or any with that column\n"
            "  --eeprom FILE       keep the program stored with \"e\" in FILE (a regular file,\n"
            "                      or none yet); a program stored there is started at once\n"
            "  --link PATH         also make PATH a symbolic link to the terminal (an existing\n"
@@ -101,6 +111,16 @@ std::string UsageText() {
            "                      (kill -USR1) does this at once, with or without this option\n"
            "  --version           show the version\n"
            "  --help              show this text\n";
+}
+
+PlayedFileChoice SplitPlayedFile(std::string_view text) {
+    const std::size_t colon = text.rfind(':');
+    std::error_code error;
+    if (colon == std::string_view::npos ||
+        std::filesystem::exists(std::filesystem::path(text), error))
+        return {std::string(text), "AD0"};
+    const std::string_view column = text.substr(colon + 1);
+    return {std::string(text.substr(0, colon)), column.empty() ? "AD0" : std::string(column)};
 }
 
 }  // namespace board

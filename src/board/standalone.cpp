@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "board/board_plug.h"
@@ -106,12 +107,28 @@ int Serve(const CommandLine& line, const PanelOpener& openPanel) {
     return served && !plug.failed() ? 0 : 1;
 }
 
+// Reads the trace --ad0-from names into the board's options; false (with the message on
+// the standard error output) when it cannot be played.
+bool ReadPlayedFile(CommandLine& line, const TraceReader& readTrace) {
+    if (line.ad0From.empty()) return true;
+    const PlayedFileChoice choice = SplitPlayedFile(line.ad0From);
+    try {
+        line.board.ad0Trace =
+            std::make_shared<const PlayedTrace>(readTrace(choice.path, choice.column));
+        return true;
+    } catch (const std::exception& error) {
+        std::cerr << "kestrum-board: --ad0-from: " << error.what() << '\n';
+        return false;
+    }
+}
+
 }  // namespace
 
 int RunStandalone(std::span<const std::string_view> args, const char* version,
-                  const PanelOpener& openPanel) {
+                  const PanelOpener& openPanel, const TraceReader& readTrace) {
     CommandLine line = ParseCommandLine(args);
     if (line.panel && !openPanel) line.error = "this kestrum-board has no front panel";
+    if (!line.ad0From.empty() && !readTrace) line.error = "this kestrum-board plays no files";
     if (!line.error.empty()) {
         std::cerr << "kestrum-board: " << line.error
                   << " (kestrum-board --help lists the options)\n";
@@ -125,6 +142,7 @@ int RunStandalone(std::span<const std::string_view> args, const char* version,
         std::cout << "kestrum-board " << version << '\n';
         return 0;
     }
+    if (!ReadPlayedFile(line, readTrace)) return 2;
     return Serve(line, openPanel);
 }
 

@@ -9,10 +9,13 @@
 // thread with the running board and returns when its window is closed or when `ended()`
 // turns true (poll it every so often; it takes the stop signals); it returns false when no
 // window could open (the board is then stopped and the exit code is 1). Without --panel,
-// `openPanel` is never called and nothing but the board runs.
+// `openPanel` is never called and nothing but the board runs. --ad0-from reads its file
+// through `readTrace` before the board starts; a file that cannot be played ends it with exit
+// code 2 and the reader's message.
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "board/virtual_board.h"
@@ -21,10 +24,13 @@ namespace board {
 
 using EndedCheck = std::function<bool()>;
 using PanelOpener = std::function<bool(VirtualBoard& board, const EndedCheck& ended)>;
+// Reads the column `column` of the CSV file at `path` as a trace to play (--ad0-from);
+// raises std::exception with the message for the user.
+using TraceReader = std::function<PlayedTrace(const std::string& path, const std::string& column)>;
 
 // The process's exit code: 0 when served, 1 when the board could not run, 2 for options
 // that were not understood.
 int RunStandalone(std::span<const std::string_view> args, const char* version,
-                  const PanelOpener& openPanel);
+                  const PanelOpener& openPanel, const TraceReader& readTrace = {});
 
 }  // namespace board

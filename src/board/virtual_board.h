@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "board/played_trace.h"
+
 namespace board {
 
 struct BoardOptions {
@@ -23,6 +25,8 @@ struct BoardOptions {
     double hangupAfterSeconds = 0;  // > 0: closes the line after this many seconds
     unsigned latencyMillis = 0;     // delay of each answer to a request
     unsigned garbagePattern = 0;    // 0: a new pattern each run
+    // Played on AD0 from the start instead of the waveform table (--ad0-from).
+    std::shared_ptr<const PlayedTrace> ad0Trace;
 };
 
 class BoardControl;

@@ -30,6 +30,14 @@ AnalogueRow::AnalogueRow(int channel, QWidget* parent) : QWidget(parent), channe
                                         : tr("%1 follows PWM%2").arg(name).arg(channel));
     automatic_->setAccessibleName(tr("%1 automatic").arg(name));
     row->addWidget(automatic_);
+    if (channel == 0) {
+        play_ = new QPushButton(tr("Play file..."), this);
+        play_->setObjectName(QStringLiteral("PlayFile"));
+        play_->setAccessibleName(tr("Play a file on AD0"));
+        play_->setToolTip(tr("AD0 plays a column of a CSV file, over and over at its own pace"));
+        row->addWidget(play_);
+        connect(play_, &QPushButton::clicked, this, &AnalogueRow::playFileRequested);
+    }
     connect(slider_, &QSlider::valueChanged, this, &AnalogueRow::sliderMoved);
     connect(automatic_, &QCheckBox::toggled, this, &AnalogueRow::automaticToggled);
 }
@@ -51,6 +59,14 @@ void AnalogueRow::refresh(const board::BoardSnapshot& snapshot) {
         QSignalBlocker quietSlider(slider_);
         slider_->setValue(value);
     }
+}
+
+void AnalogueRow::setPlaying(bool playing, const QString& fileName) {
+    if (play_ == nullptr) return;
+    play_->setText(playing ? tr("Stop playing") : tr("Play file..."));
+    play_->setToolTip(playing
+                          ? tr("AD0 plays %1; a click gives it the waveform again").arg(fileName)
+                          : tr("AD0 plays a column of a CSV file, over and over at its own pace"));
 }
 
 void AnalogueRow::expect(bool held) {

@@ -2,10 +2,13 @@
 #pragma once
 // One analogue input (AD0, AD1 or AD2): its value, a slider that holds it at a level from
 // outside ("turning a potentiometer"), and an "auto" switch that gives it back to the
-// board's model. While the input follows the model the slider follows the value.
+// board's model. While the input follows the model the slider follows the value. AD0's row
+// also has "Play file...", which plays a recorded trace on AD0 instead of the waveform and
+// reads "Stop playing" meanwhile.
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QWidget>
 #include <cstdint>
@@ -22,11 +25,15 @@ class AnalogueRow : public QWidget {
 
     QSlider* slider() const { return slider_; }
     QCheckBox* automatic() const { return automatic_; }
+    QPushButton* playFile() const { return play_; }  // AD0's row only, else nullptr
+    // Shows whether a file plays on AD0, and which.
+    void setPlaying(bool playing, const QString& fileName);
     QString valueText() const { return value_->text(); }
 
   signals:
     void holdRequested(int channel, std::uint8_t value);
     void automaticRequested(int channel);
+    void playFileRequested();
 
   private:
     // After a request, snapshots the board took before applying it would pull the slider
@@ -44,6 +51,7 @@ class AnalogueRow : public QWidget {
     QLabel* value_ = nullptr;
     QSlider* slider_ = nullptr;
     QCheckBox* automatic_ = nullptr;
+    QPushButton* play_ = nullptr;
 };
 
 }  // namespace board_panel

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_panel/board_panel_window.h"
 
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <memory>
+#include <stdexcept>
 
 #include "board_panel/analogue_row.h"
 #include "board_panel/memory_grid.h"
 #include "board_panel/panel_layout.h"
 #include "board_panel/pin_leds.h"
+#include "board_panel/played_file.h"
 #include "board_panel/printed_view.h"
 #include "board_panel/program_view.h"
 #include "board_panel/pwm_bars.h"
@@ -84,6 +90,28 @@ void BoardPanelWindow::connectControls() {
         connect(row, &AnalogueRow::automaticRequested, this,
                 [this](int channel) { send(board::BoardCommand::automatic(channel)); });
     }
+    connect(analogue_[0], &AnalogueRow::playFileRequested, this,
+            [this] { RunGuarded(report_, [this] { playFileClicked(); }); });
+}
+
+void BoardPanelWindow::playFileClicked() {
+    if (playing_) {
+        control_.send(board::BoardCommand::play(nullptr));
+        playing_ = false;
+        analogue_[0]->setPlaying(false, QString());
+        return;
+    }
+    const QString path = chooseFile_
+                             ? chooseFile_()
+                             : QFileDialog::getOpenFileName(this, tr("Play file on AD0"), QString(),
+                                                            tr("CSV table (*.csv);;All files (*)"));
+    if (path.isEmpty()) return;
+    auto trace = std::make_shared<const board::PlayedTrace>(
+        ReadPlayedTrace(QFile::encodeName(path).toStdString(), "AD0"));
+    if (!control_.send(board::BoardCommand::play(std::move(trace))))
+        throw std::runtime_error("the board takes no commands now");
+    playing_ = true;
+    analogue_[0]->setPlaying(true, QFileInfo(path).fileName());
 }
 
 void BoardPanelWindow::send(const board::BoardCommand& command) {

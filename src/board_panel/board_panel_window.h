@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "board/board_control.h"
 #include "board/board_snapshot.h"
@@ -55,6 +56,12 @@ class BoardPanelWindow : public QWidget {
     // Lays the panel out compactly, at little more than half its width (its parts in
     // tabs), or wide again (panel_layout.h).
     void setCompact(bool compact);
+
+    // "Play file..." on AD0's row asks for a CSV file through `choose` (Qt's open dialog
+    // unless a test gives its own; an empty name is a cancel) and plays its "AD0" column.
+    using FileChooser = std::function<QString()>;
+    void setFileChooser(FileChooser choose) { chooseFile_ = std::move(choose); }
+    void playFileClicked();
     bool isCompact() const { return compact_; }
 
   protected:
@@ -69,6 +76,8 @@ class BoardPanelWindow : public QWidget {
 
     board::BoardControl& control_;
     ErrorReport report_;
+    FileChooser chooseFile_;
+    bool playing_ = false;
     QTimer timer_;
     std::uint64_t shown_ = 0;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/standalone.h"
+#include "board_panel/played_file.h"
 #include "board_panel/standalone_panel.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
         args, KESTRUM_VERSION,
         [&](board::VirtualBoard& virtualBoard, const board::EndedCheck& ended) {
             return board_panel::RunStandalonePanel(argc, argv, virtualBoard.control(), ended);
-        });
+        },
+        board_panel::ReadPlayedTrace);
 }

@@ -100,12 +100,16 @@ RecordingStatus RecordingWriter::status() const {
     return status_;
 }
 
-void RecordingWriter::stop() {
+void RecordingWriter::requestStop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_one();
+}
+
+void RecordingWriter::stop() {
+    requestStop();
     if (thread_.joinable()) thread_.join();
     if (fd_ >= 0) {
         ::close(fd_);

@@ -52,6 +52,9 @@ class RecordingWriter {
     RecordingStatus status() const;
     // Writes what waits, flushes, closes the file and ends the thread. Safe to call twice.
     void stop();
+    // Asks the thread to write what waits, flush and end, and returns at once; status()
+    // says it is no longer running once it has. stop() or the destructor then only joins.
+    void requestStop();
 
     // The line end of every row and of the header.
     static constexpr const char* kLineEnd = "\r\n";

@@ -56,6 +56,7 @@ SampleRow MakeSampleRow(const PlotModeSpec& modeRow, double timeMillis, int inde
 void LastCycle::keep(SampleRecord record) {
     modeRow_ = nullptr;
     ++ticket_;
+    firstTime_ = 0;
     record_ = std::move(record);
 }
 

@@ -39,6 +39,8 @@ class LastCycle {
     // this ticket is the latest one.
     void add(int ticket, double timeMillis, int index, const Sample& sample);
     const SampleRecord& record() const { return record_; }
+    // When the record's first row was taken, on the plot clock (its rows' times count from it).
+    double firstTimeMillis() const { return firstTime_; }
     // Keeps `record` (samples read back from a file) in place of the last cycle's; a cycle
     // still running adds nothing more to it.
     void keep(SampleRecord record);

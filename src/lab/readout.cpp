@@ -33,13 +33,15 @@ bool Readout::tick(bool portReady, ReadoutLabels& labels) {
     const RunningTick running(running_);
     serial::PortPurge();
     answered_ = true;
-    for (const ReadoutRow& row : kReadoutRows) {
+    for (std::size_t i = 0; i < kReadoutRows.size(); ++i) {
+        const ReadoutRow& row = kReadoutRows[i];
         const std::optional<int> value = device::Ask(row.letter);
         if (finished_) break;  // finished while this answer was awaited: it is no answer
         if (!value) {
             answered_ = false;
             break;
         }
+        values_[i] = *value;
         labels.show(row.labelNumber, ReadoutText(row, *value));
     }
     return true;

@@ -57,6 +57,9 @@ class Readout {
     // Whether the last tick that ran got all its answers; when not, LastPortFailure says
     // why ("no answer from the board", or why the line refused the letter).
     bool answered() const { return answered_; }
+    // The numbers the last tick that ran read, in the order of the exchange (kReadoutRows);
+    // those after a request that got no answer keep their values of the tick before.
+    const std::array<int, kReadoutRows.size()>& values() const { return values_; }
 
     // The window is closing (its closing may run inside a tick's ReadNumber): a running tick
     // ends when the answer it waits for returns, sending nothing more and leaving that row's
@@ -69,6 +72,7 @@ class Readout {
     bool running_ = false;
     bool finished_ = false;
     bool answered_ = true;
+    std::array<int, kReadoutRows.size()> values_{};
 };
 
 }  // namespace lab

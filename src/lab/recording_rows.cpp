@@ -10,8 +10,6 @@
 namespace lab {
 namespace {
 
-constexpr std::string_view kLeadingColumns = "Clock time,Elapsed (ms),Mode,Index";
-
 // +hh:mm east of Greenwich, -hh:mm west of it.
 std::string OffsetText(long secondsEast) {
     const char sign = secondsEast < 0 ? '-' : '+';
@@ -25,7 +23,7 @@ std::string OffsetText(long secondsEast) {
 }  // namespace
 
 std::string RecordingHeader(std::span<const std::string_view> traceNames) {
-    std::string header(kLeadingColumns);
+    std::string header(kRecordingLeadingColumns);
     for (const std::string_view name : traceNames)
         header.append(",").append(name);
     return header;

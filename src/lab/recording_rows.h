@@ -15,6 +15,11 @@ namespace lab {
 
 using WallClock = std::chrono::system_clock;
 
+// The columns every recording begins with, in its header.
+inline constexpr std::string_view kRecordingLeadingColumns = "Clock time,Elapsed (ms),Mode,Index";
+// The mode column of a readout recording's rows.
+inline constexpr std::string_view kReadoutMode = "Readout";
+
 // "Clock time,Elapsed (ms),Mode,Index,AD0,AD1" for the traces given.
 std::string RecordingHeader(std::span<const std::string_view> traceNames);
 

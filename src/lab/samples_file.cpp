@@ -2,13 +2,10 @@
 #include "lab/samples_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
-#include <cstring>
-#include <fstream>
 #include <optional>
 #include <vector>
 
+#include "lab/csv_lines.h"
 #include "lab/plot_modes.h"
 
 namespace lab {
@@ -16,74 +13,12 @@ namespace {
 
 constexpr int kMaxValue = 255;
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
-// Reads line by line and knows the number of the line it is on, for the messages.
-class CsvLines {
-  public:
-    CsvLines(std::string_view text, const std::string& fileName)
-        : text_(text), fileName_(fileName) {}
-
-    bool atEnd() const { return position_ >= text_.size(); }
-
-    std::string_view next() {
-        ++lineNumber_;
-        const std::size_t end = text_.find('\n', position_);
-        std::string_view line = text_.substr(
-            position_, end == std::string_view::npos ? std::string_view::npos : end - position_);
-        position_ = end == std::string_view::npos ? text_.size() : end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        return line;
-    }
-
-    [[noreturn]] void fail(const std::string& what) const {
-        throw SamplesFileError(Quoted(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
-                               what);
-    }
-
-  private:
-    std::string_view text_;
-    const std::string& fileName_;
-    std::size_t position_ = 0;
-    int lineNumber_ = 0;
-};
-
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(
-            start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-        if (comma == std::string_view::npos) return fields;
-        start = comma + 1;
-    }
-}
-
 const PlotModeSpec* ModeOfHeader(std::string_view header) {
     for (const PlotMode mode : kAllPlotModes) {
         const PlotModeSpec& modeRow = SpecOf(mode);
         if (SamplesCsvHeader(EmptyRecordOf(modeRow)) == header) return &modeRow;
     }
     return nullptr;
-}
-
-std::optional<int> WholeNumber(std::string_view field) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<double> Millis(std::string_view field) {
-    double value = 0;
-    const auto [end, error] =
-        std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != field.data() + field.size() || !(value >= 0))
-        return std::nullopt;
-    return value;
 }
 
 // Reads the sample rows after the header into `record`.
@@ -157,29 +92,12 @@ SampleRecord ParseSamplesCsv(std::string_view text, const std::string& fileName)
                    " is not one that \"Save samples...\" writes");
     SampleRecord record = EmptyRecordOf(*modeRow);
     RowReader rows(*modeRow, record, lines);
-    while (!lines.atEnd()) {
-        const std::string_view line = lines.next();
-        if (line.empty()) {
-            if (lines.atEnd()) break;
-            lines.fail("an empty line among the samples");
-        }
-        rows.readRow(line);
-    }
+    lines.readRows([&rows](std::string_view line) { rows.readRow(line); });
     return record;
 }
 
 SampleRecord ReadSamplesFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
-    std::string text(kMaxSamplesFileBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad())
-        throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > kMaxSamplesFileBytes)
-        throw SamplesFileError(Quoted(path) + " is no samples file: it is larger than " +
-                               std::to_string(kMaxSamplesFileBytes / 1024) + " KiB");
-    return ParseSamplesCsv(text, path);
+    return ParseSamplesCsv(ReadCappedFile(path, kMaxSamplesFileBytes, "samples file"), path);
 }
 
 }  // namespace lab

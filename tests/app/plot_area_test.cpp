@@ -278,11 +278,12 @@ TEST_F(PlotAreaTest, ARightClickOnThePlotOffersToOpenAndSaveAndToChangeWhatShows
     ASSERT_NE(menu, nullptr);
     std::vector<QString> entries;
     for (QAction* action : menu->actions())
-        entries.push_back(action->text());
+        if (action->isVisible()) entries.push_back(action->text());
     menu->close();
+    // "Next sweep" and "Previous sweep" show only with an opened recording of several sweeps.
     EXPECT_EQ(entries,
-              (std::vector<QString>{"Open samples...", "Save picture...", "Save samples...", "",
-                                    "Measurements", "Clear cursors"}));
+              (std::vector<QString>{"Open samples...", "Save picture...", "Save samples...",
+                                    "Record to file...", "", "Measurements", "Clear cursors"}));
 }
 
 }  // namespace

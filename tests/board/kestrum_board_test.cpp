@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "board/opcodes.h"
@@ -56,8 +57,9 @@ TEST(KestrumBoard, HelpDescribesEveryOption) {
     BoardProcess board(Command({"--help"}));
     std::string text = board.restOfOutput(5s);
     EXPECT_EQ(board.waitForExit(5s), 0);
-    for (const char* option : {"--eeprom", "--link", "--panel", "--silent", "--garbage",
-                               "--hangup-after", "--latency", "--replug-every", "SIGUSR1"}) {
+    for (const char* option :
+         {"--eeprom", "--link", "--panel", "--silent", "--garbage", "--ad0-from", "--hangup-after",
+          "--latency", "--replug-every", "SIGUSR1"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }
@@ -92,6 +94,47 @@ TEST(KestrumBoard, RefusesABadReplugTimeWithAMessage) {
         EXPECT_EQ(board.restOfOutput(5s), "") << said;
         EXPECT_NE(board.errorOutput(5s).find(said), std::string::npos) << said;
         EXPECT_EQ(board.waitForExit(5s), 2) << said;
+    }
+}
+
+// A column of a CSV file played on AD0: 10 for a second, then 200 for a second, over and over.
+TEST(KestrumBoard, Ad0FromPlaysTheFilesColumnAtItsPace) {
+    TempDir dir;
+    const std::string file = dir.path() + "/two levels.csv";
+    std::ofstream(file, std::ios::binary)
+        << "Time (ms),Index,AD0,AD1\r\n0.000,0,1,10\r\n1000.000,1,2,200\r\n";
+    BoardProcess board(Command({"--ad0-from", file + ":AD1"}));
+    SerialHost host(board.firstLine(5s));
+    ASSERT_TRUE(host.isOpen());
+    std::set<std::string> answers;
+    for (const auto end = Clock::now() + 2500ms; Clock::now() < end;) {
+        host.send("E");
+        answers.insert(host.readLines(1, 2s));
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(answers, (std::set<std::string>{"10\r\n", "200\r\n"}));
+}
+
+TEST(KestrumBoard, Ad0FromAFileItCannotPlayEndsItWithTheReason) {
+    TempDir dir;
+    const std::string file = dir.path() + "/run.csv";
+    std::ofstream(file, std::ios::binary) << "Index,Value\r\n0,5\r\n1,300\r\n";
+    const struct {
+        std::string value;
+        std::string said;
+    } cases[] = {
+        {dir.path() + "/none.csv", "Cannot read \"" + dir.path() + "/none.csv\": No such file"},
+        {file + ":AD0",
+         "\"" + file + "\" has no column \"AD0\"; its columns are \"Index\", \"Value\""},
+        {file + ":Value",
+         "\"" + file + "\", line 3: \"300\" in column \"Value\" is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        BoardProcess board(Command({"--ad0-from", c.value}), true);
+        EXPECT_EQ(board.restOfOutput(5s), "") << c.value;
+        const std::string errors = board.errorOutput(5s);
+        EXPECT_NE(errors.find("kestrum-board: --ad0-from: " + c.said), std::string::npos) << errors;
+        EXPECT_EQ(board.waitForExit(5s), 2) << c.value;
     }
 }
 

@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -280,6 +282,48 @@ TEST_F(BoardPanel, Ad0SliderHoldsTheAnswerAndAutoBringsTheWaveformBack) {
     EXPECT_GE(values.size(), 4u) << "the waveform moves AD0 again";
     EXPECT_GE(sliderPositions.size(), 3u) << "the slider follows the waveform";
     EXPECT_TRUE(ad0->automatic()->isChecked());
+}
+
+// "Play file..." plays a file's AD0 column (one level of 77 for the whole loop) instead of the
+// waveform; "Stop playing" gives the waveform back. A file it cannot play says why.
+TEST_F(BoardPanel, PlayFileOnAd0PlaysTheFilesColumnUntilStopped) {
+    SerialHost host(path_);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("level.csv");
+    std::ofstream(file.toStdString(), std::ios::binary)
+        << "Time (ms),Index,AD0\r\n0.000,0,77\r\n10.000,1,77\r\n";
+    QString chosen = file;
+    panel_->setFileChooser([&chosen] { return chosen; });
+    QPushButton* play = panel_->analogue(0)->playFile();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(panel_->analogue(1)->playFile(), nullptr);
+    EXPECT_EQ(play->text(), "Play file...");
+    EXPECT_FALSE(play->accessibleName().isEmpty());
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(play->text(), "Stop playing");
+    EXPECT_TRUE(play->toolTip().contains("level.csv"));
+    ASSERT_TRUE(pumpUntil([&] { return ask(host, "E") == "77\r\n"; }));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ask(host, "E"), "77\r\n");
+        QTest::qWait(23);
+    }
+
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(play->text(), "Play file...");
+    std::set<std::string> values;
+    for (int i = 0; i < 8; ++i) {
+        values.insert(ask(host, "E"));
+        QTest::qWait(40);
+    }
+    EXPECT_GE(values.size(), 4u) << "the waveform moves AD0 again";
+
+    chosen = folder.filePath("missing.csv");
+    QTest::mouseClick(play, Qt::LeftButton);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0],
+              "Cannot read \"" + chosen.toStdString() + "\": No such file or directory");
+    EXPECT_EQ(play->text(), "Play file...");
+    errors_.clear();
 }
 
 // Bytes a second the board sent over `turn`, by its own count of 5-byte prints ("123" CR LF).

@@ -60,6 +60,12 @@ QAction* PlotExportMenu::addOpener(const QString& text, const std::string& filte
     return action;
 }
 
+FileDialog& PlotExportMenu::addDialog(FileDialogMode mode, const std::string& filter) {
+    dialogs_.emplace_back(mode);
+    dialogs_.back().filter = filter;
+    return dialogs_.back();
+}
+
 void PlotExportMenu::setDialogRunner(FileDialogRunner* runner) {
     for (FileDialog& dialog : dialogs_)
         dialog.setRunner(runner);

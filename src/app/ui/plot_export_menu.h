@@ -35,6 +35,9 @@ class PlotExportMenu {
     // for the exporters) and hands its name to `open`.
     QAction* addOpener(const QString& text, const std::string& filter,
                        std::function<void(const std::string& path)> open);
+    // A further dialog of the menu's (for an entry added by its owner), answered as the
+    // others are; it lives as long as the menu.
+    FileDialog& addDialog(FileDialogMode mode, const std::string& filter);
     // Tests answer the save dialogs themselves; nullptr brings back Qt's dialog. Not owned.
     void setDialogRunner(FileDialogRunner* runner);
 

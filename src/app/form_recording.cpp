@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Recording: "Record to file..." in the plot's right-click menu and in the "In/Out" box's,
+// the save dialog for the file, and the indicator over the plot's top right corner that
+// shows, at most four times a second, a red mark with the rows written and the file's size,
+// the rows dropped, and why a recording ended by itself. The rows are made here when a sweep
+// ends or a readout tick has read its numbers (app/recording.h); a thread of the recording's
+// own writes them.
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QTimer>
+
+#include "app/form_layout.h"
+#include "app/t_form1.h"
+#include "app/ui/geometry.h"
+#include "app/ui/handler_guard.h"
+#include "app/ui/hint_label.h"
+#include "app/ui/plot_export_menu.h"
+#include "app/ui/plot_viewer.h"
+#include "app/ui/svg_picture.h"
+#include "app/ui/widget_text.h"
+
+namespace app {
+namespace {
+
+constexpr int kRefreshMillis = 250;  // the indicator changes at most four times a second
+constexpr int kIndicatorInset = 6;   // design pixels from the plot frame's top right corner
+
+QString SizeText(const QLocale& locale, long long bytes) {
+    if (bytes < 1024) return TForm1::tr("%1 bytes").arg(locale.toString(bytes));
+    if (bytes < 1024 * 1024)
+        return TForm1::tr("%1 KB").arg(locale.toString(static_cast<double>(bytes) / 1024, 'f', 1));
+    return TForm1::tr("%1 MB").arg(
+        locale.toString(static_cast<double>(bytes) / (1024 * 1024), 'f', 1));
+}
+
+}  // namespace
+
+void TForm1::createRecordings() {
+    recordDialog_ =
+        &plotExportMenu_->addDialog(ui::FileDialogMode::Save, "CSV table (*.csv)|*.csv");
+
+    readoutMenu_ = new QMenu(GroupBox1);
+    readoutMenu_->setObjectName(QStringLiteral("ReadoutMenu"));
+    recordReadoutItem_ = readoutMenu_->addAction(tr("Record to file..."));
+    connect(recordReadoutItem_, &QAction::triggered, this,
+            ui::Guarded(this, &TForm1::RecordReadoutClick));
+    GroupBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(GroupBox1, &QWidget::customContextMenuRequested, readoutMenu_,
+            [this](QPoint at) { readoutMenu_->popup(GroupBox1->mapToGlobal(at)); });
+
+    auto* indicator = new ui::HintLabel(QString(), ui::HintLabel::Look::Boxed, scale_, Panel1);
+    indicator->setObjectName(QStringLiteral("RecordingIndicator"));
+    indicator->setTextFormat(Qt::RichText);
+    indicator->setAccessibleName(tr("Recording"));
+    indicator->stackUnder(Image1);
+    recordingIndicator_ = indicator;
+
+    // Which sweep of an opened recording shows, over the plot's top left corner.
+    auto* sweepNumber = new ui::HintLabel(QString(), ui::HintLabel::Look::Boxed, scale_, Panel1);
+    sweepNumber->setObjectName(QStringLiteral("SweepNumberHint"));
+    sweepNumber->move(ui::ScaledPixels(layout::kShape1.left + kIndicatorInset, scale_),
+                      ui::ScaledPixels(layout::kShape1.top + kIndicatorInset, scale_));
+    sweepNumber->stackUnder(Image1);
+    sweepNumberHint_ = sweepNumber;
+
+    recordingRefresh_ = new QTimer(this);
+    recordingRefresh_->setInterval(kRefreshMillis);
+    connect(recordingRefresh_, &QTimer::timeout, this, ui::Guarded(this, &TForm1::showRecordings));
+}
+
+std::unique_ptr<Recording> TForm1::startRecording(bool readout) {
+    recordDialog_->fileName.clear();
+    if (!recordDialog_->Execute()) return nullptr;
+    auto recording =
+        std::make_unique<Recording>(recordDialog_->fileName, plotClock_.now(), recordingLimits_);
+    if (readout) {
+        recording->startReadoutFile();
+    } else if (plotViewer_->running() && !state_.lastCycle.record().mode.empty()) {
+        recording->startFile(state_.lastCycle.record());
+    }
+    return recording;
+}
+
+// Chosen while recording, the entry stops the recording. A stopped recording's last rows go
+// to the disk from its own thread; a sweep never waits for them.
+void TForm1::toggleRecording(std::unique_ptr<Recording>& recording, bool readout) {
+    if (recording && recording->status().running) {
+        recording->requestStop();
+    } else if (auto started = startRecording(readout)) {
+        if (recording) finishingRecordings_.push_back(std::move(recording));
+        recording = std::move(started);
+    }
+    showRecordings();
+}
+
+void TForm1::RecordPlotClick() {
+    toggleRecording(plotRecording_, false);
+}
+
+void TForm1::RecordReadoutClick() {
+    toggleRecording(readoutRecording_, true);
+}
+
+void TForm1::stopRecordings() {
+    for (std::unique_ptr<Recording>* recording : {&plotRecording_, &readoutRecording_}) {
+        if (!*recording) continue;
+        (*recording)->requestStop();
+        finishingRecordings_.push_back(std::move(*recording));
+    }
+    showRecordings();
+}
+
+void TForm1::finishRecordings() {
+    stopRecordings();
+    finishingRecordings_.clear();  // each waits for its thread
+}
+
+void TForm1::recordSweep() {
+    if (plotRecording_)
+        plotRecording_->addSweep(state_.lastCycle.record(), state_.lastCycle.firstTimeMillis());
+}
+
+void TForm1::recordReadoutTick() {
+    if (readoutRecording_ && readout_.answered())
+        readoutRecording_->addReadout(readout_.values(), plotClock_.now());
+}
+
+// One line for each recording: running, stopped with rows dropped, or ended by a failure.
+void TForm1::showRecordings() {
+    QStringList lines;
+    bool anyRunning = false;
+    const std::array<std::pair<Recording*, QString>, 2> recordings = {{
+        {plotRecording_.get(), tr("Recording the plot")},
+        {readoutRecording_.get(), tr("Recording the readout")},
+    }};
+    for (const auto& [recording, what] : recordings) {
+        if (recording == nullptr) continue;
+        const files::RecordingStatus status = recording->status();
+        anyRunning = anyRunning || status.running;
+        QString line;
+        if (status.failure) {
+            line = QStringLiteral("<span style=\"color:#b00000\">%1</span>")
+                       .arg(ui::Utf8Text(*status.failure).toHtmlEscaped());
+        } else if (status.running) {
+            line = QStringLiteral("<span style=\"color:#e00000\">\u25CF</span> ") +
+                   tr("%1: %2 rows, %3")
+                       .arg(what, captionLocale_.toString(status.rowsWritten),
+                            SizeText(captionLocale_, status.bytesWritten));
+        }
+        if (status.rowsDropped > 0)
+            line += QStringLiteral(" <span style=\"color:#b00000\">%1</span>")
+                        .arg(tr("%1 rows dropped: the disk was too slow")
+                                 .arg(captionLocale_.toString(status.rowsDropped)));
+        if (!line.isEmpty()) lines << line;
+    }
+    recordPlotItem_->setText(plotRecording_ && plotRecording_->status().running
+                                 ? tr("Stop recording")
+                                 : tr("Record to file..."));
+    recordReadoutItem_->setText(readoutRecording_ && readoutRecording_->status().running
+                                    ? tr("Stop recording")
+                                    : tr("Record to file..."));
+    recordingIndicator_->setText(lines.join(QStringLiteral("<br>")));
+    recordingIndicator_->adjustSize();
+    const ui::DesignRect frame = layout::kShape1;
+    recordingIndicator_->placeTopRightAt(
+        QPoint(ui::ScaledPixels(frame.left + frame.width - kIndicatorInset, scale_),
+               ui::ScaledPixels(frame.top + kIndicatorInset, scale_)));
+    recordingIndicator_->setVisible(!lines.isEmpty());
+    std::erase_if(finishingRecordings_, [](const std::unique_ptr<Recording>& recording) {
+        return recording->finished();
+    });
+    const bool stillWriting = (plotRecording_ && !plotRecording_->finished()) ||
+                              (readoutRecording_ && !readoutRecording_->finished());
+    const bool busy = anyRunning || stillWriting || !finishingRecordings_.empty();
+    if (busy && !recordingRefresh_->isActive()) recordingRefresh_->start();
+    if (!busy) recordingRefresh_->stop();
+}
+
+}  // namespace app

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/recording.h"
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+#include "lab/readout.h"
+
+namespace app {
+namespace {
+
+std::vector<std::string_view> TraceNames(const lab::SampleRecord& record) {
+    return {record.traceNames.begin(), record.traceNames.begin() + record.traceCount};
+}
+
+std::vector<std::string_view> ReadoutNames() {
+    std::vector<std::string_view> names;
+    for (const lab::ReadoutRow& row : lab::kReadoutRows) {
+        std::string_view name = row.prefix;
+        name.remove_suffix(1);  // the "=" of "AD0="
+        names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+Recording::Recording(std::string path, double startMillis, files::RecordingLimits limits)
+    : path_(std::move(path)),
+      limits_(limits),
+      startMillis_(startMillis),
+      startWall_(lab::WallClock::now()) {}
+
+Recording::~Recording() {
+    stop();
+}
+
+void Recording::startFile(const lab::SampleRecord& record) {
+    const std::vector<std::string_view> names = TraceNames(record);
+    writer_ = std::make_unique<files::RecordingWriter>(path_, lab::RecordingHeader(names), limits_);
+    mode_ = record.mode;
+}
+
+void Recording::startReadoutFile() {
+    const std::vector<std::string_view> names = ReadoutNames();
+    writer_ = std::make_unique<files::RecordingWriter>(path_, lab::RecordingHeader(names), limits_);
+    mode_ = lab::kReadoutMode;
+}
+
+void Recording::addSweep(const lab::SampleRecord& record, double firstMillis) {
+    if (stopRequested_ || ownFailure_ || record.rows.empty() || firstMillis < startMillis_) return;
+    if (!writer_) {
+        try {
+            startFile(record);
+        } catch (const std::exception& error) {
+            return endWith(error.what());
+        }
+    }
+    if (record.mode != mode_)
+        return endWith("The recording ended: its file holds \"" + mode_ + "\" sweeps, not \"" +
+                       std::string(record.mode) + "\"");
+    for (const lab::SampleRow& row : record.rows) {
+        const double taken = firstMillis + row.timeMillis;
+        writer_->add(lab::RecordingRow(
+            isoTimeAt(taken), taken - startMillis_, record.mode, row.index,
+            std::span<const int>(row.traces.data(), static_cast<std::size_t>(record.traceCount))));
+    }
+}
+
+void Recording::addReadout(std::span<const int> values, double nowMillis) {
+    if (stopRequested_ || ownFailure_ || !writer_) return;
+    writer_->add(lab::RecordingRow(isoTimeAt(nowMillis), nowMillis - startMillis_, mode_,
+                                   static_cast<int>(ticks_++), values));
+}
+
+std::string Recording::isoTimeAt(double millis) {
+    const auto offset = std::chrono::duration<double, std::milli>(millis - startMillis_);
+    return isoTime_(startWall_ + std::chrono::duration_cast<lab::WallClock::duration>(offset));
+}
+
+void Recording::endWith(std::string message) {
+    ownFailure_ = std::move(message);
+    if (writer_) writer_->stop();
+}
+
+files::RecordingStatus Recording::status() const {
+    files::RecordingStatus status = writer_ ? writer_->status() : files::RecordingStatus{};
+    if (!writer_ && !ownFailure_) status.running = true;  // waits for its first sweep
+    if (stopRequested_) status.running = false;
+    if (ownFailure_) {
+        status.failure = ownFailure_;
+        status.running = false;
+    }
+    return status;
+}
+
+std::optional<std::string> Recording::failure() const {
+    return status().failure;
+}
+
+void Recording::requestStop() {
+    stopRequested_ = true;
+    if (writer_) writer_->requestStop();
+}
+
+bool Recording::finished() const {
+    return !writer_ || !writer_->status().running;
+}
+
+void Recording::stop() {
+    stopRequested_ = true;
+    if (writer_) writer_->stop();
+}
+
+}  // namespace app

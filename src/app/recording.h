@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A recording under way: the plot's sweeps or the readout's ticks as rows of a CSV file
+// (lab/recording_rows.h), written by a files::RecordingWriter on a thread of its own. Adding
+// a sweep formats its rows and queues them; nothing here waits for the disk.
+//
+// A plot recording takes the sweeps that begin after it started, each whole; its header
+// names the traces of the first sweep's mode, so its file is made then (or at once when the
+// mode is known at the start). A sweep of another mode ends it with a message, as a failing
+// disk does.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "files/recording_writer.h"
+#include "lab/last_cycle.h"
+#include "lab/recording_rows.h"
+
+namespace app {
+
+class Recording {
+  public:
+    // `startMillis`: now on the plot clock, which the rows' elapsed times count from.
+    Recording(std::string path, double startMillis, files::RecordingLimits limits = {});
+    ~Recording();
+
+    // Makes the file now with the header of `record`'s traces; raises std::runtime_error
+    // (Cannot write "<path>": <reason>) when it cannot be made.
+    void startFile(const lab::SampleRecord& record);
+    // The same with the readout's header.
+    void startReadoutFile();
+
+    // A sweep has ended: `record` holds it, its first row taken at `firstMillis`.
+    void addSweep(const lab::SampleRecord& record, double firstMillis);
+    // A readout tick read `values` (in the order of the exchange) at `nowMillis`.
+    void addReadout(std::span<const int> values, double nowMillis);
+
+    // While a stop's rows are still being written, it no longer counts as running.
+    files::RecordingStatus status() const;
+    // Why the recording ended by itself, if it did.
+    std::optional<std::string> failure() const;
+    // Ends the recording without waiting for the disk: its thread writes what waits and
+    // flushes; finished() tells when it has.
+    void requestStop();
+    bool finished() const;
+    // Ends it and waits until every row is in the file.
+    void stop();
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string isoTimeAt(double millis);
+    void endWith(std::string message);
+
+    std::string path_;
+    files::RecordingLimits limits_;
+    double startMillis_;
+    lab::WallClock::time_point startWall_;
+    lab::IsoTimeText isoTime_;
+    std::unique_ptr<files::RecordingWriter> writer_;
+    std::string mode_;  // of the sweeps in the file
+    long long ticks_ = 0;
+    std::optional<std::string> ownFailure_;
+    bool stopRequested_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lab/csv_lines.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+
+#include "lab/samples_file.h"
+
+namespace lab {
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string_view CsvLines::next() {
+    ++lineNumber_;
+    const std::size_t end = text_.find('\n', position_);
+    std::string_view line = text_.substr(
+        position_, end == std::string_view::npos ? std::string_view::npos : end - position_);
+    position_ = end == std::string_view::npos ? text_.size() : end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+void CsvLines::fail(const std::string& what) const {
+    throw SamplesFileError(Quoted(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
+                           what);
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = line.find(',', start);
+        fields.push_back(line.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) return fields;
+        start = comma + 1;
+    }
+}
+
+std::optional<int> WholeNumber(std::string_view field) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> Millis(std::string_view field) {
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != field.data() + field.size() || !(value >= 0) ||
+        value > kMaxMillis)
+        return std::nullopt;
+    return value;
+}
+
+std::string ReadCappedFile(const std::string& path, std::size_t maxBytes, std::string_view what) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
+    std::string text(maxBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad())
+        throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > maxBytes)
+        throw SamplesFileError(Quoted(path) + " is no " + std::string(what) +
+                               ": it is larger than " + std::to_string(maxBytes / 1024) + " KiB");
+    return text;
+}
+
+}  // namespace lab
