@@ -16,6 +16,7 @@
 #include "app/ui/core_texts.h"
 #include "editor/label_range.h"
 #include "files/system_error_text.h"
+#include "lab/recording_file.h"
 #include "lab/samples_file.h"
 #include "serial/port_failure.h"
 #include "serial/port_names.h"
@@ -72,6 +73,9 @@ TEST(CoreTexts, EveryLayerSpeaksGermanInTheWindow) {
              "speichern...“ schreibt"},
         {"a samples file that is not there", MessageOf([&] { lab::ReadSamplesFile(missing); }),
          "„" + missing + "“ lässt sich nicht lesen: " + Reason(ENOENT)},
+        {"a file to play without the column asked for",
+         MessageOf([&] { lab::ReadPlayedColumn(csv, "AD0"); }),
+         "\"" + csv + "\" hat keine Spalte \"AD0\"; ihre Spalten sind \"Volts;Seconds\""},
         {"a label out of range", MessageOf([] { editor::LabelIndex(300); }),
          "Die Markennummer 300 liegt außerhalb des Bereichs: Marken gehen von 0 bis 255"},
         {"a port another program holds", serial::PortFailureText(busy),

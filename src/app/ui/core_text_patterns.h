@@ -20,15 +20,28 @@ inline constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Cannot write \"%1\": %2"),
     // A samples file that Open samples... cannot read: where, and why.
     QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 is no samples file: it is larger than %2 KiB"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 is no recording: it is larger than %2 KiB"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 has no column %2; its columns are %3"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "%1, line %2: %3"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "more rows than a sweep of %1 has (%2)"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "more rows than a sweep of %1 has"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 columns where the header has %2"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 in column \"Time (ms)\" is not a time in ms"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 in column \"Elapsed (ms)\" is not a time in ms"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 in column \"Mode\" is no plot mode of these traces"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "the time %1 lies before the row above"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 in column \"Index\" where %2 belongs"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 in column %2 is not a whole number from 0 to %3"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 in column %2 is not a time in ms"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "the header %1 is not one that \"Save samples...\" writes"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "an empty line among the samples"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "the header %1 is not one a recording has"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "the recording holds no sweep"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "no rows to play"),
+    // A recording that ended by itself, and a board that no longer takes the panel's commands.
+    QT_TRANSLATE_NOOP("ui::CoreTexts",
+                      "The recording ended: its file holds \"%1\" sweeps, not \"%2\""),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "the board takes no commands now"),
     // Labels.
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Label number %1 is out of range: labels go from 0 to 255"),
     // The serial line: why a port did not open or stopped working.

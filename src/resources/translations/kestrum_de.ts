@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>PlotReadout</name>
@@ -98,7 +97,7 @@
         <translation>Programm</translation>
     </message>
     <message>
-        <source>The program&apos;s lines. A command button adds its line before the selected line; Delete removes the selected line</source>
+        <source>The program's lines. A command button adds its line before the selected line; Delete removes the selected line</source>
         <translation>Die Zeilen des Programms. Ein Befehlsknopf fügt seine Zeile vor der markierten Zeile ein; Entf (Delete) löscht die markierte Zeile</translation>
     </message>
     <message>
@@ -174,15 +173,15 @@
         <translation>Überträgt das Programm auf das Board und startet es; die Ausgabezeile zeigt, was es ausgibt</translation>
     </message>
     <message>
-        <source>Downloads the program into the board&apos;s EEPROM, where it stays after a reset</source>
+        <source>Downloads the program into the board's EEPROM, where it stays after a reset</source>
         <translation>Überträgt das Programm in das EEPROM des Boards, wo es auch nach einem Reset erhalten bleibt</translation>
     </message>
     <message>
-        <source>Stops the board&apos;s program (sends I)</source>
+        <source>Stops the board's program (sends I)</source>
         <translation>Hält das Programm des Boards an (sendet I)</translation>
     </message>
     <message>
-        <source>The board&apos;s program goes on (sends J)</source>
+        <source>The board's program goes on (sends J)</source>
         <translation>Das Programm des Boards läuft weiter (sendet J)</translation>
     </message>
     <message>
@@ -190,7 +189,7 @@
         <translation>Ausgabe des Boards</translation>
     </message>
     <message>
-        <source>What the board&apos;s program prints, and the state of the port. The context menu copies, saves or clears it</source>
+        <source>What the board's program prints, and the state of the port. The context menu copies, saves or clears it</source>
         <translation>Was das Programm des Boards ausgibt, und der Zustand der Schnittstelle. Das Kontextmenü kopiert, speichert oder löscht die Ausgabe</translation>
     </message>
     <message>
@@ -198,7 +197,7 @@
         <translation>Zahl für Input A</translation>
     </message>
     <message>
-        <source>Enter sends this number to the board&apos;s program, which waits for it at Input A</source>
+        <source>Enter sends this number to the board's program, which waits for it at Input A</source>
         <translation>Enter sendet diese Zahl an das Programm des Boards, das bei Input A auf sie wartet</translation>
     </message>
     <message>
@@ -238,7 +237,7 @@
         <translation>Laborpanel</translation>
     </message>
     <message>
-        <source>The board&apos;s registers, inputs and pins, the setters, the plot and the signal generator</source>
+        <source>The board's registers, inputs and pins, the setters, the plot and the signal generator</source>
         <translation>Register, Eingänge und Pins des Boards, die Felder zum Setzen, das Diagramm und der Signalgenerator</translation>
     </message>
     <message>
@@ -306,11 +305,11 @@
         <translation>Zeit pro Teilung (s/div)</translation>
     </message>
     <message>
-        <source>Stops the board&apos;s program from the lab panel (sends I)</source>
+        <source>Stops the board's program from the lab panel (sends I)</source>
         <translation>Hält das Programm des Boards vom Laborfeld aus an (sendet I)</translation>
     </message>
     <message>
-        <source>The board&apos;s program goes on, from the lab panel (sends J)</source>
+        <source>The board's program goes on, from the lab panel (sends J)</source>
         <translation>Das Programm des Boards läuft weiter, vom Laborfeld aus (sendet J)</translation>
     </message>
     <message>
@@ -458,11 +457,11 @@
         <translation>Sendet U und die Zahl: setzt Register D</translation>
     </message>
     <message>
-        <source>Sends L and the number: sets the port&apos;s outputs P0 to P7</source>
+        <source>Sends L and the number: sets the port's outputs P0 to P7</source>
         <translation>Sendet L und die Zahl: setzt die Ausgänge P0 bis P7 des Ports</translation>
     </message>
     <message>
-        <source>Sends K and the number: sets the port&apos;s direction
+        <source>Sends K and the number: sets the port's direction
 (a 1 bit makes its pin an output)</source>
         <translation>Sendet K und die Zahl: setzt die Richtung des Ports
 (ein 1-Bit macht seinen Pin zum Ausgang)</translation>
@@ -544,7 +543,7 @@
         <translation>Sendet W und die Stellung: die ADC-Referenz (nur Nano und Tiny)</translation>
     </message>
     <message>
-        <source>Sends V and the board&apos;s setting for the position: the PWM frequency</source>
+        <source>Sends V and the board's setting for the position: the PWM frequency</source>
         <translation>Sendet V und die Einstellung des Boards für die Stellung: die PWM-Frequenz</translation>
     </message>
     <message>
@@ -564,26 +563,26 @@
         <translation>Die PWM-Frequenz, die ihr Schieberegler gesetzt hat</translation>
     </message>
     <message>
-        <source>Sends Q and 257 values of a sine to the board&apos;s signal generator;
+        <source>Sends Q and 257 values of a sine to the board's signal generator;
 the readout pauses</source>
         <translation>Sendet Q und 257 Werte eines Sinus an den Signalgenerator des Boards;
 die Anzeige pausiert</translation>
     </message>
     <message>
-        <source>Sends Q and 257 values of a rectangle (0, then 255) to the board&apos;s signal generator;
+        <source>Sends Q and 257 values of a rectangle (0, then 255) to the board's signal generator;
 the readout pauses</source>
         <translation>Sendet Q und 257 Werte eines Rechtecks (0, dann 255) an den Signalgenerator des Boards;
 die Anzeige pausiert</translation>
     </message>
     <message>
-        <source>Sends Q and 257 values of a triangle to the board&apos;s signal generator;
+        <source>Sends Q and 257 values of a triangle to the board's signal generator;
 the readout pauses</source>
         <translation>Sendet Q und 257 Werte eines Dreiecks an den Signalgenerator des Boards;
 die Anzeige pausiert</translation>
     </message>
     <message>
         <source>Sends Q and the data table (the last Plotter sweep or an opened .dat file)
-to the board&apos;s signal generator; the readout pauses</source>
+to the board's signal generator; the readout pauses</source>
         <translation>Sendet Q und die Datentabelle (den letzten Plotter-Durchlauf oder eine geöffnete .dat-Datei)
 an den Signalgenerator des Boards; die Anzeige pausiert</translation>
     </message>
@@ -665,6 +664,58 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
         <source>Paused: On resumes</source>
         <translation>Pausiert: On setzt fort</translation>
     </message>
+    <message>
+        <source>Record to file...</source>
+        <translation>In Datei aufzeichnen...</translation>
+    </message>
+    <message>
+        <source>Next sweep</source>
+        <translation>Nächster Durchlauf</translation>
+    </message>
+    <message>
+        <source>Previous sweep</source>
+        <translation>Voriger Durchlauf</translation>
+    </message>
+    <message>
+        <source>Sweep %1 of %2 (PgUp, PgDn)</source>
+        <translation>Durchlauf %1 von %2 (PgUp, PgDn)</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Recording the plot</source>
+        <translation>Aufzeichnung des Diagramms</translation>
+    </message>
+    <message>
+        <source>Recording the readout</source>
+        <translation>Aufzeichnung der Anzeige</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3</source>
+        <translation>%1: %2 Zeilen, %3</translation>
+    </message>
+    <message>
+        <source>%1 rows dropped: the disk was too slow</source>
+        <translation>%1 Zeilen verloren: Der Datenträger war zu langsam</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
 </context>
 <context>
     <name>board_panel::AnalogueRow</name>
@@ -691,6 +742,26 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
     <message>
         <source>%1 automatic</source>
         <translation>%1 automatisch</translation>
+    </message>
+    <message>
+        <source>Play file...</source>
+        <translation>Datei abspielen...</translation>
+    </message>
+    <message>
+        <source>Play a file on AD0</source>
+        <translation>Eine Datei auf AD0 abspielen</translation>
+    </message>
+    <message>
+        <source>AD0 plays a column of a CSV file, over and over at its own pace</source>
+        <translation>AD0 spielt eine Spalte einer CSV-Datei ab, immer wieder, in deren eigenem Takt</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>Abspielen beenden</translation>
+    </message>
+    <message>
+        <source>AD0 plays %1; a click gives it the waveform again</source>
+        <translation>AD0 spielt %1 ab; ein Klick gibt ihm wieder die Signalform</translation>
     </message>
 </context>
 <context>
@@ -734,6 +805,14 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
     <message>
         <source>Pins and signals</source>
         <translation>Pins und Signale</translation>
+    </message>
+    <message>
+        <source>Play file on AD0</source>
+        <translation>Datei auf AD0 abspielen</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv);;All files (*)</source>
+        <translation>CSV-Tabelle (*.csv);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -894,7 +973,7 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
         <translation>Pause</translation>
     </message>
     <message>
-        <source>Hold the program (as &quot;I&quot; does)</source>
+        <source>Hold the program (as "I" does)</source>
         <translation>Das Programm anhalten (wie „I“)</translation>
     </message>
     <message>
@@ -910,7 +989,7 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>Go on (as &quot;J&quot; does)</source>
+        <source>Go on (as "J" does)</source>
         <translation>Weiterlaufen (wie „J“)</translation>
     </message>
     <message>
@@ -929,15 +1008,15 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
         <translation>Unbekannter Fehler</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: the file is larger than %2 MB</source>
+        <source>Cannot read "%1": the file is larger than %2 MB</source>
         <translation>„%1“ lässt sich nicht lesen: Die Datei ist größer als %2 MB</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
+        <source>Cannot read "%1": %2</source>
         <translation>„%1“ lässt sich nicht lesen: %2</translation>
     </message>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
+        <source>Cannot write "%1": %2</source>
         <translation>„%1“ lässt sich nicht schreiben: %2</translation>
     </message>
     <message>
@@ -957,7 +1036,7 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
         <translation>%1 Spalten, wo die Kopfzeile %2 hat</translation>
     </message>
     <message>
-        <source>%1 in column &quot;Time (ms)&quot; is not a time in ms</source>
+        <source>%1 in column "Time (ms)" is not a time in ms</source>
         <translation>%1 in der Spalte „Time (ms)“ ist keine Zeit in ms</translation>
     </message>
     <message>
@@ -965,7 +1044,7 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
         <translation>die Zeit %1 liegt vor der Zeile darüber</translation>
     </message>
     <message>
-        <source>%1 in column &quot;Index&quot; where %2 belongs</source>
+        <source>%1 in column "Index" where %2 belongs</source>
         <translation>%1 in der Spalte „Index“, wo %2 hingehört</translation>
     </message>
     <message>
@@ -973,7 +1052,7 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
         <translation>%1 in der Spalte %2 ist keine ganze Zahl von 0 bis %3</translation>
     </message>
     <message>
-        <source>the header %1 is not one that &quot;Save samples...&quot; writes</source>
+        <source>the header %1 is not one that "Save samples..." writes</source>
         <translation>die Kopfzeile %1 ist keine, die „Messwerte speichern...“ schreibt</translation>
     </message>
     <message>
@@ -1049,7 +1128,7 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
         <translation>kein Gerät: Tippen Sie einen Namen unter /dev (ttyUSB0) oder einen Pfad (/dev/ttyUSB0) ein</translation>
     </message>
     <message>
-        <source>Kestrum&apos;s udev rule (60-kestrum.rules, see the README) lets the user at the seat open the boards&apos; ports.</source>
+        <source>Kestrum's udev rule (60-kestrum.rules, see the README) lets the user at the seat open the boards' ports.</source>
         <translation>Die udev-Regel von Kestrum (60-kestrum.rules, siehe README) erlaubt dem Benutzer am Arbeitsplatz, die Schnittstellen der Boards zu öffnen.</translation>
     </message>
     <message>
@@ -1067,6 +1146,50 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
     <message>
         <source>The port belongs to the group %1: add your user to it (sudo usermod -aG %2 $USER) and log in again.</source>
         <translation>Die Schnittstelle gehört der Gruppe %1: Fügen Sie Ihren Benutzer hinzu (sudo usermod -aG %2 $USER) und melden Sie sich neu an.</translation>
+    </message>
+    <message>
+        <source>%1 is no recording: it is larger than %2 KiB</source>
+        <translation>%1 ist keine Aufzeichnung: Sie ist größer als %2 KiB</translation>
+    </message>
+    <message>
+        <source>%1 has no column %2; its columns are %3</source>
+        <translation>%1 hat keine Spalte %2; ihre Spalten sind %3</translation>
+    </message>
+    <message>
+        <source>more rows than a sweep of %1 has</source>
+        <translation>mehr Zeilen, als ein Durchlauf von %1 hat</translation>
+    </message>
+    <message>
+        <source>%1 in column "Elapsed (ms)" is not a time in ms</source>
+        <translation>%1 in der Spalte „Elapsed (ms)“ ist keine Zeit in ms</translation>
+    </message>
+    <message>
+        <source>%1 in column "Mode" is no plot mode of these traces</source>
+        <translation>%1 in der Spalte „Mode“ ist keine Plotart dieser Kurven</translation>
+    </message>
+    <message>
+        <source>%1 in column %2 is not a time in ms</source>
+        <translation>%1 in der Spalte %2 ist keine Zeit in ms</translation>
+    </message>
+    <message>
+        <source>the header %1 is not one a recording has</source>
+        <translation>die Kopfzeile %1 ist keine einer Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>the recording holds no sweep</source>
+        <translation>die Aufzeichnung enthält keinen Durchlauf</translation>
+    </message>
+    <message>
+        <source>no rows to play</source>
+        <translation>keine Zeilen zum Abspielen</translation>
+    </message>
+    <message>
+        <source>The recording ended: its file holds "%1" sweeps, not "%2"</source>
+        <translation>Die Aufzeichnung wurde beendet: Ihre Datei enthält Durchläufe von „%1“, nicht von „%2“</translation>
+    </message>
+    <message>
+        <source>the board takes no commands now</source>
+        <translation>das Board nimmt jetzt keine Befehle an</translation>
     </message>
 </context>
 <context>
