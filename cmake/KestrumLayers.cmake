@@ -2,7 +2,7 @@
 # Every folder under src/ is one library; its README.md says which other folders it may
 # use. kestrum_layer() builds the library and refuses, at configure time, any source that
 # includes a header of a folder it is not allowed to use, so the layering stays true.
-set(KESTRUM_FOLDERS app cli editor files serial device lab board board_panel)
+set(KESTRUM_FOLDERS app cli editor files serial device lab board board_panel language)
 
 function(kestrum_check_includes folder)
   cmake_parse_arguments(ARG "" "" "ALLOWED;SOURCES" ${ARGN})
@@ -42,9 +42,12 @@ function(kestrum_layer folder)
   endif()
 endfunction()
 
-# A GoogleTest program run by CTest, on Qt's offscreen platform.
+# A GoogleTest program run by CTest, on Qt's offscreen platform. GERMAN runs its tests a second
+# time under a German locale (named "<test>/de_DE", label "german"): the windows then speak
+# German, and what the system fixes must come out as it does in English. ONLY_GERMAN runs
+# them under the German locale alone.
 function(kestrum_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GERMAN;ONLY_GERMAN" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -53,7 +56,21 @@ function(kestrum_test name)
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  if(NOT ARG_ONLY_GERMAN)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  endif()
+  if(ARG_GERMAN OR ARG_ONLY_GERMAN)
+    # A discovered test takes one value a property: LC_ALL outranks whatever locale the caller
+    # has, LANGUAGE goes so that it cannot choose another language, and the test program's
+    # QApplication takes the offscreen platform by itself (tests/app/qt_application.cpp).
+    set(labels german ${ARG_LABELS})
+    string(REPLACE ";" "\\;" labels "${labels}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_SUFFIX "/de_DE"
+      PROPERTIES
+        ENVIRONMENT "LC_ALL=de_DE.UTF-8"
+        ENVIRONMENT_MODIFICATION "LANGUAGE=unset:"
+        LABELS "${labels}")
+  endif()
 endfunction()
 
 # Adds the src/ folders that already hold a CMakeLists.txt, in the order given.

@@ -3,6 +3,8 @@
 // dialog ends the operation with nothing read, written or remembered. Before a changed
 // program is dropped (New, Open, closing), the user is asked whether to save it first.
 
+#include <QtGlobal>
+
 #include "app/program_list_box.h"
 #include "app/t_form1.h"
 #include "app/ui/save_question.h"
@@ -13,13 +15,14 @@ namespace app {
 
 namespace {
 
-constexpr const char* kSaveChangesQuestion = "Save changes to the program?";
+constexpr const char* kSaveChangesQuestion =
+    QT_TRANSLATE_NOOP("app::TForm1", "Save changes to the program?");
 
 }  // namespace
 
 bool TForm1::ProgramMayBeDropped() {
     if (!state_.editor.programChanged) return true;
-    const ui::SaveAnswer answer = ui::AskToSave(kSaveChangesQuestion);
+    const ui::SaveAnswer answer = ui::AskToSave(tr(kSaveChangesQuestion).toStdString());
     // An unattended close (a stop signal, the window destroyed) came while the question was
     // open: the window has closed, nothing more is asked or done.
     if (state_.windowClosing) return false;

@@ -16,6 +16,7 @@
 #include "app/lab_hints.h"
 #include "app/t_form1.h"
 #include "app/ui/bit_trace_names.h"
+#include "app/ui/core_texts.h"
 #include "app/ui/geometry.h"
 #include "app/ui/hint_label.h"
 #include "app/ui/output_line_edit.h"
@@ -52,7 +53,7 @@ std::array<QString, 8> BitTraceNameTexts() {
 void TForm1::createLabHints() {
     for (const hints::ToolTipRow& row : hints::kLabToolTips) {
         if (auto* control = Panel1->findChild<QWidget*>(ui::Utf8Text(row.control)))
-            control->setToolTip(ui::Utf8Text(row.text));
+            control->setToolTip(tr(row.text));
     }
 
     bitTraceNames_ = new ui::BitTraceNames(Panel1, scale_, BitTraceNameTexts(),
@@ -60,8 +61,8 @@ void TForm1::createLabHints() {
     bitTraceNames_->setObjectName(QStringLiteral("BitTraceNames"));
     bitTraceNames_->stackUnder(Image1);
 
-    auto* waiting = new ui::HintLabel(ui::Utf8Text(hints::kWaitingForNumbers),
-                                      ui::HintLabel::Look::Boxed, scale_, Panel1);
+    auto* waiting = new ui::HintLabel(tr(hints::kWaitingForNumbers), ui::HintLabel::Look::Boxed,
+                                      scale_, Panel1);
     waiting->setObjectName(QStringLiteral("PlotWaitHint"));
     waiting->centreAt(
         ui::ScaledRect({hints::kWaitingHintCentreX, hints::kWaitingHintCentreY, 0, 0}, scale_)
@@ -69,8 +70,8 @@ void TForm1::createLabHints() {
     waiting->stackUnder(Image1);
     plotWaitHint_ = waiting;
 
-    auto* paused = new ui::HintLabel(ui::Utf8Text(hints::kReadoutPaused),
-                                     ui::HintLabel::Look::Plain, scale_, GroupBox1);
+    auto* paused =
+        new ui::HintLabel(tr(hints::kReadoutPaused), ui::HintLabel::Look::Plain, scale_, GroupBox1);
     paused->setObjectName(QStringLiteral("ReadoutPausedHint"));
     // In the title row, level with the title.
     paused->placeTopRightAt(QPoint(ui::ScaledPixels(hints::kPausedHintRight, scale_), 0));
@@ -89,16 +90,16 @@ void TForm1::showExchangeOutcome(bool worked) {
     }
     device::ShowComError(*Edit8);
     const std::optional<serial::PortFailure> failure = serial::LastPortFailure();
-    const std::string text = std::string(hints::kLineTroublePrefix) +
-                             (failure ? serial::PortFailureText(*failure) : std::string());
+    const QString text =
+        ui::Utf8Text(hints::kLineTroublePrefix) +
+        (failure ? ui::TranslatedCoreText(serial::PortFailureText(*failure)) : QString());
     // A long port name is shortened in its middle, so that the hint never runs into the
     // paused hint; the output line's tooltip holds the whole reason.
     const int left = ui::ScaledPixels(hints::kLineTroubleHintLeft, scale_);
     const int right =
         readoutPausedHint_->x() - ui::ScaledPixels(hints::kLineTroubleHintGap, scale_);
     const QFontMetrics metrics(lineTroubleHint_->font());
-    lineTroubleHint_->setText(
-        metrics.elidedText(ui::Utf8Text(text), Qt::ElideMiddle, std::max(right - left, 0)));
+    lineTroubleHint_->setText(metrics.elidedText(text, Qt::ElideMiddle, std::max(right - left, 0)));
     lineTroubleHint_->adjustSize();
     lineTroubleHint_->move(left, 0);
     lineTroubleHint_->show();

@@ -97,9 +97,9 @@ void TForm1::createPlotArea() {
 }
 
 void TForm1::createPlotMenuEntries() {
-    QAction* open =
-        plotExportMenu_->addOpener(tr("Open samples..."), "CSV table (*.csv)|*.csv",
-                                   [this](const std::string& path) { OpenSamples(path); });
+    QAction* open = plotExportMenu_->addOpener(
+        tr("Open samples..."), tr("CSV table (*.csv)|*.csv").toStdString(),
+        [this](const std::string& path) { OpenSamples(path); });
     QMenu& menu = plotExportMenu_->menu();
     recordPlotItem_ = menu.addAction(tr("Record to file..."));
     connect(recordPlotItem_, &QAction::triggered, this,

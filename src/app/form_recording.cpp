@@ -13,6 +13,7 @@
 
 #include "app/form_layout.h"
 #include "app/t_form1.h"
+#include "app/ui/core_texts.h"
 #include "app/ui/geometry.h"
 #include "app/ui/handler_guard.h"
 #include "app/ui/hint_label.h"
@@ -142,7 +143,7 @@ void TForm1::showRecordings() {
         QString line;
         if (status.failure) {
             line = QStringLiteral("<span style=\"color:#b00000\">%1</span>")
-                       .arg(ui::Utf8Text(*status.failure).toHtmlEscaped());
+                       .arg(ui::TranslatedCoreText(*status.failure).toHtmlEscaped());
         } else if (status.running) {
             line = QStringLiteral("<span style=\"color:#e00000\">\u25CF</span> ") +
                    tr("%1: %2 rows, %3")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/found_ports.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -9,24 +10,42 @@
 namespace app {
 namespace {
 
-std::string SerialNumberLine(const serial::FoundSerialDevice& device) {
+QString Tr(const char* text) {
+    return QCoreApplication::translate("app::FoundPorts", text);
+}
+
+QString Text(const std::string& bytes) {
+    return QString::fromStdString(bytes);
+}
+
+QString SerialNumberLine(const serial::FoundSerialDevice& device) {
     const std::string& serialNumber = device.port.usb->serialNumber;
-    std::string line = serialNumber.empty() ? "No serial number" : "Serial number " + serialNumber;
-    if (device.kind == serial::StableNameKind::ByPath)
-        line += ": named by its USB socket, as an identical one is plugged in";
+    QString line =
+        serialNumber.empty()
+            ? Tr(QT_TRANSLATE_NOOP("app::FoundPorts", "No serial number"))
+            : Tr(QT_TRANSLATE_NOOP("app::FoundPorts", "Serial number %1")).arg(Text(serialNumber));
+    if (device.kind == serial::StableNameKind::ByPath) {
+        line = Tr(QT_TRANSLATE_NOOP("app::FoundPorts",
+                                    "%1: named by its USB socket, as an identical one is "
+                                    "plugged in"))
+                   .arg(line);
+    }
     return line;
 }
 
 // "Now /dev/ttyACM0, also COM1:"; the name alone where it is the device itself.
-std::string DeviceLine(const serial::FoundSerialDevice& device) {
-    const std::string also = ", also " + device.comName + ":";
-    if (device.name == device.port.path) return device.port.path + also;
-    return "Now " + device.port.path + also;
+QString DeviceLine(const serial::FoundSerialDevice& device) {
+    const QString com = Text(device.comName + ":");
+    if (device.name == device.port.path)
+        return Tr(QT_TRANSLATE_NOOP("app::FoundPorts", "%1, also %2"))
+            .arg(Text(device.port.path), com);
+    return Tr(QT_TRANSLATE_NOOP("app::FoundPorts", "Now %1, also %2"))
+        .arg(Text(device.port.path), com);
 }
 
-std::string ToolTipOf(const serial::FoundSerialDevice& device) {
-    std::string tip = device.port.description + "\n";
-    if (device.port.usb) tip += SerialNumberLine(device) + "\n";
+QString ToolTipOf(const serial::FoundSerialDevice& device) {
+    QString tip = Text(device.port.description) + u'\n';
+    if (device.port.usb) tip += SerialNumberLine(device) + u'\n';
     return tip + DeviceLine(device);
 }
 
@@ -34,10 +53,8 @@ std::string ToolTipOf(const serial::FoundSerialDevice& device) {
 
 std::vector<ui::FoundPort> FoundSerialPorts(const std::filesystem::path& root) {
     std::vector<ui::FoundPort> found;
-    for (const serial::FoundSerialDevice& device : serial::FoundSerialDevices(root)) {
-        found.push_back(
-            {QString::fromStdString(device.name + ":"), QString::fromStdString(ToolTipOf(device))});
-    }
+    for (const serial::FoundSerialDevice& device : serial::FoundSerialDevices(root))
+        found.push_back({Text(device.name + ":"), ToolTipOf(device)});
     return found;
 }
 

@@ -6,123 +6,184 @@
 // rests or the board does not take or answer what the panel sends, and the names of the bit
 // traces. Places are design pixels (120 per inch).
 
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
 namespace app::hints {
 
 // A control of the lab panel, by designer name, and its tooltip; a line break starts a new
-// line of the tooltip.
+// line of the tooltip. The texts are marked for translation in the window's context
+// ("app::TForm1") and translated where they are set.
 struct ToolTipRow {
     std::string_view control;
-    std::string_view text;
+    const char* text;
 };
 
 inline constexpr std::array<ToolTipRow, 58> kLabToolTips = {{
     // The readout.
-    {"Button75", "Starts the readout: asks A, B, C, D, E, F, G and H once a second"},
-    {"Button76", "Stops the readout; the values shown stay as last read"},
-    {"Label1", "Register A as last read (asks A)"},
-    {"Label2", "Register B as last read (asks B)"},
-    {"Label3", "Register C as last read (asks C)"},
-    {"Label4", "Register D as last read (asks D)"},
-    {"Label5", "The pins P0 to P7 as last read, one bit each (asks H)"},
-    {"Label6", "Analogue input AD0 as last read, 0 to 255 (asks E)"},
-    {"Label7", "Analogue input AD1 as last read, 0 to 255 (asks F)"},
-    {"Label8", "Analogue input AD2 as last read, 0 to 255 (asks G)"},
+    {"Button75",
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Starts the readout: asks A, B, C, D, E, F, G and H once a second")},
+    {"Button76",
+     QT_TRANSLATE_NOOP("app::TForm1", "Stops the readout; the values shown stay as last read")},
+    {"Label1", QT_TRANSLATE_NOOP("app::TForm1", "Register A as last read (asks A)")},
+    {"Label2", QT_TRANSLATE_NOOP("app::TForm1", "Register B as last read (asks B)")},
+    {"Label3", QT_TRANSLATE_NOOP("app::TForm1", "Register C as last read (asks C)")},
+    {"Label4", QT_TRANSLATE_NOOP("app::TForm1", "Register D as last read (asks D)")},
+    {"Label5",
+     QT_TRANSLATE_NOOP("app::TForm1", "The pins P0 to P7 as last read, one bit each (asks H)")},
+    {"Label6",
+     QT_TRANSLATE_NOOP("app::TForm1", "Analogue input AD0 as last read, 0 to 255 (asks E)")},
+    {"Label7",
+     QT_TRANSLATE_NOOP("app::TForm1", "Analogue input AD1 as last read, 0 to 255 (asks F)")},
+    {"Label8",
+     QT_TRANSLATE_NOOP("app::TForm1", "Analogue input AD2 as last read, 0 to 255 (asks G)")},
     // The setters, each with its field, and Stop and Go.
-    {"Button77", "Sends R and the number: sets register A"},
-    {"Button78", "Sends S and the number: sets register B"},
-    {"Button79", "Sends T and the number: sets register C"},
-    {"Button80", "Sends U and the number: sets register D"},
-    {"Button86", "Sends L and the number: sets the port's outputs P0 to P7"},
+    {"Button77", QT_TRANSLATE_NOOP("app::TForm1", "Sends R and the number: sets register A")},
+    {"Button78", QT_TRANSLATE_NOOP("app::TForm1", "Sends S and the number: sets register B")},
+    {"Button79", QT_TRANSLATE_NOOP("app::TForm1", "Sends T and the number: sets register C")},
+    {"Button80", QT_TRANSLATE_NOOP("app::TForm1", "Sends U and the number: sets register D")},
+    {"Button86",
+     QT_TRANSLATE_NOOP("app::TForm1", "Sends L and the number: sets the port's outputs P0 to P7")},
     {"Button87",
-     "Sends K and the number: sets the port's direction\n(a 1 bit makes its pin an output)"},
-    {"Button88", "Sends M and the number: pull-ups on the pins whose bits are 1"},
-    {"Button89", "Sends N and the number: pull-downs on the pins whose bits are 1"},
-    {"Button90", "Sends O and the number: sets PWM output 1 (0 to 255)"},
-    {"Button91", "Sends P and the number: sets PWM output 2 (0 to 255)"},
-    {"Edit11", "The number A= sends: decimal, 0x hexadecimal or 0b binary"},
-    {"Edit12", "The number B= sends: decimal, 0x hexadecimal or 0b binary"},
-    {"Edit13", "The number C= sends: decimal, 0x hexadecimal or 0b binary"},
-    {"Edit14", "The number D= sends: decimal, 0x hexadecimal or 0b binary"},
-    {"Edit15", "The number Pout= sends: decimal, 0x hexadecimal or 0b binary"},
-    {"Edit16", "The number Pdir= sends: decimal, 0x hexadecimal or 0b binary"},
-    {"Edit17", "The number Pullup= sends: decimal, 0x hexadecimal or 0b binary"},
-    {"Edit18", "The number Pulldown= sends: decimal, 0x hexadecimal or 0b binary"},
-    {"Edit19", "The number PWM1 sends: decimal, 0x hexadecimal or 0b binary"},
-    {"Edit20", "The number PWM2 sends: decimal, 0x hexadecimal or 0b binary"},
-    {"Button81", "Sends I: stops the program on the board"},
-    {"Button82", "Sends J: the program on the board goes on"},
+     QT_TRANSLATE_NOOP(
+         "app::TForm1",
+         "Sends K and the number: sets the port's direction\n(a 1 bit makes its pin an output)")},
+    {"Button88",
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Sends M and the number: pull-ups on the pins whose bits are 1")},
+    {"Button89",
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Sends N and the number: pull-downs on the pins whose bits are 1")},
+    {"Button90",
+     QT_TRANSLATE_NOOP("app::TForm1", "Sends O and the number: sets PWM output 1 (0 to 255)")},
+    {"Button91",
+     QT_TRANSLATE_NOOP("app::TForm1", "Sends P and the number: sets PWM output 2 (0 to 255)")},
+    {"Edit11",
+     QT_TRANSLATE_NOOP("app::TForm1", "The number A= sends: decimal, 0x hexadecimal or 0b binary")},
+    {"Edit12",
+     QT_TRANSLATE_NOOP("app::TForm1", "The number B= sends: decimal, 0x hexadecimal or 0b binary")},
+    {"Edit13",
+     QT_TRANSLATE_NOOP("app::TForm1", "The number C= sends: decimal, 0x hexadecimal or 0b binary")},
+    {"Edit14",
+     QT_TRANSLATE_NOOP("app::TForm1", "The number D= sends: decimal, 0x hexadecimal or 0b binary")},
+    {"Edit15", QT_TRANSLATE_NOOP("app::TForm1",
+                                 "The number Pout= sends: decimal, 0x hexadecimal or 0b binary")},
+    {"Edit16", QT_TRANSLATE_NOOP("app::TForm1",
+                                 "The number Pdir= sends: decimal, 0x hexadecimal or 0b binary")},
+    {"Edit17", QT_TRANSLATE_NOOP("app::TForm1",
+                                 "The number Pullup= sends: decimal, 0x hexadecimal or 0b binary")},
+    {"Edit18",
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "The number Pulldown= sends: decimal, 0x hexadecimal or 0b binary")},
+    {"Edit19", QT_TRANSLATE_NOOP("app::TForm1",
+                                 "The number PWM1 sends: decimal, 0x hexadecimal or 0b binary")},
+    {"Edit20", QT_TRANSLATE_NOOP("app::TForm1",
+                                 "The number PWM2 sends: decimal, 0x hexadecimal or 0b binary")},
+    {"Button81", QT_TRANSLATE_NOOP("app::TForm1", "Sends I: stops the program on the board")},
+    {"Button82", QT_TRANSLATE_NOOP("app::TForm1", "Sends J: the program on the board goes on")},
     // The sliders and their captions.
-    {"ScrollBar1", "Sends O and the position at every move: PWM output 1 (0 to 255)"},
-    {"ScrollBar2", "Sends P and the position at every move: PWM output 2 (0 to 255)"},
-    {"ScrollBar3", "Sends W and the position: the ADC reference (Nano and Tiny only)"},
-    {"ScrollBar4", "Sends V and the board's setting for the position: the PWM frequency"},
-    {"Label9", "PWM output 1 as its slider set it"},
-    {"Label10", "PWM output 2 as its slider set it"},
-    {"Label11", "The ADC reference its slider set"},
-    {"Label12", "The PWM frequency its slider set"},
+    {"ScrollBar1",
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Sends O and the position at every move: PWM output 1 (0 to 255)")},
+    {"ScrollBar2",
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Sends P and the position at every move: PWM output 2 (0 to 255)")},
+    {"ScrollBar3",
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Sends W and the position: the ADC reference (Nano and Tiny only)")},
+    {"ScrollBar4",
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Sends V and the board's setting for the position: the PWM frequency")},
+    {"Label9", QT_TRANSLATE_NOOP("app::TForm1", "PWM output 1 as its slider set it")},
+    {"Label10", QT_TRANSLATE_NOOP("app::TForm1", "PWM output 2 as its slider set it")},
+    {"Label11", QT_TRANSLATE_NOOP("app::TForm1", "The ADC reference its slider set")},
+    {"Label12", QT_TRANSLATE_NOOP("app::TForm1", "The PWM frequency its slider set")},
     // The signal generator.
     {"Button83",
-     "Sends Q and 257 values of a sine to the board's signal generator;\n"
-     "the readout pauses"},
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Sends Q and 257 values of a sine to the board's signal generator;\n"
+                       "the readout pauses")},
     {"Button84",
-     "Sends Q and 257 values of a rectangle (0, then 255) to the board's signal "
-     "generator;\nthe readout pauses"},
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Sends Q and 257 values of a rectangle (0, then 255) to the board's signal "
+                       "generator;\nthe readout pauses")},
     {"Button85",
-     "Sends Q and 257 values of a triangle to the board's signal generator;\n"
-     "the readout pauses"},
-    {"Button92",
-     "Sends Q and the data table (the last Plotter sweep or an opened .dat file)\n"
-     "to the board's signal generator; the readout pauses"},
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Sends Q and 257 values of a triangle to the board's signal generator;\n"
+                       "the readout pauses")},
+    {"Button92", QT_TRANSLATE_NOOP(
+                     "app::TForm1",
+                     "Sends Q and the data table (the last Plotter sweep or an opened .dat file)\n"
+                     "to the board's signal generator; the readout pauses")},
     // The plot modes, the time fields and the plot itself.
-    {"Button66",
-     "Plots the numbers the board prints, one a line, and keeps 256 of them as the "
-     "data table.\nEsc or a menu item stops the plot"},
-    {"Button67",
-     "Plots the pairs of numbers the board prints as two traces.\n"
-     "Esc or a menu item stops the plot"},
+    {"Button66", QT_TRANSLATE_NOOP(
+                     "app::TForm1",
+                     "Plots the numbers the board prints, one a line, and keeps 256 of them as the "
+                     "data table.\nEsc or a menu item stops the plot")},
+    {"Button67", QT_TRANSLATE_NOOP("app::TForm1",
+                                   "Plots the pairs of numbers the board prints as two traces.\n"
+                                   "Esc or a menu item stops the plot")},
     {"Button68",
-     "Plots the pairs of numbers the board prints: the first up, the second across.\n"
-     "Esc or a menu item stops the plot"},
+     QT_TRANSLATE_NOOP(
+         "app::TForm1",
+         "Plots the pairs of numbers the board prints: the first up, the second across.\n"
+         "Esc or a menu item stops the plot")},
     {"Button69",
-     "Plots the bits of the numbers the board prints as the traces P0 to P7.\n"
-     "Esc or a menu item stops the plot"},
-    {"Button70", "Asks E for AD0 at every sample and plots it.\nEsc or a menu item stops the plot"},
-    {"Button71", "Asks F for AD1 at every sample and plots it.\nEsc or a menu item stops the plot"},
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Plots the bits of the numbers the board prints as the traces P0 to P7.\n"
+                       "Esc or a menu item stops the plot")},
+    {"Button70",
+     QT_TRANSLATE_NOOP(
+         "app::TForm1",
+         "Asks E for AD0 at every sample and plots it.\nEsc or a menu item stops the plot")},
+    {"Button71",
+     QT_TRANSLATE_NOOP(
+         "app::TForm1",
+         "Asks F for AD1 at every sample and plots it.\nEsc or a menu item stops the plot")},
     {"Button72",
-     "Asks E and F at every sample: AD0 black, AD1 red; the readout runs on.\n"
-     "Esc or a menu item stops the plot"},
-    {"Button73",
-     "Asks E, F and G at every sample: AD0 black, AD1 red, AD2 green; the readout "
-     "runs on.\nEsc or a menu item stops the plot"},
-    {"Button74",
-     "Asks H for the pins at every sample and plots them as the traces P0 to P7.\n"
-     "Esc or a menu item stops the plot"},
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Asks E and F at every sample: AD0 black, AD1 red; the readout runs on.\n"
+                       "Esc or a menu item stops the plot")},
+    {"Button73", QT_TRANSLATE_NOOP(
+                     "app::TForm1",
+                     "Asks E, F and G at every sample: AD0 black, AD1 red, AD2 green; the readout "
+                     "runs on.\nEsc or a menu item stops the plot")},
+    {"Button74", QT_TRANSLATE_NOOP(
+                     "app::TForm1",
+                     "Asks H for the pins at every sample and plots them as the traces P0 to P7.\n"
+                     "Esc or a menu item stops the plot")},
     {"Edit21",
-     "Repeat time in seconds: the wait after each sweep before the next;\n"
-     "0 draws one sweep"},
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Repeat time in seconds: the wait after each sweep before the next;\n"
+                       "0 draws one sweep")},
     {"Label13",
-     "Repeat time in seconds: the wait after each sweep before the next;\n"
-     "0 draws one sweep"},
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Repeat time in seconds: the wait after each sweep before the next;\n"
+                       "0 draws one sweep")},
     {"Edit10",
-     "Seconds per grid column for AD0 to Port 0...7: 50 samples a column\n"
-     "(0,2 s: one sample every 4 ms, a sweep of 2 s)"},
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Seconds per grid column for AD0 to Port 0...7: 50 samples a column\n"
+                       "(0,2 s: one sample every 4 ms, a sweep of 2 s)")},
     {"Label14",
-     "Seconds per grid column for AD0 to Port 0...7: 50 samples a column\n"
-     "(0,2 s: one sample every 4 ms, a sweep of 2 s)"},
-    {"Panel1Canvas", "Right-click: Save picture... or Save samples..."},
+     QT_TRANSLATE_NOOP("app::TForm1",
+                       "Seconds per grid column for AD0 to Port 0...7: 50 samples a column\n"
+                       "(0,2 s: one sample every 4 ms, a sweep of 2 s)")},
+    {"Panel1Canvas",
+     QT_TRANSLATE_NOOP("app::TForm1", "Right-click: Save picture... or Save samples...")},
 }};
 
 // Over the plot while a streaming mode waits for the board's first numbers; centred here.
-inline constexpr std::string_view kWaitingForNumbers = "Waiting for the board to print numbers";
+inline constexpr const char* kWaitingForNumbers =
+    QT_TRANSLATE_NOOP("app::TForm1", "Waiting for the board to print numbers");
 inline constexpr int kWaitingHintCentreX = 451;
 inline constexpr int kWaitingHintCentreY = 190;
 
 // In the title row of "In/Out", above On and Off, while the readout rests: its top right
 // corner at this x of the box, at the box's top.
-inline constexpr std::string_view kReadoutPaused = "Paused: On resumes";
+inline constexpr const char* kReadoutPaused =
+    QT_TRANSLATE_NOOP("app::TForm1", "Paused: On resumes");
 inline constexpr int kPausedHintRight = 874;
 
 // In the title row of "In/Out", after its title, while the last exchange of the lab panel

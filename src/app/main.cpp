@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kestrum: the options are read first, so that --help and --version need no display; then
-// the main window TForm1 (its FormCreate runs as it is built), the empty second window TForm2,
-// and the event loop until the main window closes. A stop signal (SIGTERM, SIGINT, SIGHUP)
-// and the main window destroyed from outside close it too, through the same closing, and
-// the exit code is 0.
+// the translators of the user's language, the main window TForm1 (its FormCreate runs as it
+// is built), the empty second window TForm2, and the event loop until the main window closes. A
+// stop signal (SIGTERM, SIGINT, SIGHUP) and the main window destroyed from outside close it too,
+// through the same closing, and the exit code is 0.
 
 #include <QIcon>
 #include <iostream>
@@ -20,6 +20,7 @@
 #include "app/t_form2.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/guarded_application.h"
+#include "language/window_language.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     }
 
     ui::GuardedApplication application(argc, argv);
+    language::InstallTranslators(application);
     ui::GuardedApplication::setApplicationName(QStringLiteral("Kestrum"));
     // The menu entry's name: desktops find the window's icon and entry by it.
     ui::GuardedApplication::setDesktopFileName(QStringLiteral("org.kestrum.kestrum"));

@@ -21,14 +21,13 @@ AnalogueRow::AnalogueRow(int channel, QWidget* parent) : QWidget(parent), channe
     row->addWidget(value_);
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setRange(0, 255);
-    slider_->setToolTip(QStringLiteral("Hold %1 at a level of your own").arg(name));
+    slider_->setToolTip(tr("Hold %1 at a level of your own").arg(name));
     slider_->setAccessibleName(tr("%1 level").arg(name));
     row->addWidget(slider_, 1);
-    automatic_ = new QCheckBox(QStringLiteral("auto"), this);
+    automatic_ = new QCheckBox(tr("auto"), this);
     automatic_->setChecked(true);
-    automatic_->setToolTip(channel == 0
-                               ? QStringLiteral("AD0 carries the waveform")
-                               : QStringLiteral("%1 follows PWM%2").arg(name).arg(channel));
+    automatic_->setToolTip(channel == 0 ? tr("AD0 carries the waveform")
+                                        : tr("%1 follows PWM%2").arg(name).arg(channel));
     automatic_->setAccessibleName(tr("%1 automatic").arg(name));
     row->addWidget(automatic_);
     if (channel == 0) {

@@ -36,7 +36,7 @@ BoardPanelWindow::BoardPanelWindow(board::BoardControl& control, ErrorReport rep
                                    QWidget* parent)
     : QWidget(parent, Qt::Window), control_(control), report_(std::move(report)) {
     setObjectName(QStringLiteral("boardPanel"));
-    setWindowTitle(QStringLiteral("Virtual board"));
+    setWindowTitle(tr("Virtual board"));
     build();
     connectControls();
     timer_.setInterval(kRefreshMillis);
@@ -60,14 +60,11 @@ void BoardPanelWindow::build() {
         analogueRows->addWidget(analogue_[channel]);
     }
 
-    parts_ = {Group(QStringLiteral("Program"), program_, this),
-              controls_,
-              Group(QStringLiteral("Registers"), registers_, this),
-              Group(QStringLiteral("Printed"), printed_, this),
-              Group(QStringLiteral("Data memory"), memory_, this),
-              Group(QStringLiteral("Pins"), pins_, this),
-              Group(QStringLiteral("PWM outputs"), pwm_, this),
-              Group(QStringLiteral("Analogue inputs"), analogueBox, this)};
+    parts_ = {
+        Group(tr("Program"), program_, this),     controls_,
+        Group(tr("Registers"), registers_, this), Group(tr("Printed"), printed_, this),
+        Group(tr("Data memory"), memory_, this),  Group(tr("Pins"), pins_, this),
+        Group(tr("PWM outputs"), pwm_, this),     Group(tr("Analogue inputs"), analogueBox, this)};
     ArrangeWide(*this, parts_);
 }
 

@@ -24,7 +24,7 @@ MemoryGrid::MemoryGrid(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("memoryGrid"));
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setToolTip(QStringLiteral("Data memory; the marked cell is the one [B+] reads and writes"));
+    setToolTip(tr("Data memory; the marked cell is the one [B+] reads and writes"));
     setAccessibleName(tr("Data memory"));
     setFocusPolicy(Qt::TabFocus);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_panel/panel_layout.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QTabWidget>
@@ -32,9 +33,10 @@ void AddTo(QBoxLayout& column, std::initializer_list<std::pair<QWidget*, int>> p
     }
 }
 
-QWidget* Page(QTabWidget& tabs, const QString& title) {
+// The tab's title is translated with the window's texts.
+QWidget* Page(QTabWidget& tabs, const char* title) {
     auto* page = new QWidget(&tabs);
-    tabs.addTab(page, title);
+    tabs.addTab(page, QCoreApplication::translate("board_panel::BoardPanelWindow", title));
     return page;
 }
 
@@ -58,9 +60,12 @@ void ArrangeCompact(QWidget& window, const PanelParts& parts) {
     auto* rows = new QVBoxLayout(&window);
     auto* tabs = new QTabWidget(&window);
     tabs->setObjectName(kTabsName);
-    auto* programPage = new QVBoxLayout(Page(*tabs, QStringLiteral("Program")));
-    auto* memoryPage = new QVBoxLayout(Page(*tabs, QStringLiteral("Memory")));
-    auto* pinsPage = new QVBoxLayout(Page(*tabs, QStringLiteral("Pins and signals")));
+    auto* programPage =
+        new QVBoxLayout(Page(*tabs, QT_TRANSLATE_NOOP("board_panel::BoardPanelWindow", "Program")));
+    auto* memoryPage =
+        new QVBoxLayout(Page(*tabs, QT_TRANSLATE_NOOP("board_panel::BoardPanelWindow", "Memory")));
+    auto* pinsPage = new QVBoxLayout(
+        Page(*tabs, QT_TRANSLATE_NOOP("board_panel::BoardPanelWindow", "Pins and signals")));
     AddTo(*rows, {{parts.controls, 0}});
     rows->addWidget(tabs, 1);
     if (window.isVisible()) tabs->show();  // made while the window is on the screen

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_panel/pin_leds.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
@@ -36,8 +38,7 @@ PinLeds::PinLeds(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pinLeds"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setToolTip(
-        QStringLiteral("Round: output, square: input. Click an input to drive it high, low, "
-                       "or let it go."));
+        tr("Round: output, square: input. Click an input to drive it high, low, or let it go."));
     setAccessibleName(tr("Pins"));
     for (int pin = 0; pin < kPinCount; ++pin) {
         auto* key = new PinKey(pin, this);
@@ -93,8 +94,12 @@ int PinLeds::ledSize() const {
 }
 
 int PinLeds::columnWidth() const {
-    return fontMetrics().horizontalAdvance(QStringLiteral("held H")) +
-           2 * fontMetrics().averageCharWidth();
+    // As wide as the widest note a pin shows in the language of the window.
+    int widest = 0;
+    for (const QString& note : {tr("held H"), tr("held L"), tr("up+dn"), tr("pull up"),
+                                tr("pull dn"), tr("out"), tr("in")})
+        widest = std::max(widest, fontMetrics().horizontalAdvance(note));
+    return widest + 2 * fontMetrics().averageCharWidth();
 }
 
 QRect PinLeds::ledRect(int pin) const {
@@ -110,12 +115,12 @@ QSize PinLeds::sizeHint() const {
 
 QString PinLeds::noteText(int pin) const {
     if (Bit(levels_.drivenPins, pin))
-        return Bit(levels_.drivenLevels, pin) ? QStringLiteral("held H") : QStringLiteral("held L");
+        return Bit(levels_.drivenLevels, pin) ? tr("held H") : tr("held L");
     const bool up = Bit(levels_.pullup, pin);
     const bool down = Bit(levels_.pulldown, pin);
-    if (up && down) return QStringLiteral("up+dn");
-    if (up) return QStringLiteral("pull up");
-    if (down) return QStringLiteral("pull dn");
+    if (up && down) return tr("up+dn");
+    if (up) return tr("pull up");
+    if (down) return tr("pull dn");
     return {};
 }
 
@@ -144,7 +149,7 @@ void PinLeds::paintEvent(QPaintEvent*) {
         const int below = led.bottom() + 4;
         painter.setPen(text);
         painter.drawText(QRect(column.x(), below, column.width(), line), Qt::AlignCenter,
-                         output ? QStringLiteral("out") : QStringLiteral("in"));
+                         output ? tr("out") : tr("in"));
         painter.setPen(driven ? kDrivenRing : text);
         painter.drawText(QRect(column.x(), below + line, column.width(), line), Qt::AlignCenter,
                          noteText(pin));

@@ -19,7 +19,7 @@ QLabel* ValueLabel(const QString& objectName, QWidget* parent) {
 }
 
 QString StackText(const board::BoardSnapshot& snapshot) {
-    if (snapshot.stackDepth == 0) return QStringLiteral("empty");
+    if (snapshot.stackDepth == 0) return RegisterView::tr("empty");
     QStringList addresses;
     const std::size_t depth = std::min(snapshot.stackDepth, snapshot.stack.size());
     for (std::size_t i = depth; i-- > 0;)  // the return taken next comes first
@@ -37,13 +37,13 @@ QString ByteText(std::uint8_t value) {
 QString StateText(board::RunState state) {
     switch (state) {
         case board::RunState::Stopped:
-            return QStringLiteral("Stopped");
+            return RegisterView::tr("Stopped");
         case board::RunState::Running:
-            return QStringLiteral("Running");
+            return RegisterView::tr("Running");
         case board::RunState::Paused:
-            return QStringLiteral("Paused");
+            return RegisterView::tr("Paused");
         case board::RunState::WaitingForInput:
-            return QStringLiteral("Waiting for input");
+            return RegisterView::tr("Waiting for input");
     }
     return {};
 }
@@ -58,11 +58,11 @@ RegisterView::RegisterView(QWidget* parent) : QWidget(parent) {
         registers_[i] = ValueLabel(QStringLiteral("register") + kRegisterNames[i], this);
         grid->addWidget(registers_[i], row, column + 1);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Stack"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("Stack"), this), 2, 0);
     stack_ = ValueLabel(QStringLiteral("returnStack"), this);
-    stack_->setToolTip(QStringLiteral("Return addresses, the next one first"));
+    stack_->setToolTip(tr("Return addresses, the next one first"));
     grid->addWidget(stack_, 2, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("State"), this), 3, 0);
+    grid->addWidget(new QLabel(tr("State"), this), 3, 0);
     state_ = ValueLabel(QStringLiteral("runState"), this);
     grid->addWidget(state_, 3, 1, 1, 3);
     grid->setColumnStretch(1, 1);

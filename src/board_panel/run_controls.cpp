@@ -12,9 +12,10 @@
 namespace board_panel {
 namespace {
 
-QPushButton* Button(const QString& text, const QString& tip, QWidget* parent) {
+// `name` as written names the button ("pauseButton"); the user reads `text`.
+QPushButton* Button(const char* name, const QString& text, const QString& tip, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
-    button->setObjectName(text.toLower() + QStringLiteral("Button"));
+    button->setObjectName(QString::fromLatin1(name).toLower() + QStringLiteral("Button"));
     button->setToolTip(tip);
     return button;
 }
@@ -29,8 +30,8 @@ int SpeedIndex(unsigned perSecond) {
 }  // namespace
 
 QString SpeedText(unsigned perSecond) {
-    if (perSecond == board::kFullSpeed) return QStringLiteral("Full speed");
-    return QStringLiteral("%1 / s").arg(perSecond);
+    if (perSecond == board::kFullSpeed) return RunControls::tr("Full speed");
+    return RunControls::tr("%1 / s").arg(perSecond);
 }
 
 RunControls::RunControls(QWidget* parent) : QWidget(parent) {
@@ -40,13 +41,12 @@ RunControls::RunControls(QWidget* parent) : QWidget(parent) {
     auto* speedRow = new QHBoxLayout;
     rows->addLayout(row);
     rows->addLayout(speedRow);
-    pause_ =
-        Button(QStringLiteral("Pause"), QStringLiteral("Hold the program (as \"I\" does)"), this);
-    step_ = Button(QStringLiteral("Step"), QStringLiteral("Run one instruction"), this);
-    run_ = Button(QStringLiteral("Run"), QStringLiteral("Go on (as \"J\" does)"), this);
+    pause_ = Button("Pause", tr("Pause"), tr("Hold the program (as \"I\" does)"), this);
+    step_ = Button("Step", tr("Step"), tr("Run one instruction"), this);
+    run_ = Button("Run", tr("Run"), tr("Go on (as \"J\" does)"), this);
     speed_ = new QComboBox(this);
     speed_->setObjectName(QStringLiteral("speedBox"));
-    speed_->setToolTip(QStringLiteral("Instructions a second"));
+    speed_->setToolTip(tr("Instructions a second"));
     for (unsigned perSecond : board::kPanelSpeeds)
         speed_->addItem(SpeedText(perSecond));
     QPalette readable = palette();
@@ -56,7 +56,7 @@ RunControls::RunControls(QWidget* parent) : QWidget(parent) {
     row->addWidget(pause_);
     row->addWidget(step_);
     row->addWidget(run_);
-    auto* speedLabel = new QLabel(QStringLiteral("Speed"), this);
+    auto* speedLabel = new QLabel(tr("Speed"), this);
     speedLabel->setBuddy(speed_);
     speedRow->addWidget(speedLabel);
     speedRow->addWidget(speed_, 1);

@@ -8,6 +8,7 @@
 
 #include "board_panel/board_panel_window.h"
 #include "board_panel/panel_guard.h"
+#include "language/window_language.h"
 
 namespace board_panel {
 namespace {
@@ -33,6 +34,7 @@ bool RunStandalonePanel(int& argc, char** argv, board::BoardControl& control,
         return false;
     }
     QApplication application(argc, argv);
+    language::InstallTranslators(application);
     BoardPanelWindow window(control, ReportToTerminal);
     QTimer endCheck;
     QObject::connect(&endCheck, &QTimer::timeout, &window, [&] {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kestrum-lab-screenshots: drives the real main window against the built-in virtual board and
 // saves what the lab panel tells a newcomer: the tooltip of "Plotter", the hint over the plot
-// while "Plotter" waits for a board that prints nothing (Esc then stops it), and "Port 0...7"
-// with its traces named P0 to P7 (the low pins set, the high ones floating, so they count).
+// while "Plotter" waits for a board that prints nothing (Esc then stops it), "Port 0...7"
+// with its traces named P0 to P7 (the low pins set, the high ones floating, so they count),
+// and the error report for a samples file that Open samples... cannot read. The window speaks
+// the language of the locale, so under LANG=de_DE.UTF-8 the pictures show it in German.
 // Run it under a real X server so that fonts and density are those of a desktop:
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/kestrum-lab-screenshots
@@ -11,12 +13,14 @@
 //       build/tests/app/kestrum-lab-screenshots docs/screenshots 192
 //
 // The second argument only names the files: lab_tooltip_96.png, lab_plotter_waiting_96.png,
-// lab_bit_traces_96.png.
+// lab_bit_traces_96.png, error_report_96.png.
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +31,9 @@
 
 #include "app/core_services.h"
 #include "app/t_form1.h"
+#include "app/ui/handler_guard.h"
 #include "app/window_pictures.h"
+#include "language/window_language.h"
 
 namespace {
 
@@ -79,10 +85,32 @@ bool SaveBitTraces(app::TForm1& form, const QString& file) {
     return SaveWindowPicture(form, file);
 }
 
+// The error report over the window, as the screen shows the two: a samples file whose header
+// is not one that Save samples... writes.
+bool SaveErrorReport(app::TForm1& form, const QString& file) {
+    std::ofstream("readings.csv", std::ios::binary) << "Volts;Seconds\r\n1,5;0,1\r\n";
+    bool saved = false;
+    QTimer::singleShot(800, &form, [&] {
+        auto* report = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (report == nullptr) return;
+        QPixmap picture = testing_app::GrabWithPopups(form);
+        QPainter painter(&picture);
+        painter.drawPixmap(report->mapToGlobal(QPoint(0, 0)) - form.mapToGlobal(QPoint(0, 0)),
+                           report->grab());
+        painter.end();
+        saved = picture.save(file);
+        std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(file));
+        report->done(QMessageBox::Ok);
+    });
+    ui::RunGuarded([&] { form.OpenSamples("readings.csv"); });  // returns when the report closes
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    language::InstallTranslators(application);
     const std::optional<testing_app::ScreenshotRun> run =
         testing_app::StartScreenshotRun(argc, argv, "kestrum-lab-screenshots");
     if (!run) return 2;
@@ -101,6 +129,7 @@ int main(int argc, char** argv) {
         saved &= SaveToolTip(form, *form.Button66, folder + "/lab_tooltip_" + suffix + ".png");
         saved &= SavePlotterWaiting(form, folder + "/lab_plotter_waiting_" + suffix + ".png");
         saved &= SaveBitTraces(form, folder + "/lab_bit_traces_" + suffix + ".png");
+        saved &= SaveErrorReport(form, folder + "/error_report_" + suffix + ".png");
         form.Timer2->stop();
     }
     return saved ? 0 : 1;

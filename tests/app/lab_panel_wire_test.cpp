@@ -20,6 +20,7 @@
 #include "app/core_services.h"
 #include "app/form_fixture.h"
 #include "app/ui/byte_combo_box.h"
+#include "app/ui/core_texts.h"
 #include "app/ui/fitting_label.h"
 #include "app/ui/output_line_edit.h"
 #include "lab/answering_board.h"
@@ -505,7 +506,10 @@ TEST_F(SilentBoardTest, ATickCostsOneTimeOutKeepsTheLabelsAndSaysWhy) {
         EXPECT_EQ(Text(f.Label1), "A=");
         EXPECT_EQ(Text(f.Label5), "Pin= ");
         EXPECT_EQ(f.Edit8->text(), "COM error");
-        const std::string why = port.substr(0, port.size() - 1) + ": no answer from the board";
+        // The reason as the window shows it: in the language of the locale the test runs in.
+        const std::string why =
+            ui::TranslatedCoreText(port.substr(0, port.size() - 1) + ": no answer from the board")
+                .toStdString();
         EXPECT_EQ(ToolTipText(*f.Edit8), why);
         auto* hint = f.GroupBox1->findChild<QLabel*>(QStringLiteral("LineTroubleHint"));
         ASSERT_NE(hint, nullptr);
@@ -575,7 +579,8 @@ TEST_F(StalledBoardTest, SinEndsAtOnceSaysWhyAndWorksOnceTheBoardReads) {
     EXPECT_LT(millis(start, sinEnded), 3000.0);
     EXPECT_LT(millis(sinEnded, menuHandled), 1000.0);
     EXPECT_EQ(f.Edit8->text(), "COM error");
-    const std::string why = board.path() + ": the board takes no data";
+    const std::string why =
+        ui::TranslatedCoreText(board.path() + ": the board takes no data").toStdString();
     EXPECT_EQ(ToolTipText(*f.Edit8), why);
     auto* hint = f.GroupBox1->findChild<QLabel*>(QStringLiteral("LineTroubleHint"));
     ASSERT_NE(hint, nullptr);

@@ -39,6 +39,7 @@
 #include "app/ui/plot_canvas.h"
 #include "app/ui/plot_viewer.h"
 #include "lab/plot_geometry.h"
+#include "language/window_language.h"
 
 namespace {
 
@@ -172,6 +173,7 @@ bool ShootReadings(app::TForm1& form, const QString& folder, const QString& suff
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    language::InstallTranslators(application);  // the window in the language of LANG
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: kestrum-plot-screenshots <folder> [<name suffix>]\n");
         return 2;

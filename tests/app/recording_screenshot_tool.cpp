@@ -30,6 +30,7 @@
 #include "app/ui/plot_canvas.h"
 #include "app/ui/plot_export_menu.h"
 #include "app/window_pictures.h"
+#include "language/window_language.h"
 
 namespace {
 
@@ -38,10 +39,12 @@ using testing_app::SaveWindowPicture;
 
 constexpr std::size_t kSweepSamples = 500;
 
-QAction* Entry(QMenu& menu, const QString& text) {
+// The entry whose text is `text` in the window's language.
+QAction* Entry(QMenu& menu, const char* text) {
+    const QString shown = app::TForm1::tr(text);
     for (QAction* action : menu.actions())
-        if (action->text() == text) return action;
-    std::fprintf(stderr, "no entry %s\n", text.toLocal8Bit().constData());
+        if (action->text() == shown) return action;
+    std::fprintf(stderr, "no entry %s\n", shown.toLocal8Bit().constData());
     return nullptr;
 }
 
@@ -79,6 +82,7 @@ bool ShootRecording(app::TForm1& form, const QString& folder, const QString& suf
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    language::InstallTranslators(application);  // the window in the language of LANG
     const std::optional<testing_app::ScreenshotRun> run =
         testing_app::StartScreenshotRun(argc, argv, "kestrum-recording-screenshots");
     if (!run) return 2;
@@ -104,12 +108,10 @@ int main(int argc, char** argv) {
         form.Edit10->setText(QStringLiteral("0,1"));
         form.Edit21->setText(QStringLiteral("0,2"));
         dialogs.answers.push_back({true, readoutFile, 1});
-        if (QAction* record = Entry(form.readoutMenu(), QStringLiteral("Record to file...")))
-            record->trigger();
+        if (QAction* record = Entry(form.readoutMenu(), "Record to file...")) record->trigger();
         RunFor(3500);  // a few readout ticks
         dialogs.answers.push_back({true, plotFile, 1});
-        if (QAction* record = Entry(form.plotMenu().menu(), QStringLiteral("Record to file...")))
-            record->trigger();
+        if (QAction* record = Entry(form.plotMenu().menu(), "Record to file...")) record->trigger();
         saved &= ShootRecording(form, folder, suffix);
         form.finishRecordings();
 

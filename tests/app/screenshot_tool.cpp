@@ -33,6 +33,7 @@
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/output_line_edit.h"
 #include "app/window_pictures.h"
+#include "language/window_language.h"
 #include "support/pseudo_terminal.h"
 
 namespace {
@@ -94,6 +95,7 @@ bool SavePortList(app::TForm1& form, const QString& file) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    language::InstallTranslators(application);  // the window in the language of LANG
     const std::optional<testing_app::ScreenshotRun> run =
         testing_app::StartScreenshotRun(argc, argv, "kestrum-screenshots");
     if (!run) return 2;

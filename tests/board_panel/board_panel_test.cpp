@@ -31,6 +31,7 @@
 #include "board_panel/analogue_row.h"
 #include "board_panel/board_panel_window.h"
 #include "board_panel/memory_grid.h"
+#include "board_panel/panel_fixture.h"
 #include "board_panel/pin_leds.h"
 #include "board_panel/printed_view.h"
 #include "board_panel/program_view.h"
@@ -46,29 +47,8 @@ using board_test::SerialHost;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-class BoardPanel : public testing::Test {
+class BoardPanel : public board_panel_test::PanelFixture {
   protected:
-    void SetUp() override {
-        path_ = board_.start();
-        ASSERT_FALSE(path_.empty());
-        panel_ = std::make_unique<board_panel::BoardPanelWindow>(
-            board_.control(), [this](const std::string& message) { errors_.push_back(message); });
-        panel_->show();
-    }
-    void TearDown() override {
-        panel_.reset();
-        EXPECT_TRUE(errors_.empty()) << errors_.front();
-    }
-
-    // Lets the panel refresh until `shown` holds, within a few seconds.
-    bool pumpUntil(const std::function<bool()>& shown, std::chrono::milliseconds limit = 5s) {
-        const auto end = Clock::now() + limit;
-        while (!shown()) {
-            if (Clock::now() > end) return false;
-            QTest::qWait(5);
-        }
-        return true;
-    }
     QString state() const { return panel_->registers()->stateText(); }
     int highlighted() const { return panel_->programView()->highlightedLine(); }
     int registerA() const {
@@ -96,11 +76,6 @@ class BoardPanel : public testing::Test {
         host.send(request);
         return host.readLines(1, 2s);
     }
-
-    board::VirtualBoard board_;
-    std::string path_;
-    std::vector<std::string> errors_;
-    std::unique_ptr<board_panel::BoardPanelWindow> panel_;
 };
 
 std::vector<int> Counts(const std::string& printed) {

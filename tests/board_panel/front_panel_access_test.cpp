@@ -24,6 +24,7 @@
 #include "board/virtual_board.h"
 #include "board_panel/board_panel_window.h"
 #include "board_panel/memory_grid.h"
+#include "board_panel/panel_fixture.h"
 #include "board_panel/pin_key.h"
 #include "board_panel/pin_leds.h"
 #include "board_panel/readable_colours.h"
@@ -34,36 +35,18 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-class FrontPanelAccess : public testing::Test {
+class FrontPanelAccess : public board_panel_test::PanelFixture {
   protected:
     void SetUp() override {
-        ASSERT_FALSE(board_.start().empty());
-        panel_ = std::make_unique<board_panel::BoardPanelWindow>(
-            board_.control(), [this](const std::string& message) { errors_.push_back(message); });
-        panel_->show();
+        PanelFixture::SetUp();
+        if (HasFatalFailure()) return;
         panel_->activateWindow();
         QApplication::setActiveWindow(panel_.get());
         ASSERT_TRUE(pumpUntil([this] { return panel_->shownSequence() != 0; }));
     }
-    void TearDown() override {
-        panel_.reset();
-        EXPECT_TRUE(errors_.empty()) << errors_.front();
-    }
-    bool pumpUntil(const std::function<bool()>& shown, std::chrono::milliseconds limit = 5s) {
-        const auto end = Clock::now() + limit;
-        while (!shown()) {
-            if (Clock::now() > end) return false;
-            QTest::qWait(5);
-        }
-        return true;
-    }
     static QString nameOf(QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     }
-
-    board::VirtualBoard board_;
-    std::vector<std::string> errors_;
-    std::unique_ptr<board_panel::BoardPanelWindow> panel_;
 };
 
 // The text's ink against `background`: of the pixels drawn (the text, and frames lighter

@@ -35,6 +35,7 @@
 #include "board_panel/analogue_row.h"
 #include "board_panel/board_panel_window.h"
 #include "board_panel/run_controls.h"
+#include "language/window_language.h"
 #include "serial/port.h"
 
 namespace {
@@ -93,6 +94,7 @@ bool Save(const QImage& picture, const QString& file) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    language::InstallTranslators(application);  // the window in the language of LANG
     const bool dark = argc == 4 && std::string(argv[3]) == "dark";
     if (argc != 3 && !dark) {
         std::fprintf(stderr, "usage: kestrum-panel-screenshots <folder> <name suffix> [dark]\n");

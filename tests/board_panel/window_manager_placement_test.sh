@@ -5,8 +5,9 @@
 # panel, as the window manager draws them, do not intersect, and both lie wholly on the
 # screen. With a file name after the size, the screen is saved there as a picture (ImageMagick's
 # import), for the README's screenshots. DPI (default 96) is the fonts' density: at 192 dpi
-# a screen of twice the size gives the same room.
-# Usage: [DPI=192] window_manager_placement_test.sh KESTRUM WIDTHxHEIGHT [PICTURE]
+# a screen of twice the size gives the same room. PANEL_TITLE is the panel's title in the
+# language the test runs in (default the English "Virtual board").
+# Usage: [DPI=192] [PANEL_TITLE=...] window_manager_placement_test.sh KESTRUM WIDTHxHEIGHT [PICTURE]
 set -uo pipefail
 kestrum=$1
 size=$2
@@ -65,7 +66,7 @@ frame_of() {
   echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
-panel=$(window_named 'Virtual board')
+panel=$(window_named "${PANEL_TITLE:-Virtual board}")
 [ -n "$panel" ] || { cat "$dir/kestrum.log" >&2; fail "the front panel did not open"; }
 main=$(window_named 'Quillet 3\.1  Pico')
 [ -n "$main" ] || fail "the main window is not shown"

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdio>
 
+#include "app/ui/core_texts.h"
+
 namespace ui {
 
 namespace {
@@ -16,7 +18,7 @@ ErrorReporter& CurrentReporter() {
 }
 
 void ShowMessageBox(const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kestrum"), QString::fromUtf8(message),
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kestrum"), TranslatedCoreText(message),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }

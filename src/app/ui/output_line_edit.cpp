@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <algorithm>
 
+#include "app/ui/core_texts.h"
 #include "app/ui/output_line_menu.h"
 
 namespace ui {
@@ -52,8 +53,7 @@ OutputLineEdit::~OutputLineEdit() = default;
 // on one line. The text is escaped, so a port name that looks like markup shows as written.
 void OutputLineEdit::setReason(std::string_view reason) {
     if (reason.empty()) return setToolTip(QString());
-    QString lines =
-        QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size())).toHtmlEscaped();
+    QString lines = TranslatedCoreText(reason).toHtmlEscaped();
     lines.replace(QStringLiteral(". "), QStringLiteral(".<br>"));
     setToolTip(QStringLiteral("<p style=\"white-space:pre\">") + lines + QStringLiteral("</p>"));
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "app/ui/handler_guard.h"
@@ -15,20 +16,22 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kTextFilter = "Text file (*.txt)|*.txt";
+constexpr const char* kContext = "ui::OutputLineMenu";
+constexpr const char* kTextFilter =
+    QT_TRANSLATE_NOOP("ui::OutputLineMenu", "Text file (*.txt)|*.txt");
 constexpr const char* kTextSuffix = ".txt";
 
 }  // namespace
 
 OutputLineMenu::OutputLineMenu(OutputLineEdit& line) : line_(line), dialog_(FileDialogMode::Save) {
-    dialog_.filter = kTextFilter;
+    dialog_.filter = QCoreApplication::translate(kContext, kTextFilter).toStdString();
 }
 
 std::unique_ptr<QMenu> OutputLineMenu::create() {
     std::unique_ptr<QMenu> menu(line_.createStandardContextMenu());
     menu->addSeparator();
     const auto add = [&](const char* text, void (OutputLineMenu::*entry)()) {
-        QAction* action = menu->addAction(QString::fromUtf8(text));
+        QAction* action = menu->addAction(QCoreApplication::translate(kContext, text));
         QObject::connect(action, &QAction::triggered, menu.get(),
                          [this, entry] { RunGuarded([&] { (this->*entry)(); }); });
         return action;

@@ -5,6 +5,7 @@
 // bytes, byte for byte, into a file chosen in a save dialog, written safely) and "Clear".
 // An error while saving goes to the error report, like any handler's.
 
+#include <QtGlobal>
 #include <memory>
 
 #include "app/ui/file_dialog.h"
@@ -17,9 +18,11 @@ class OutputLineEdit;
 
 class OutputLineMenu {
   public:
-    static constexpr const char* kCopyAllText = "Copy all";
-    static constexpr const char* kSaveText = "Save output...";
-    static constexpr const char* kClearText = "Clear";
+    // The entries' texts as written; the menu shows them translated.
+    static constexpr const char* kCopyAllText = QT_TRANSLATE_NOOP("ui::OutputLineMenu", "Copy all");
+    static constexpr const char* kSaveText =
+        QT_TRANSLATE_NOOP("ui::OutputLineMenu", "Save output...");
+    static constexpr const char* kClearText = QT_TRANSLATE_NOOP("ui::OutputLineMenu", "Clear");
 
     explicit OutputLineMenu(OutputLineEdit& line);
 

@@ -2,6 +2,7 @@
 #include "app/ui/plot_export_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPoint>
 #include <QString>
@@ -11,12 +12,20 @@
 
 namespace ui {
 
+namespace {
+
+QString Translated(const std::string& text) {
+    return QCoreApplication::translate("ui::PlotExporter", text.c_str());
+}
+
+}  // namespace
+
 PlotExportMenu::PlotExportMenu(QWidget& area, std::vector<std::unique_ptr<PlotExporter>> exporters)
     : area_(area), exporters_(std::move(exporters)), menu_(std::make_unique<QMenu>()) {
     for (std::size_t i = 0; i < exporters_.size(); ++i) {
         dialogs_.emplace_back(FileDialogMode::Save);
-        dialogs_.back().filter = exporters_[i]->filter();
-        QAction* action = menu_->addAction(QString::fromStdString(exporters_[i]->menuText()));
+        dialogs_.back().filter = Translated(exporters_[i]->filter()).toStdString();
+        QAction* action = menu_->addAction(Translated(exporters_[i]->menuText()));
         QObject::connect(action, &QAction::triggered, menu_.get(),
                          [this, i] { RunGuarded([&] { exportWith(i); }); });
     }

@@ -7,6 +7,7 @@
 // with the message Cannot write "<path>": <reason>.
 
 #include <QImage>
+#include <QtGlobal>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,8 @@ class PlotCanvas;
 class PlotExporter {
   public:
     virtual ~PlotExporter() = default;
+    // The entry's text and the filter as written (the menu translates them, in the context
+    // "ui::PlotExporter").
     virtual std::string menuText() const = 0;
     virtual std::string filter() const = 0;  // "description|pattern" for the file dialog
     virtual std::string suffix() const = 0;  // added to a chosen name that has none
@@ -33,8 +36,12 @@ class PictureExporter : public PlotExporter {
     explicit PictureExporter(PlotCanvas& canvas) : canvas_(canvas) {}
     PictureExporter(PlotCanvas& canvas, std::function<QImage()> picture)
         : canvas_(canvas), picture_(std::move(picture)) {}
-    std::string menuText() const override { return "Save picture..."; }
-    std::string filter() const override { return "PNG picture (*.png)|*.png"; }
+    std::string menuText() const override {
+        return QT_TRANSLATE_NOOP("ui::PlotExporter", "Save picture...");
+    }
+    std::string filter() const override {
+        return QT_TRANSLATE_NOOP("ui::PlotExporter", "PNG picture (*.png)|*.png");
+    }
     std::string suffix() const override { return ".png"; }
     void save(const std::string& path) const override;
 
@@ -46,8 +53,12 @@ class PictureExporter : public PlotExporter {
 class SamplesExporter : public PlotExporter {
   public:
     explicit SamplesExporter(const lab::LastCycle& lastCycle) : lastCycle_(lastCycle) {}
-    std::string menuText() const override { return "Save samples..."; }
-    std::string filter() const override { return "CSV table (*.csv)|*.csv"; }
+    std::string menuText() const override {
+        return QT_TRANSLATE_NOOP("ui::PlotExporter", "Save samples...");
+    }
+    std::string filter() const override {
+        return QT_TRANSLATE_NOOP("ui::PlotExporter", "CSV table (*.csv)|*.csv");
+    }
     std::string suffix() const override { return ".csv"; }
     void save(const std::string& path) const override;
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/svg_picture.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <cmath>
 
@@ -9,13 +12,31 @@
 
 namespace ui {
 
+QByteArray TranslatedSvg(const QString& file) {
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly)) return {};
+    const QString svg = QString::fromUtf8(source.readAll());
+    static const QRegularExpression text(QStringLiteral("<text\\b[^>]*>([^<]*)</text>"));
+    QString translated;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : text.globalMatch(svg)) {
+        translated += svg.mid(copied, match.capturedStart(1) - copied);
+        const QByteArray words = match.captured(1).toUtf8();
+        translated +=
+            QCoreApplication::translate("ui::HelpPictures", words.constData()).toHtmlEscaped();
+        copied = match.capturedEnd(1);
+    }
+    translated += svg.mid(copied);
+    return translated.toUtf8();
+}
+
 SvgPicture::SvgPicture(const QString& file, double scale, QWidget* parent)
     : QWidget(parent), file_(file), scale_(scale) {}
 
 SvgPicture::~SvgPicture() = default;
 
 QSvgRenderer& SvgPicture::renderer() {
-    if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(file_);
+    if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(TranslatedSvg(file_));
     return *renderer_;
 }
 

@@ -7,6 +7,7 @@
 // A picture shown is drawn over its siblings, also over those created after it. While it has
 // the keyboard focus, a ring along its edge shows it (focus_ring.h).
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -15,6 +16,11 @@
 class QSvgRenderer;
 
 namespace ui {
+
+// The picture in `file` with each of its texts in the window's language, where the
+// translation has it (the help pictures' words are marked in app/help_picture_words.h);
+// without a translation, the file's bytes as they are. Empty when the file does not open.
+QByteArray TranslatedSvg(const QString& file);
 
 class SvgPicture : public QWidget {
   public:
