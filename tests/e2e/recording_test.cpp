@@ -12,6 +12,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <QAction>
 #include <QLabel>
@@ -288,6 +289,14 @@ TEST_F(RecordingOnVirtualBoard, AWriterStalledOnPurposeShowsTheRowsDropped) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);  // and never reads
     ASSERT_GE(reader, 0);
+    // The pipe is full before the recording starts, so the recorder's first write blocks
+    // however the sweeps and its thread take turns.
+    const int filler = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(filler, 0);
+    const std::string block(4096, 'x');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    ASSERT_EQ(errno, EAGAIN);
     form().setRecordingLimits({.queuedRows = 100});
     recordPlotInto(pipe);
     ASSERT_TRUE(errors.empty()) << errors[0];
@@ -305,6 +314,7 @@ TEST_F(RecordingOnVirtualBoard, AWriterStalledOnPurposeShowsTheRowsDropped) {
     EXPECT_TRUE(indicator().text().contains("rows dropped")) << "the user is still told";
     EXPECT_FALSE(form().plotRecording()->finished());
     ::close(reader);  // the blocked write now fails, and the writer's thread ends
+    ::close(filler);
     EXPECT_TRUE(RunUntil([this] { return form().plotRecording()->finished(); }, 5000));
 }
 
