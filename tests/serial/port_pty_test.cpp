@@ -103,8 +103,8 @@ TEST_F(PortOnPseudoTerminal, ByteThatIsThereIsReadAtOnce) {
     EXPECT_EQ(byte, 'A');
 }
 
-// The wait is made of stretches (a spin of reads, then poll() in slices): a byte ends it at
-// once in each of them.
+// The wait is made of stretches (a spin on the input count, then poll() in slices): a byte ends it
+// at once in each of them.
 TEST_F(PortOnPseudoTerminal, ByteArrivingDuringTheWaitEndsItAtOnce) {
     for (const int arrival : {50, 150, 250}) {
         std::thread peer([this, arrival] {
