@@ -240,22 +240,21 @@ int PosixSerialDevice::readByte() {
 //   each;
 // - the spin looks with FIONREAD, not with read() or poll(): those two wait for the kernel's
 //   pending work on the line's input, so a thread spinning on them keeps waiting on the very
-//   work that brings the answer;
-// - while the budget rests, the clock is read only once the first slice passed empty.
+//   work that brings the answer.
 bool PosixSerialDevice::fillBuffer() {
     begin_ = end_ = 0;
-    const long long limit = ReadLimitMillis(timeouts_, 1);
-    const SpinBudget::Duration spin = spinBudget_.nextSpin();
-    if (spin > SpinBudget::Duration::zero()) return spinThenWait(limit, spin);
-    const int firstSlice = static_cast<int>(std::clamp<long long>(limit, 0, kPollSliceMillis));
-    if (const std::optional<Taken> taken = pollSlice(firstSlice)) return *taken == Taken::Bytes;
-    return waitUntil(DeadlineAfter(limit - firstSlice)) == Taken::Bytes;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline =
+        start + std::chrono::milliseconds(ReadLimitMillis(timeouts_, 1));
+    const SpinBudget::Duration spin = spinBudget_.nextSpin(start - lastReadStart_);
+    lastReadStart_ = start;
+    if (spin == SpinBudget::Duration::zero()) return waitUntil(deadline) == Taken::Bytes;
+    return spinThenWait(start, deadline, spin);
 }
 
-// The wait with a spin first; what it saw goes back to the budget.
-bool PosixSerialDevice::spinThenWait(long long limit, SpinBudget::Duration spin) {
-    const Clock::time_point start = Clock::now();
-    const Clock::time_point deadline = start + std::chrono::milliseconds(limit);
+// The wait with a spin first; what the spin saw goes back to the budget.
+bool PosixSerialDevice::spinThenWait(Clock::time_point start, Clock::time_point deadline,
+                                     SpinBudget::Duration spin) {
     const Looked looked = lookForInput(std::min(start + spin, deadline));
     if (looked == Looked::Input) {
         spinBudget_.caughtAfter(Clock::now() - start);

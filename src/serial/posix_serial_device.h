@@ -53,7 +53,8 @@ class PosixSerialDevice final : public SerialDevice {
 
     PosixSerialDevice(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
     bool fillBuffer();
-    bool spinThenWait(long long limit, SpinBudget::Duration spin);
+    bool spinThenWait(Clock::time_point start, Clock::time_point deadline,
+                      SpinBudget::Duration spin);
     Looked lookForInput(Clock::time_point end);
     Taken waitUntil(Clock::time_point deadline);
     std::optional<Taken> pollSlice(int millis);
@@ -67,6 +68,7 @@ class PosixSerialDevice final : public SerialDevice {
     std::string path_;
     Timeouts timeouts_;
     SpinBudget spinBudget_;
+    Clock::time_point lastReadStart_{};
     bool vanished_ = false;
     int lastError_ = 0;
     std::array<unsigned char, 4096> buffer_{};

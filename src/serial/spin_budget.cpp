@@ -5,12 +5,12 @@
 
 namespace serial {
 
-SpinBudget::Duration SpinBudget::nextSpin() {
+SpinBudget::Duration SpinBudget::nextSpin(Duration sinceLastRead) {
     if (restLeft_ > 0) {
         --restLeft_;
         return Duration::zero();
     }
-    return spin_;
+    return sinceLastRead <= kRunGap ? spin_ : Duration::zero();
 }
 
 void SpinBudget::caughtAfter(Duration after) {

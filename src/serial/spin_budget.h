@@ -12,8 +12,11 @@
 //   kLongestRest) when the shortest spin still caught nothing, and when the thread lost its
 //   processor while it looked: on a busy machine a spinning thread is made to wait for the
 //   processor, while a sleeping one is woken at once.
-// So an idle wait costs at most one spin, and a busy machine sees a spin only once in a long
-// while.
+// Only a read that follows the one before closely (kRunGap: a run of exchanges, where the
+// answers' speed is the run's speed) spins at all; a lone request waits asleep, as nobody
+// sees its answer come some microseconds sooner. So an idle wait costs at most one spin, a
+// board asked a few times a second costs none, and a busy machine sees a spin only once in a
+// long while.
 
 #include <chrono>
 
@@ -25,13 +28,15 @@ class SpinBudget {
     static constexpr Duration kLongestSpin = std::chrono::microseconds(200);
     static constexpr Duration kShortestSpin = std::chrono::microseconds(10);
     static constexpr Duration kFirstSpin = std::chrono::microseconds(50);
+    static constexpr Duration kRunGap = std::chrono::milliseconds(1);
     static constexpr int kFirstRest = 16;
     static constexpr int kLongestRest = 4096;
     // Answers caught in the spin after which the next rest is half as long again.
     static constexpr int kCatchesThatShortenTheRest = 1024;
 
-    // The spin of the next read; zero while resting (then the read tells nothing back).
-    Duration nextSpin();
+    // The spin of the next read, which starts `sinceLastRead` after the one before: zero while
+    // resting or for a lone read (then the read tells nothing back).
+    Duration nextSpin(Duration sinceLastRead);
     // Bytes came during the spin, `after` its start.
     void caughtAfter(Duration after);
     // The spin ran out; bytes came `after` the start of the read (Duration::max() when none

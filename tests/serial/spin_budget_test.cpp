@@ -18,10 +18,13 @@ using namespace std::chrono_literals;
 using serial::SpinBudget;
 using Duration = SpinBudget::Duration;
 
+// A read that starts right after the one before, as in a run of exchanges.
+constexpr Duration kInARun = 100us;
+
 // Reads in a row that rest (spin zero) from now on.
 int RestingReads(SpinBudget& budget) {
     int resting = 0;
-    while (budget.nextSpin() == Duration::zero())
+    while (budget.nextSpin(kInARun) == Duration::zero())
         ++resting;
     return resting;
 }
@@ -39,10 +42,10 @@ TEST(SpinBudget, GrowsWhileAnswersComeNearTheEndOfTheSpinOrSoonAfterButNeverPast
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SpinBudget budget;
-        Duration last = budget.nextSpin();
+        Duration last = budget.nextSpin(kInARun);
         for (int read = 0; read < 20; ++read) {
             c.answer(budget);
-            const Duration next = budget.nextSpin();
+            const Duration next = budget.nextSpin(kInARun);
             EXPECT_GE(next, last);
             EXPECT_LE(next, SpinBudget::kLongestSpin);
             last = next;
@@ -51,10 +54,19 @@ TEST(SpinBudget, GrowsWhileAnswersComeNearTheEndOfTheSpinOrSoonAfterButNeverPast
     }
 }
 
+// A request a few times a second (the readout's first, a plot at 4 ms a sample) waits asleep.
+TEST(SpinBudget, OnlyAReadInARunOfExchangesSpins) {
+    SpinBudget budget;
+    EXPECT_EQ(budget.nextSpin(SpinBudget::kRunGap + 1us), Duration::zero());
+    EXPECT_EQ(budget.nextSpin(4ms), Duration::zero());
+    EXPECT_EQ(budget.nextSpin(Duration::max()), Duration::zero()) << "the first read of all";
+    EXPECT_EQ(budget.nextSpin(SpinBudget::kRunGap), SpinBudget::kFirstSpin);
+}
+
 TEST(SpinBudget, AnswerEarlyInTheSpinKeepsItAsItIs) {
     SpinBudget budget;
     for (int read = 0; read < 100; ++read) {
-        EXPECT_EQ(budget.nextSpin(), SpinBudget::kFirstSpin);
+        EXPECT_EQ(budget.nextSpin(kInARun), SpinBudget::kFirstSpin);
         budget.caughtAfter(SpinBudget::kFirstSpin / 4);
     }
 }
@@ -66,10 +78,10 @@ TEST(SpinBudget, SlowOrNoAnswersShrinkTheSpinThenRestItLongerEachTime) {
     for (const Duration late : {Duration(2ms), Duration::max()}) {
         SCOPED_TRACE(late.count());
         SpinBudget budget;
-        Duration spin = budget.nextSpin();
+        Duration spin = budget.nextSpin(kInARun);
         while (spin > SpinBudget::kShortestSpin) {
             budget.cameAfter(late);
-            const Duration next = budget.nextSpin();
+            const Duration next = budget.nextSpin(kInARun);
             EXPECT_LT(next, spin);
             spin = next;
         }
@@ -88,7 +100,7 @@ TEST(SpinBudget, SlowOrNoAnswersShrinkTheSpinThenRestItLongerEachTime) {
 // long run of answers caught in the spin brings them down again.
 TEST(SpinBudget, PreemptionRestsTheSpinAndCaughtAnswersShortenTheNextRest) {
     SpinBudget budget;
-    budget.nextSpin();
+    budget.nextSpin(kInARun);
     budget.preempted();
     EXPECT_EQ(RestingReads(budget), SpinBudget::kFirstRest);
     budget.preempted();
