@@ -29,10 +29,10 @@ class SpinBudget {
     static constexpr Duration kShortestSpin = std::chrono::microseconds(10);
     static constexpr Duration kFirstSpin = std::chrono::microseconds(50);
     static constexpr Duration kRunGap = std::chrono::milliseconds(1);
-    static constexpr int kFirstRest = 16;
+    static constexpr int kFirstRest = 64;
     static constexpr int kLongestRest = 4096;
     // Answers caught in the spin after which the next rest is half as long again.
-    static constexpr int kCatchesThatShortenTheRest = 1024;
+    static constexpr int kCatchesThatShortenTheRest = 4096;
 
     // The spin of the next read, which starts `sinceLastRead` after the one before: zero while
     // resting or for a lone read (then the read tells nothing back).

@@ -111,7 +111,7 @@ TEST(SpinBudget, PreemptionRestsTheSpinAndCaughtAnswersShortenTheNextRest) {
         budget.caughtAfter(1us);
     budget.preempted();
     EXPECT_EQ(RestingReads(budget), 4 * SpinBudget::kFirstRest)
-        << "the next rest, 8 x 16 reads, halved once";
+        << "the next rest, of 8 x kFirstRest reads, halved once";
 }
 
 }  // namespace
