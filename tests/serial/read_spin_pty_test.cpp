@@ -129,12 +129,7 @@ TEST_F(ReadSpinOnPseudoTerminal, FastAnswersAndTheTimeoutHoldWhateverTheLineWasS
     constexpr int kC = 300;
     for (const ReadSettings& settings : kSettings) {
         SCOPED_TRACE(settings.what);
-        termios line{};
-        ASSERT_EQ(tcgetattr(board.masterFd(), &line), 0);
-        cfmakeraw(&line);
-        line.c_cc[VMIN] = settings.vmin;
-        line.c_cc[VTIME] = settings.vtime;
-        ASSERT_EQ(tcsetattr(board.masterFd(), TCSANOW, &line), 0);
+        board.setRawWithReadSettings(settings.vmin, settings.vtime);
         serial::PortSetTimeouts(kC);
         {
             AnsweringBoard answering(board);
