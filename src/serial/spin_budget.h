@@ -11,7 +11,8 @@
 // - it rests (no spin at all, for a number of reads that doubles each time, up to
 //   kLongestRest) when the shortest spin still caught nothing, and when the thread lost its
 //   processor while it looked: on a busy machine a spinning thread is made to wait for the
-//   processor, while a sleeping one is woken at once.
+//   processor, while a sleeping one is woken at once. Only a long run of answers caught in
+//   the spin shortens the rests again.
 // Only a read that follows the one before closely (kRunGap: a run of exchanges, where the
 // answers' speed is the run's speed) spins at all; a lone request waits asleep, as nobody
 // sees its answer come some microseconds sooner. So an idle wait costs at most one spin, a
@@ -42,11 +43,10 @@ class SpinBudget {
     // The spin ran out; bytes came `after` the start of the read (Duration::max() when none
     // came before the read timed out).
     void cameAfter(Duration after);
-    // The thread lost its processor while it looked.
+    // The thread lost its processor while it looked, for longer than the longest spin.
     void preempted();
 
     Duration spin() const { return spin_; }
-    int restLeft() const { return restLeft_; }
 
   private:
     void rest();
