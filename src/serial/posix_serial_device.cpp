@@ -32,6 +32,26 @@ constexpr speed_t kLineSpeed = B1000000;
 // poll() reports input only once VMIN bytes are there, while a read takes a single byte.
 constexpr int kPollSliceMillis = 10;
 
+// A spin looks at the line at most this often, whatever the clock says; each look is a system
+// call of well under a microsecond.
+constexpr int kMostLooks = 4000;
+
+// Two looks at the line further apart than the longest spin mean that the thread was put
+// aside for another one for longer than any spin could save: the machine is busy. Shorter
+// gaps are the far end or the kernel's work on the line taking the processor for a moment
+// to bring the answer.
+constexpr auto kPreemptedGap = SpinBudget::kLongestSpin;
+
+// Tells the processor that this thread spins, so that it gives the core's other thread (or
+// the virtual machine's host) its share.
+inline void RelaxProcessor() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
 Clock::time_point DeadlineAfter(long long millis) {
     return Clock::now() + std::chrono::milliseconds(millis);
 }
@@ -211,27 +231,69 @@ int PosixSerialDevice::readByte() {
     return buffer_[begin_++];
 }
 
-// Waits up to the one-byte read timeout for input and takes all that has arrived: poll() in
-// slices up to the deadline, with a read after each. An answer follows its request within
-// microseconds, so each of them counts here:
-// - no read is tried before the first poll(), as the answer to a request that just went out
-//   is not there yet;
-// - the wait does not spin: a spinning reader takes the processor that the far end and the
-//   kernel's work on the line need to bring the answer, and on a shared machine (a virtual
-//   machine's host) it is made to wait for the processor afterwards;
-// - the clock, slow to read on some virtual machines, is read only once the first slice
-//   passed without input.
+// Waits up to the one-byte read timeout for input and takes all that has arrived. An answer
+// follows its request within microseconds, so each step counts here:
+// - no read is tried before the wait, as the answer to a request that just went out is not
+//   there yet;
+// - the wait first spins on the line's input count, for as long as the spin budget allows
+//   (see spin_budget.h), then sleeps in poll() in slices up to the deadline, with a read after
+//   each;
+// - the spin looks with FIONREAD, not with read() or poll(): those two wait for the kernel's
+//   pending work on the line's input, so a thread spinning on them keeps waiting on the very
+//   work that brings the answer.
 bool PosixSerialDevice::fillBuffer() {
     begin_ = end_ = 0;
-    const long long limit = ReadLimitMillis(timeouts_, 1);
-    const int firstSlice = static_cast<int>(std::clamp<long long>(limit, 0, kPollSliceMillis));
-    if (const std::optional<Taken> taken = pollSlice(firstSlice)) return *taken == Taken::Bytes;
-    const Clock::time_point deadline = DeadlineAfter(limit - firstSlice);
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline =
+        start + std::chrono::milliseconds(ReadLimitMillis(timeouts_, 1));
+    const SpinBudget::Duration spin = spinBudget_.nextSpin(start - lastReadStart_);
+    lastReadStart_ = start;
+    if (spin == SpinBudget::Duration::zero()) return waitUntil(deadline) == Taken::Bytes;
+    return spinThenWait(start, deadline, spin);
+}
+
+// The wait with a spin first; what the spin saw goes back to the budget.
+bool PosixSerialDevice::spinThenWait(Clock::time_point start, Clock::time_point deadline,
+                                     SpinBudget::Duration spin) {
+    const Looked looked = lookForInput(std::min(start + spin, deadline));
+    if (looked == Looked::Input) {
+        spinBudget_.caughtAfter(Clock::now() - start);
+        const Taken taken = takeAvailable();
+        if (taken != Taken::Nothing) return taken == Taken::Bytes;
+    }
+    if (looked == Looked::Preempted) spinBudget_.preempted();
+    const Taken taken = waitUntil(deadline);
+    if (looked == Looked::RanOut) {
+        spinBudget_.cameAfter(taken == Taken::Bytes ? Clock::now() - start
+                                                    : SpinBudget::Duration::max());
+    }
+    return taken == Taken::Bytes;
+}
+
+// Looks at the count of bytes waiting until some are there or `end` has passed.
+PosixSerialDevice::Looked PosixSerialDevice::lookForInput(Clock::time_point end) {
+    Clock::time_point previous = Clock::now();
+    for (int look = 0; look < kMostLooks; ++look) {
+        int queued = 0;
+        // A line that went away is told by the poll() after the spin.
+        if (ioctl(fd_, FIONREAD, &queued) != 0) return Looked::Unusable;
+        if (queued > 0) return Looked::Input;
+        const Clock::time_point now = Clock::now();
+        if (now - previous > kPreemptedGap) return Looked::Preempted;
+        if (now >= end) return Looked::RanOut;
+        previous = now;
+        RelaxProcessor();
+    }
+    return Looked::RanOut;
+}
+
+// poll() in slices of at most kPollSliceMillis until the deadline, a read after each.
+PosixSerialDevice::Taken PosixSerialDevice::waitUntil(Clock::time_point deadline) {
     for (;;) {
         const int left = MillisUntil(deadline);
         if (const std::optional<Taken> taken = pollSlice(std::min(left, kPollSliceMillis)))
-            return *taken == Taken::Bytes;
-        if (left == 0) return false;
+            return *taken;
+        if (left == 0) return Taken::Nothing;
     }
 }
 

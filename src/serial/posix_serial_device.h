@@ -2,11 +2,12 @@
 #pragma once
 // The serial line on a POSIX terminal device (a USB or on-board UART, or a pseudo-terminal):
 // raw 8N1 at 1,000,000 baud through termios, opened exclusively. The descriptor never blocks:
-// reads and writes wait in poll() up to deadlines of their own, so the time-outs hold whatever
-// another program sets on the shared line (VMIN, VTIME). After configure() the line reports the
-// rate it really runs at. It reads whatever has arrived in one read() and serves bytes from its own
-// buffer. When the device vanishes (unplugged, or the far end of a pseudo-terminal closed), every
-// later call fails at once until the object is replaced.
+// a read spins briefly on the line's input count, then waits in poll(), and writes wait in
+// poll(), all up to deadlines of their own, so the time-outs hold whatever another program sets
+// on the shared line (VMIN, VTIME). After configure() the line reports the rate it really runs
+// at. It reads whatever has arrived in one read() and serves bytes from its own buffer. When
+// the device vanishes (unplugged, or the far end of a pseudo-terminal closed), every later call
+// fails at once until the object is replaced.
 
 #include <array>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include "serial/serial_device.h"
+#include "serial/spin_budget.h"
 
 namespace serial {
 
@@ -47,9 +49,14 @@ class PosixSerialDevice final : public SerialDevice {
   private:
     using Clock = std::chrono::steady_clock;
     enum class Taken { Bytes, Nothing, Failed };
+    enum class Looked { Input, RanOut, Preempted, Unusable };
 
     PosixSerialDevice(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
     bool fillBuffer();
+    bool spinThenWait(Clock::time_point start, Clock::time_point deadline,
+                      SpinBudget::Duration spin);
+    Looked lookForInput(Clock::time_point end);
+    Taken waitUntil(Clock::time_point deadline);
     std::optional<Taken> pollSlice(int millis);
     Taken takeAvailable();
     bool setModemLine(int line, bool on);
@@ -60,6 +67,8 @@ class PosixSerialDevice final : public SerialDevice {
     int fd_;  // non-blocking
     std::string path_;
     Timeouts timeouts_;
+    SpinBudget spinBudget_;
+    Clock::time_point lastReadStart_{};
     bool vanished_ = false;
     int lastError_ = 0;
     std::array<unsigned char, 4096> buffer_{};

@@ -103,8 +103,8 @@ TEST_F(PortOnPseudoTerminal, ByteThatIsThereIsReadAtOnce) {
     EXPECT_EQ(byte, 'A');
 }
 
-// The wait is made of stretches (a spin of reads, then poll() in slices): a byte ends it at
-// once in each of them.
+// The wait is made of stretches (a spin on the input count, then poll() in slices): a byte ends it
+// at once in each of them.
 TEST_F(PortOnPseudoTerminal, ByteArrivingDuringTheWaitEndsItAtOnce) {
     for (const int arrival : {50, 150, 250}) {
         std::thread peer([this, arrival] {
@@ -153,13 +153,8 @@ constexpr ForeignReadSettings kForeignSettings[] = {
 };
 
 // What a terminal program's raw mode does to the line, from the far end.
-void SetFromFarEnd(const PseudoTerminal& board, const ForeignReadSettings& settings) {
-    termios line{};
-    ASSERT_EQ(tcgetattr(board.masterFd(), &line), 0);
-    cfmakeraw(&line);
-    line.c_cc[VMIN] = settings.vmin;
-    line.c_cc[VTIME] = settings.vtime;
-    ASSERT_EQ(tcsetattr(board.masterFd(), TCSANOW, &line), 0);
+void SetFromFarEnd(PseudoTerminal& board, const ForeignReadSettings& settings) {
+    board.setRawWithReadSettings(settings.vmin, settings.vtime);
 }
 
 // PortReadByte with its duration. A read still blocked after three seconds gets bytes from

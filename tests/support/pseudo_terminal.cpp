@@ -49,6 +49,15 @@ void PseudoTerminal::send(std::string_view bytes) {
     }
 }
 
+void PseudoTerminal::setRawWithReadSettings(unsigned char vmin, unsigned char vtime) {
+    termios line{};
+    if (tcgetattr(master_, &line) != 0) throw std::runtime_error("no line settings");
+    cfmakeraw(&line);
+    line.c_cc[VMIN] = vmin;
+    line.c_cc[VTIME] = vtime;
+    if (tcsetattr(master_, TCSANOW, &line) != 0) throw std::runtime_error("line settings refused");
+}
+
 std::string PseudoTerminal::receive(std::size_t count, std::chrono::milliseconds within) {
     const auto deadline = std::chrono::steady_clock::now() + within;
     std::string bytes;

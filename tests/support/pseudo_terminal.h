@@ -37,6 +37,9 @@ class PseudoTerminal {
     // the port waits out its time-out until the board reads again (receiveUntilQuiet). Call it
     // while the port is not open. Returns the bytes it took.
     std::size_t stopReading();
+    // What a terminal program's raw mode does to the line, done from this end as another
+    // holder of the line would: raw, with the read settings VMIN and VTIME given.
+    void setRawWithReadSettings(unsigned char vmin, unsigned char vtime);
     // Closes the master side: to the port the device has vanished.
     void close();
 
