@@ -95,10 +95,6 @@ files::RecordingStatus Recording::status() const {
     return status;
 }
 
-std::optional<std::string> Recording::failure() const {
-    return status().failure;
-}
-
 void Recording::requestStop() {
     stopRequested_ = true;
     if (writer_) writer_->requestStop();

@@ -40,8 +40,6 @@ class Recording {
 
     // While a stop's rows are still being written, it no longer counts as running.
     files::RecordingStatus status() const;
-    // Why the recording ended by itself, if it did.
-    std::optional<std::string> failure() const;
     // Ends the recording without waiting for the disk: its thread writes what waits and
     // flushes; finished() tells when it has.
     void requestStop();
