@@ -10,10 +10,6 @@
 namespace app {
 namespace {
 
-std::vector<std::string_view> TraceNames(const lab::SampleRecord& record) {
-    return {record.traceNames.begin(), record.traceNames.begin() + record.traceCount};
-}
-
 std::vector<std::string_view> ReadoutNames() {
     std::vector<std::string_view> names;
     for (const lab::ReadoutRow& row : lab::kReadoutRows) {
@@ -37,7 +33,7 @@ Recording::~Recording() {
 }
 
 void Recording::startFile(const lab::SampleRecord& record) {
-    const std::vector<std::string_view> names = TraceNames(record);
+    const std::vector<std::string_view> names = lab::TraceNamesOf(record);
     writer_ = std::make_unique<files::RecordingWriter>(path_, lab::RecordingHeader(names), limits_);
     mode_ = record.mode;
 }

@@ -16,10 +16,6 @@ namespace {
 constexpr std::size_t kLeadingCount = 4;  // clock time, elapsed, mode, index
 constexpr int kMaxValue = 255;
 
-std::vector<std::string_view> TraceNamesOf(const SampleRecord& record) {
-    return {record.traceNames.begin(), record.traceNames.begin() + record.traceCount};
-}
-
 // Reads the rows of a recording into sweeps.
 class SweepReader {
   public:

@@ -30,6 +30,10 @@ std::string RecordingHeader(std::span<const std::string_view> traceNames) {
     return header;
 }
 
+std::vector<std::string_view> TraceNamesOf(const SampleRecord& record) {
+    return {record.traceNames.begin(), record.traceNames.begin() + record.traceCount};
+}
+
 std::string IsoTimeText::operator()(WallClock::time_point when) {
     using std::chrono::duration_cast;
     const auto millis = duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count();

@@ -10,6 +10,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "lab/last_cycle.h"
 
 namespace lab {
 
@@ -22,6 +25,8 @@ inline constexpr std::string_view kReadoutMode = "Readout";
 
 // "Clock time,Elapsed (ms),Mode,Index,AD0,AD1" for the traces given.
 std::string RecordingHeader(std::span<const std::string_view> traceNames);
+// The names of the traces `record` holds.
+std::vector<std::string_view> TraceNamesOf(const SampleRecord& record);
 
 // Local time as 2026-12-15T07:04:05.123+01:00. The part up to the seconds is worked out once
 // a second and kept, so that a row costs little.
