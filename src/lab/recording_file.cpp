@@ -91,12 +91,6 @@ std::vector<std::string_view> TraceColumns(std::string_view header) {
     return {fields.begin() + static_cast<std::ptrdiff_t>(kLeadingCount), fields.end()};
 }
 
-std::string FirstLine(std::string_view text) {
-    std::string_view line = text.substr(0, text.find('\n'));
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return std::string(line);
-}
-
 std::size_t ColumnIndex(const std::vector<std::string_view>& columns, std::string_view name) {
     return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), name) -
                                     columns.begin());
@@ -142,7 +136,7 @@ std::vector<RecordedSweep> ParseRecordingCsv(std::string_view text, const std::s
 
 std::vector<RecordedSweep> ReadSweepsFile(const std::string& path) {
     const std::string text = ReadCappedFile(path, kMaxRecordingFileBytes, "recording");
-    if (IsRecordingHeader(FirstLine(text))) return ParseRecordingCsv(text, path);
+    if (IsRecordingHeader(CsvLines(text, path).next())) return ParseRecordingCsv(text, path);
     if (text.size() > kMaxSamplesFileBytes)
         throw SamplesFileError(Quoted(path) + " is no samples file: it is larger than " +
                                std::to_string(kMaxSamplesFileBytes / 1024) + " KiB");
