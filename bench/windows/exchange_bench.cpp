@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "serial/port.h"
 #include "serial/read_number.h"
@@ -113,28 +112,13 @@ double PortSlice() {
 }
 
 double RatioOfOneRun() {
-    std::vector<double> rawRates;
-    std::vector<double> portRates;
-    std::vector<double> ratios;
-    for (int slice = 0; slice < kSlices; ++slice) {
-        double raw = 0;
-        double port = 0;
-        if (slice % 2 == 0) {
-            raw = RawSlice();
-            port = PortSlice();
-        } else {
-            port = PortSlice();
-            raw = RawSlice();
-        }
-        rawRates.push_back(raw);
-        portRates.push_back(port);
-        ratios.push_back(port / raw);
-    }
+    const bench_support::RatesInTurn rates =
+        bench_support::MeasureInTurn(kSlices, RawSlice, PortSlice);
     std::printf("exchanges per second on %s, median of %d slices of %lld ms each:\n",
                 PortName().c_str(), kSlices, static_cast<long long>(kSliceLength.count()));
-    std::printf("  raw Win32 loop (WriteFile, ReadFile a byte)  %8.0f\n", Median(rawRates));
-    std::printf("  PortWriteText + ReadNumber                   %8.0f\n", Median(portRates));
-    return Median(ratios);
+    std::printf("  raw Win32 loop (WriteFile, ReadFile a byte)  %8.0f\n", Median(rates.first));
+    std::printf("  PortWriteText + ReadNumber                   %8.0f\n", Median(rates.second));
+    return Median(rates.ratios);
 }
 
 }  // namespace

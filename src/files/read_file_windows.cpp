@@ -11,13 +11,10 @@
 
 #include "files/read_file.h"
 #include "files/system_error_text.h"
+#include "files/windows_path.h"
 
 namespace files {
 namespace {
-
-std::filesystem::path PathOf(const std::string& path) {
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
 
 std::optional<std::uint64_t> RegularFileSize(const std::filesystem::path& path) {
     std::error_code error;
@@ -50,7 +47,7 @@ std::string ReadUpTo(std::ifstream& file, std::size_t limit, std::uint64_t expec
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-    const std::filesystem::path name = PathOf(path);
+    const std::filesystem::path name = PathOfUtf8(path);
     const auto size = RegularFileSize(name);
     if (!size) return std::nullopt;
     if (*size > kLargestReadableFile) throw TooLarge(path);
@@ -62,7 +59,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 }
 
 std::optional<std::string> ReadFileStart(const std::string& path, std::size_t limit) {
-    const std::filesystem::path name = PathOf(path);
+    const std::filesystem::path name = PathOfUtf8(path);
     const auto size = RegularFileSize(name);
     if (!size) return std::nullopt;
     std::ifstream file(name, std::ios::binary);

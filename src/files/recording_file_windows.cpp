@@ -8,6 +8,7 @@
 #include "files/recording_file.h"
 #include "files/system_error_text.h"
 #include "files/windows_error.h"
+#include "files/windows_path.h"
 
 namespace files {
 namespace {
@@ -16,14 +17,10 @@ HANDLE HandleOf(long long handle) {
     return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(handle));
 }
 
-std::wstring WideOf(const std::string& path) {
-    return std::filesystem::path(std::u8string(path.begin(), path.end())).wstring();
-}
-
 // Why the file under `path` may no longer be written: 0 while it is there and writable.
 // (A file open for writing on Windows cannot be removed or replaced under its name.)
 int WhyTheFileIsGone(const std::string& path) {
-    const DWORD attributes = GetFileAttributesW(WideOf(path).c_str());
+    const DWORD attributes = GetFileAttributesW(PathOfUtf8(path).wstring().c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return LastWindowsErrorAsErrno();
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return EACCES;
     return 0;
@@ -32,9 +29,9 @@ int WhyTheFileIsGone(const std::string& path) {
 }  // namespace
 
 RecordingFile::RecordingFile(const std::string& path) : path_(path), handle_(-1) {
-    const HANDLE file =
-        CreateFileW(WideOf(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(PathOfUtf8(path).wstring().c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw std::runtime_error(FileErrorMessage("Cannot write", path, LastWindowsErrorAsErrno()));
     handle_ = static_cast<long long>(reinterpret_cast<INT_PTR>(file));

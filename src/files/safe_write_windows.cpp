@@ -13,6 +13,7 @@
 #include "files/safe_write.h"
 #include "files/system_error_text.h"
 #include "files/windows_error.h"
+#include "files/windows_path.h"
 #include "files/write_failure.h"
 
 namespace files {
@@ -20,10 +21,6 @@ namespace {
 
 [[noreturn]] void Fail() {
     throw WriteFailure(LastWindowsErrorAsErrno());
-}
-
-std::wstring WideOf(const std::string& path) {
-    return std::filesystem::path(std::u8string(path.begin(), path.end())).wstring();
 }
 
 // What an overwrite would have been refused for: a folder, or a file marked read-only.
@@ -94,7 +91,7 @@ class TemporaryFile {
 
 void WriteFileSafely(const std::string& path, std::string_view bytes) {
     try {
-        const std::wstring target = WideOf(path);
+        const std::wstring target = PathOfUtf8(path).wstring();
         CheckTargetWritable(target);
         TemporaryFile temporary{std::filesystem::absolute(std::filesystem::path(target))};
         temporary.write(bytes);
