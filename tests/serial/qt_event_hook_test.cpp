@@ -3,7 +3,6 @@
 // and the busy wait lets none through.
 
 #include <gtest/gtest.h>
-#include <time.h>
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -14,10 +13,12 @@
 #include "serial/clock.h"
 #include "serial/pending_events.h"
 #include "serial/qt_event_hook.h"
+#include "support/pseudo_terminal.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using kestrum_testing::ThreadCpuMillis;
 
 class QtEventHook : public ::testing::Test {
   protected:
@@ -43,12 +44,6 @@ TEST_F(QtEventHook, RunsPendingEventsAtMostOncePerGap) {
     std::this_thread::sleep_for(25ms);
     serial::ProcessPendingEvents();
     EXPECT_EQ(fired, 2);
-}
-
-double ThreadCpuMillis() {
-    timespec spent{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
-    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
 }
 
 TEST_F(QtEventHook, ASleepInTheEventLoopEndsWithTheFirstEventOrItsTimeAndTakesNoCore) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -24,6 +23,7 @@ namespace {
 
 using kestrum_testing::MillisOf;
 using kestrum_testing::PseudoTerminal;
+using kestrum_testing::ThreadCpuMillis;
 
 // The board's side: answers each "E" with "123" CR at once, until destroyed or silenced.
 class AnsweringBoard {
@@ -58,12 +58,6 @@ class AnsweringBoard {
     std::atomic<bool> silent_{false};
     std::thread thread_;
 };
-
-double ThreadCpuMillis() {
-    timespec spent{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
-    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
-}
 
 // Exchanges with the board; how many answers came exact.
 int ExactAnswers(int exchanges) {

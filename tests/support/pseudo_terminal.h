@@ -57,6 +57,13 @@ double MillisOf(Call&& call) {
         .count();
 }
 
+// Milliseconds of processor time the calling thread has used so far.
+inline double ThreadCpuMillis() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
 // Polls `condition` for up to `within`; true as soon as it holds.
 template <typename Condition>
 bool Eventually(Condition&& condition,
