@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/recording_writer.h"
 
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -48,16 +47,11 @@ RecordingWriter::RecordingWriter(const std::string& path, const std::string& hea
                                  RecordingLimits limits)
     : path_(path), limits_(limits) {
     file_ = std::make_unique<RecordingFile>(path);
-    const std::string firstLine = header + kLineEnd;
-    int error = 0;
-    file_->write(firstLine, error);
-    if (error != 0) {
-        file_.reset();
-        throw std::runtime_error(FileErrorMessage("Cannot write", path, error));
-    }
-    status_.bytesWritten = static_cast<long long>(firstLine.size());
     status_.running = true;
-    thread_ = std::thread([this] { writeRows(); });
+    thread_ = std::thread([this, firstLine = header + kLineEnd] {
+        KeepBrokenPipesFromEndingTheProgram();
+        if (writeHeader(firstLine)) writeRows();
+    });
 }
 
 RecordingWriter::~RecordingWriter() {
@@ -99,8 +93,22 @@ void RecordingWriter::stop() {
 
 // The writer's thread: takes what is queued, writes it, and flushes once a second, until
 // stop() or a failure.
+// The header goes first, from the writer's thread too: a disk that stalls at once stalls no
+// one else.
+bool RecordingWriter::writeHeader(const std::string& firstLine) {
+    int error = 0;
+    const std::size_t written = file_->write(firstLine, error);
+    if (error == 0) {
+        std::lock_guard lock(mutex_);
+        status_.bytesWritten = static_cast<long long>(written);
+        return true;
+    }
+    file_->cutTo(0);
+    fail(error);
+    return false;
+}
+
 void RecordingWriter::writeRows() {
-    KeepBrokenPipesFromEndingTheProgram();
     Clock::time_point nextFlush = Clock::now() + limits_.flushEvery;
     std::deque<std::string> batch;
     for (;;) {

@@ -39,8 +39,9 @@ struct RecordingLimits {
 
 class RecordingWriter {
   public:
-    // Creates (or empties) the file at `path` and writes `header` as its first line. Raises
-    // std::runtime_error with Cannot write "<path>": <reason> when that fails.
+    // Creates (or empties) the file at `path`, raising std::runtime_error with
+    // Cannot write "<path>": <reason> when that fails; the thread then writes `header` as
+    // its first line, and a failure there ends the recording as any write's does.
     RecordingWriter(const std::string& path, const std::string& header,
                     RecordingLimits limits = {});
     ~RecordingWriter();
@@ -62,6 +63,7 @@ class RecordingWriter {
     static constexpr const char* kLineEnd = "\r\n";
 
   private:
+    bool writeHeader(const std::string& firstLine);
     void writeRows();
     bool writeBatch(std::deque<std::string>& batch);
     bool flushToDisk();

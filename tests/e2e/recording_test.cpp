@@ -285,12 +285,12 @@ TEST_F(RecordingOnVirtualBoard, AFailingDiskEndsTheRecordingWithItsMessageAndThe
 }
 
 TEST_F(RecordingOnVirtualBoard, AWriterStalledOnPurposeShowsTheRowsDropped) {
-    const std::string pipe = path("stalled");
+    const std::string pipe = path("stalled.csv");  // a name the recording keeps as it is
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);  // and never reads
     ASSERT_GE(reader, 0);
-    // The pipe is full before the recording starts, so the recorder's first write blocks
-    // however the sweeps and its thread take turns.
+    // The pipe is full before the recording starts, so the recorder's first write (its
+    // header, from its own thread) blocks however the sweeps and that thread take turns.
     const int filler = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
     ASSERT_GE(filler, 0);
     const std::string block(4096, 'x');

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -127,6 +129,42 @@ TEST(RecordingWriter, RowsThatFindTheQueueFullAreCounted) {
         EXPECT_EQ(status.rowsDropped, offered - taken);
         ::close(reader);  // the writer's blocked write() now fails, and stop() returns
     }
+}
+
+// A file that stalls at once, at its header: the start returns, rows queue and then drop,
+// and nothing is counted as written.
+TEST(RecordingWriter, AFileThatStallsAtOnceHoldsUpNeitherTheStartNorTheRows) {
+    TempFolder folder;
+    const std::string path = folder / "full-pipe";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    const int filler = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_GE(filler, 0);
+    const std::string block(4096, 'x');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    auto started = std::async(std::launch::async, [&] {
+        auto writer =
+            std::make_unique<RecordingWriter>(path, kHeader, RecordingLimits{.queuedRows = 10});
+        for (int n = 0; n < 25; ++n)
+            writer->add(RowNumber(n));
+        return writer;
+    });
+    const bool returned = started.wait_for(5s) == std::future_status::ready;
+    if (!returned) ::close(reader);  // lets the header's write end, so the test can end
+    ASSERT_TRUE(returned) << "the start waited for the stalled file";
+    std::unique_ptr<RecordingWriter> writer = started.get();
+    const RecordingStatus status = writer->status();
+    EXPECT_TRUE(status.running);
+    EXPECT_EQ(status.rowsWritten, 0);
+    EXPECT_EQ(status.bytesWritten, 0);
+    EXPECT_EQ(status.rowsDropped, 15);
+    ::close(reader);  // the header's write now fails: the recording ends with the reason
+    ::close(filler);
+    writer->stop();
+    ASSERT_TRUE(writer->status().failure);
+    EXPECT_EQ(*writer->status().failure, "Cannot write \"" + path + "\": Broken pipe");
 }
 
 TEST(RecordingWriter, TwoMillionRowsKeepMemoryFlat) {
