@@ -12,7 +12,6 @@ namespace serial {
 
 inline constexpr std::string_view kComPrefix = "COM";
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // n of "COMn" (any case), or nothing when the name is not of that form.
 std::optional<std::size_t> ComNumberOf(std::string_view name);
 // What the installed provider gives for the virtual board; nothing without one.

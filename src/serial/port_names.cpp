@@ -15,8 +15,6 @@ std::function<std::string()>& VirtualBoardProvider() {
     return provider;
 }
 
-}  // namespace
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -26,6 +24,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+}  // namespace
 
 std::optional<std::size_t> ComNumberOf(std::string_view name) {
     if (name.size() <= kComPrefix.size()) return std::nullopt;
