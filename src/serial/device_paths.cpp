@@ -52,10 +52,6 @@ std::string WhyNoDevicePath(std::string_view name) {
     return "not a device: type a name under /dev (ttyUSB0) or a path (/dev/ttyUSB0)";
 }
 
-std::vector<ComPort> ComPortMapping() {
-    return ComPortMapping(kSysClassTty);
-}
-
 std::vector<ComPort> ComPortMapping(const std::filesystem::path& sysClassTty) {
     std::vector<ComPort> mapping;
     const std::vector<std::string> ports = SystemSerialPorts(sysClassTty);
