@@ -45,10 +45,8 @@ bool DeviceStandsAt(const std::string& path) {
     return std::filesystem::exists(path, error);
 }
 
-std::string WhyNoDevicePath(std::string_view name) {
-    if (name.empty()) return "No port given: choose one in the port box or type its name";
+std::string WhyNoSystemDevicePath(std::string_view name) {
     if (ComNumberOf(name)) return "no such serial port on this machine (kestrum-ports lists them)";
-    if (name == kVirtualBoardName) return "the virtual board is not running";
     return "not a device: type a name under /dev (ttyUSB0) or a path (/dev/ttyUSB0)";
 }
 

@@ -39,9 +39,7 @@ bool DeviceStandsAt(const std::string& path) {
     return QueryDosDeviceA(device.c_str(), target, sizeof target) != 0;
 }
 
-std::string WhyNoDevicePath(std::string_view name) {
-    if (name.empty()) return "No port given: choose one in the port box or type its name";
-    if (name == kVirtualBoardName) return "the virtual board is not running";
+std::string WhyNoSystemDevicePath(std::string_view) {
     return "not a port: type a COM port's name (COM3) or its device name (\\\\.\\COM3)";
 }
 

@@ -55,6 +55,12 @@ std::string DeviceNameOf(std::string_view settings) {
     return std::string(settings.substr(0, colon));
 }
 
+std::string WhyNoDevicePath(std::string_view name) {
+    if (name.empty()) return "No port given: choose one in the port box or type its name";
+    if (name == kVirtualBoardName) return "the virtual board is not running";
+    return WhyNoSystemDevicePath(name);
+}
+
 void SetVirtualBoardProvider(std::function<std::string()> provider) {
     VirtualBoardProvider() = std::move(provider);
 }
