@@ -45,15 +45,9 @@ bool DeviceStandsAt(const std::string& path) {
     return std::filesystem::exists(path, error);
 }
 
-std::string WhyNoDevicePath(std::string_view name) {
-    if (name.empty()) return "No port given: choose one in the port box or type its name";
+std::string WhyNoSystemDevicePath(std::string_view name) {
     if (ComNumberOf(name)) return "no such serial port on this machine (kestrum-ports lists them)";
-    if (name == kVirtualBoardName) return "the virtual board is not running";
     return "not a device: type a name under /dev (ttyUSB0) or a path (/dev/ttyUSB0)";
-}
-
-std::vector<ComPort> ComPortMapping() {
-    return ComPortMapping(kSysClassTty);
 }
 
 std::vector<ComPort> ComPortMapping(const std::filesystem::path& sysClassTty) {

@@ -7,7 +7,6 @@
 #include "serial/port_name_parts.h"
 
 #include "serial/port_names.h"
-#include "serial/windows_ports.h"
 
 namespace serial {
 namespace {
@@ -30,10 +29,6 @@ std::optional<std::string> DevicePathOf(std::string_view name) {
     return std::string(kDeviceNamespace) + std::string(name);
 }
 
-std::optional<std::string> DevicePathOf(std::string_view name, const std::filesystem::path&) {
-    return DevicePathOf(name);
-}
-
 // A COM port or device is no file: the system's list of device names knows it while it is
 // plugged in.
 bool DeviceStandsAt(const std::string& path) {
@@ -44,21 +39,8 @@ bool DeviceStandsAt(const std::string& path) {
     return QueryDosDeviceA(device.c_str(), target, sizeof target) != 0;
 }
 
-std::string WhyNoDevicePath(std::string_view name) {
-    if (name.empty()) return "No port given: choose one in the port box or type its name";
-    if (name == kVirtualBoardName) return "the virtual board is not running";
+std::string WhyNoSystemDevicePath(std::string_view) {
     return "not a port: type a COM port's name (COM3) or its device name (\\\\.\\COM3)";
-}
-
-std::vector<ComPort> ComPortMapping() {
-    std::vector<ComPort> mapping;
-    for (const WindowsSerialPort& port : WindowsSerialPorts())
-        mapping.push_back(ComPort{port.comName, std::string(kDeviceNamespace) + port.comName});
-    return mapping;
-}
-
-std::vector<ComPort> ComPortMapping(const std::filesystem::path&) {
-    return ComPortMapping();
 }
 
 }  // namespace serial

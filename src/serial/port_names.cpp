@@ -15,8 +15,6 @@ std::function<std::string()>& VirtualBoardProvider() {
     return provider;
 }
 
-}  // namespace
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -26,6 +24,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+}  // namespace
 
 std::optional<std::size_t> ComNumberOf(std::string_view name) {
     if (name.size() <= kComPrefix.size()) return std::nullopt;
@@ -53,6 +53,12 @@ std::string DeviceNameOf(std::string_view settings) {
     const std::size_t colon = settings.rfind(':');
     if (colon == std::string_view::npos) return {};
     return std::string(settings.substr(0, colon));
+}
+
+std::string WhyNoDevicePath(std::string_view name) {
+    if (name.empty()) return "No port given: choose one in the port box or type its name";
+    if (name == kVirtualBoardName) return "the virtual board is not running";
+    return WhyNoSystemDevicePath(name);
 }
 
 void SetVirtualBoardProvider(std::function<std::string()> provider) {

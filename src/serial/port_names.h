@@ -24,7 +24,8 @@ std::string DeviceNameOf(std::string_view settings);
 
 // The path that `name` opens, or nothing when it names no device.
 std::optional<std::string> DevicePathOf(std::string_view name);
-// The same, with the machine's serial ports read from another sysfs tty folder (tests).
+// The same, with the machine's serial ports read from another sysfs tty folder (tests; Linux
+// only).
 std::optional<std::string> DevicePathOf(std::string_view name,
                                         const std::filesystem::path& sysClassTty);
 
@@ -45,8 +46,8 @@ struct ComPort {
     std::string path;  // "/dev/ttyUSB0"
 };
 
-// COM1, COM2, ... and the device each stands for, in that order.
-std::vector<ComPort> ComPortMapping();
+// COM1, COM2, ... and the device each stands for, in that order, with the machine's serial
+// ports read from the sysfs tty folder given (Linux only).
 std::vector<ComPort> ComPortMapping(const std::filesystem::path& sysClassTty);
 
 }  // namespace serial

@@ -138,17 +138,12 @@ std::optional<long> Win32SerialDevice::reportedRate() {
 // are queued already, exactly as many as are there, or waits for a single byte.
 bool Win32SerialDevice::setTimeouts(const Timeouts& timeouts) {
     if (vanished_) return false;
-    timeouts_ = timeouts;
-    return applyReadTimeout(ClampedMillis(ReadLimitMillis(timeouts, 1)));
-}
-
-bool Win32SerialDevice::applyReadTimeout(unsigned long millis) {
     COMMTIMEOUTS limits{};
     limits.ReadIntervalTimeout = 0;
     limits.ReadTotalTimeoutMultiplier = 0;
-    limits.ReadTotalTimeoutConstant = millis;
-    limits.WriteTotalTimeoutMultiplier = ClampedMillis(timeouts_.writeTotalMultiplierMs);
-    limits.WriteTotalTimeoutConstant = ClampedMillis(timeouts_.writeTotalConstantMs);
+    limits.ReadTotalTimeoutConstant = ClampedMillis(ReadLimitMillis(timeouts, 1));
+    limits.WriteTotalTimeoutMultiplier = ClampedMillis(timeouts.writeTotalMultiplierMs);
+    limits.WriteTotalTimeoutConstant = ClampedMillis(timeouts.writeTotalConstantMs);
     if (!SetCommTimeouts(Handle(handle_), &limits)) {
         noteFailure();
         return false;

@@ -46,13 +46,11 @@ class Win32SerialDevice final : public SerialDevice {
     bool fillBuffer();
     bool readInto(std::size_t wanted);
     std::optional<unsigned long> queuedBytes();
-    bool applyReadTimeout(unsigned long millis);
     bool escape(unsigned long function);
     void noteFailure();
     std::size_t buffered() const { return end_ - begin_; }
 
     void* handle_;
-    Timeouts timeouts_;
     bool vanished_ = false;
     int lastError_ = 0;
     std::array<unsigned char, 4096> buffer_{};

@@ -2,19 +2,19 @@
 // The millisecond clock and the busy wait.
 
 #include <gtest/gtest.h>
-#include <time.h>
 
 #include <chrono>
 
 #include "serial/clock.h"
+#include "support/pseudo_terminal.h"
 
 namespace {
 
+using kestrum_testing::MillisOf;
+using kestrum_testing::ThreadCpuMillis;
+
 double RealMillisOf(double waitMillis) {
-    const auto start = std::chrono::steady_clock::now();
-    serial::WaitMillis(waitMillis);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+    return MillisOf([waitMillis] { serial::WaitMillis(waitMillis); });
 }
 
 TEST(Clock, StartsNearZeroAndNeverGoesBack) {
@@ -72,13 +72,9 @@ TEST(WaitMillis, WaitsAtLeastTheTimeAndNotMuchLonger) {
 
 TEST(WaitMillis, SleepsAndSpinsOnlyItsLastStretch) {
     serial::ClockReset();
-    timespec before{};
-    timespec after{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    const double cpuBefore = ThreadCpuMillis();
     const double took = RealMillisOf(100);
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
-    const double cpuMillis = static_cast<double>(after.tv_sec - before.tv_sec) * 1e3 +
-                             static_cast<double>(after.tv_nsec - before.tv_nsec) * 1e-6;
+    const double cpuMillis = ThreadCpuMillis() - cpuBefore;
     EXPECT_GE(took, 100.0);
     EXPECT_LT(cpuMillis, 20.0) << "a wait of 100 ms kept the core busy";
 }

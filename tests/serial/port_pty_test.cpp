@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "serial/foreign_read_settings.h"
 #include "serial/port.h"
 #include "serial/port_names.h"
 #include "serial/posix_serial_device.h"
@@ -27,6 +28,10 @@ using namespace std::chrono_literals;
 using kestrum_testing::Eventually;
 using kestrum_testing::MillisOf;
 using kestrum_testing::PseudoTerminal;
+using serial_test::ForeignReadSettings;
+using serial_test::kForeignSettings;
+using serial_test::kRawAgain;
+using serial_test::SetFromFarEnd;
 
 class PortOnPseudoTerminal : public ::testing::Test {
   protected:
@@ -134,27 +139,6 @@ TEST_F(PortOnPseudoTerminal, SilenceGivesMinusOneAfterOnePlusCMillis) {
         EXPECT_GE(millis, t.atLeast) << "c = " << t.c;
         EXPECT_LT(millis, t.below) << "c = " << t.c;
     }
-}
-
-// Another program holding the same line (a terminal program, a udev helper; here the board's
-// end of the pseudo-terminal) may set the line's read settings again after PortOpen set them.
-struct ForeignReadSettings {
-    const char* what;
-    cc_t vmin;
-    cc_t vtime;
-};
-
-constexpr ForeignReadSettings kRawAgain{"raw mode set again: VMIN 1, VTIME 0", 1, 0};
-constexpr ForeignReadSettings kForeignSettings[] = {
-    kRawAgain,
-    {"VMIN 0, VTIME 0", 0, 0},
-    {"VMIN 4, VTIME 0", 4, 0},
-    {"VMIN 0, VTIME 5 s", 0, 50},
-};
-
-// What a terminal program's raw mode does to the line, from the far end.
-void SetFromFarEnd(PseudoTerminal& board, const ForeignReadSettings& settings) {
-    board.setRawWithReadSettings(settings.vmin, settings.vtime);
 }
 
 // PortReadByte with its duration. A read still blocked after three seconds gets bytes from

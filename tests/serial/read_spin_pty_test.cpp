@@ -6,15 +6,17 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "serial/foreign_read_settings.h"
 #include "serial/port.h"
 #include "serial/read_number.h"
 #include "support/pseudo_terminal.h"
@@ -24,6 +26,9 @@ namespace {
 using kestrum_testing::MillisOf;
 using kestrum_testing::PseudoTerminal;
 using kestrum_testing::ThreadCpuMillis;
+using serial_test::ForeignReadSettings;
+using serial_test::kForeignSettings;
+using serial_test::SetFromFarEnd;
 
 // The board's side: answers each "E" with "123" CR at once, until destroyed or silenced.
 class AnsweringBoard {
@@ -110,20 +115,14 @@ TEST_F(ReadSpinOnPseudoTerminal, ASilentSecondAfterFastAnswersCostsNoProcessorTi
 // settings between the answers: every answer still comes whole and exact, and silence still
 // ends the read after its own time-out.
 TEST_F(ReadSpinOnPseudoTerminal, FastAnswersAndTheTimeoutHoldWhateverTheLineWasSetTo) {
-    struct ReadSettings {
-        const char* what;
-        cc_t vmin;
-        cc_t vtime;
-    };
-    constexpr ReadSettings kSettings[] = {
-        {"VMIN 1, VTIME 0", 1, 0},    {"VMIN 0, VTIME 0", 0, 0},         {"VMIN 4, VTIME 0", 4, 0},
-        {"VMIN 0, VTIME 5 s", 0, 50}, {"VMIN 255, VTIME 0.1 s", 255, 1},
-    };
+    std::vector<ForeignReadSettings> cases(std::begin(kForeignSettings),
+                                           std::end(kForeignSettings));
+    cases.push_back({"VMIN 255, VTIME 0.1 s", 255, 1});
     constexpr int kExchanges = 300;
     constexpr int kC = 300;
-    for (const ReadSettings& settings : kSettings) {
+    for (const ForeignReadSettings& settings : cases) {
         SCOPED_TRACE(settings.what);
-        board.setRawWithReadSettings(settings.vmin, settings.vtime);
+        SetFromFarEnd(board, settings);
         serial::PortSetTimeouts(kC);
         {
             AnsweringBoard answering(board);
