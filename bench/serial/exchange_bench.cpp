@@ -27,24 +27,12 @@ using serial_bench::AnsweringPeer;
 using serial_bench::kAnswer;
 using serial_bench::OpenRawLine;
 using serial_bench::RawExchange;
-using Clock = std::chrono::steady_clock;
 constexpr auto kSliceLength = std::chrono::milliseconds(25);
 constexpr int kSlices = 41;
 
 // Runs `exchange` for one slice and gives exchanges per second.
 double ExchangesPerSecond(const std::function<int()>& exchange) {
-    long count = 0;
-    const auto start = Clock::now();
-    const auto end = start + kSliceLength;
-    while (Clock::now() < end) {
-        if (exchange() != kAnswer) {
-            std::fprintf(stderr, "wrong answer\n");
-            std::exit(1);
-        }
-        ++count;
-    }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return static_cast<double>(count) / seconds;
+    return bench_support::ExchangesPerSecond(kSliceLength, [&] { return exchange() == kAnswer; });
 }
 
 int PortExchange() {

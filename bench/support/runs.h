@@ -5,7 +5,9 @@
 // a bad stretch. Each run's ratio is printed, and the median run decides.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -27,6 +29,25 @@ inline double MedianOfRuns(const char* name, const std::function<double()>& run)
         std::fflush(stdout);
     }
     return Median(ratios);
+}
+
+// Runs `exchange` for `slice` and gives exchanges per second; an exchange that says its
+// answer was wrong ends the program, since a rate of wrong answers measures nothing.
+inline double ExchangesPerSecond(std::chrono::steady_clock::duration slice,
+                                 const std::function<bool()>& exchange) {
+    using Clock = std::chrono::steady_clock;
+    long count = 0;
+    const auto start = Clock::now();
+    const auto end = start + slice;
+    while (Clock::now() < end) {
+        if (!exchange()) {
+            std::fprintf(stderr, "wrong answer\n");
+            std::exit(1);
+        }
+        ++count;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return static_cast<double>(count) / seconds;
 }
 
 // Two rates measured in turn, `pairs` times, the first one first in every other pair, so

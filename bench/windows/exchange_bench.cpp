@@ -23,7 +23,6 @@
 namespace {
 
 using bench_support::Median;
-using Clock = std::chrono::steady_clock;
 constexpr auto kSliceLength = std::chrono::milliseconds(25);
 constexpr int kSlices = 41;
 
@@ -35,19 +34,10 @@ std::string PortName() {
 // Runs `exchange` for one slice and gives exchanges per second; an answer that is no
 // number from 0 to 255 ends the program.
 double ExchangesPerSecond(const std::function<int()>& exchange) {
-    long count = 0;
-    const auto start = Clock::now();
-    const auto end = start + kSliceLength;
-    while (Clock::now() < end) {
+    return bench_support::ExchangesPerSecond(kSliceLength, [&] {
         const int answer = exchange();
-        if (answer < 0 || answer > 255) {
-            std::fprintf(stderr, "wrong answer %d\n", answer);
-            std::exit(1);
-        }
-        ++count;
-    }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return static_cast<double>(count) / seconds;
+        return answer >= 0 && answer <= 255;
+    });
 }
 
 // The baseline's own handle on the port: raw 8N1 at 1,000,000 baud, a read that waits up to
