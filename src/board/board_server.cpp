@@ -139,7 +139,7 @@ void BoardServer::readFromHost(Micros now) {
     std::size_t total = 0;
     while (total < kMaxReadPerWake) {
         long n = line_->read(buffer.data(), buffer.size());
-        if (n <= 0) break;  // EAGAIN: all read; EIO: nobody holds the line
+        if (n <= 0) break;  // all read, or nobody holds the line
         core_.receive(std::string_view(buffer.data(), static_cast<std::size_t>(n)), now);
         total += static_cast<std::size_t>(n);
     }

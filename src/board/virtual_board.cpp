@@ -31,30 +31,26 @@ VirtualBoard::~VirtualBoard() {
 
 std::string VirtualBoard::start() {
     if (server_ && server_->running()) return server_->slavePath();
-    server_.reset();
-    try {
-        auto server = std::make_unique<BoardServer>(options_, *store_, *control_);
-        std::unique_ptr<BoardLine> line = std::move(nextLine_);
-        std::string path = line ? server->start(std::move(line)) : server->start();
-        if (!path.empty()) server_ = std::move(server);
-        return path;
-    } catch (const std::exception&) {
-        return {};  // no thread could be started
-    }
+    return startOn(std::move(nextLine_));
 }
 
 std::shared_ptr<MemoryLine> VirtualBoard::startInMemory() {
     if (server_ && server_->running()) return memoryLine_;
+    auto line = std::make_shared<MemoryLine>();
+    if (startOn(std::make_unique<MemoryBoardLine>(line)).empty()) return nullptr;
+    memoryLine_ = line;
+    return line;
+}
+
+std::string VirtualBoard::startOn(std::unique_ptr<BoardLine> line) {
     server_.reset();
     try {
-        auto line = std::make_shared<MemoryLine>();
         auto server = std::make_unique<BoardServer>(options_, *store_, *control_);
-        if (server->start(std::make_unique<MemoryBoardLine>(line)).empty()) return nullptr;
-        server_ = std::move(server);
-        memoryLine_ = line;
-        return line;
+        std::string name = line ? server->start(std::move(line)) : server->start();
+        if (!name.empty()) server_ = std::move(server);
+        return name;
     } catch (const std::exception&) {
-        return nullptr;  // no thread could be started
+        return {};  // no thread could be started
     }
 }
 

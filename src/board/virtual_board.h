@@ -68,6 +68,10 @@ class VirtualBoard {
     BoardControl& control() { return *control_; }
 
   private:
+    // A fresh board on `line`, or on a new pseudo-terminal when there is none: the line's
+    // host name, or an empty text when no line or thread could be made.
+    std::string startOn(std::unique_ptr<BoardLine> line);
+
     BoardOptions options_;
     std::unique_ptr<ProgramStore> store_;
     std::unique_ptr<BoardControl> control_;

@@ -1,10 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_cases.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <sstream>
 
 namespace cli_test {
+
+std::vector<Arrival> ArrivalsDuring(BoardPeer& board, const std::function<void()>& act) {
+    const std::size_t before = board.arrivals().size();
+    act();
+    EXPECT_TRUE(board.waitForQuiet(kQuiet, kWithin));
+    const auto all = board.arrivals();
+    return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+}
+
+std::vector<Arrival> CliSends(BoardPeer& board, const std::string& port,
+                              const std::vector<std::string>& arguments, const Launch& launch,
+                              CliResult& result) {
+    std::vector<std::string> full{"--port", port};
+    full.insert(full.end(), arguments.begin(), arguments.end());
+    return ArrivalsDuring(board, [&] { result = RunCli(full, {}, kWithin, launch); });
+}
 
 void AnswerRequests(BoardPeer& board) {
     const char* replies[][2] = {{"A", "17\r"},  {"B", "0\r"},  {"C", "255\r"}, {"D", "3\r"},

@@ -4,10 +4,13 @@
 // them, with what each prints, and the files and board answers they run on: one table for
 // the tests of the command line against the window and against its Windows build.
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "cli/board_peer.h"
+#include "cli/cli_process.h"
 
 namespace cli_test {
 
@@ -16,6 +19,18 @@ struct CommandCase {
     std::vector<std::string> arguments;  // after --port
     std::string stdoutText;
 };
+
+// How long a board's line stays quiet once a command is done, and how long a command may take.
+inline constexpr std::chrono::milliseconds kQuiet{300};
+inline constexpr std::chrono::milliseconds kWithin{20000};
+
+// What `act` makes `board` receive, once its line is quiet again.
+std::vector<Arrival> ArrivalsDuring(BoardPeer& board, const std::function<void()>& act);
+// What the command line started by `launch` with "--port `port`" and `arguments` sends to
+// `board`, once the line is quiet again; what it printed and returned goes to `result`.
+std::vector<Arrival> CliSends(BoardPeer& board, const std::string& port,
+                              const std::vector<std::string>& arguments, const Launch& launch,
+                              CliResult& result);
 
 // The answers of a board to the readout's and the plot's requests.
 void AnswerRequests(BoardPeer& board);

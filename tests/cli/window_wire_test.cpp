@@ -28,19 +28,16 @@
 namespace testing_app {
 namespace {
 
-using namespace std::chrono_literals;
 using cli_test::Arrival;
 using cli_test::BoardPeer;
 using cli_test::Bytes;
 using cli_test::CliResult;
 using cli_test::CrTimes;
+using cli_test::kQuiet;
+using cli_test::kWithin;
 using cli_test::MedianGapMillis;
 using cli_test::MedianOf;
-using cli_test::RunCli;
 using cli_test::StepsOfCsvTimes;
-
-constexpr auto kQuiet = 300ms;
-constexpr auto kWithin = 20000ms;
 
 std::vector<double> StepsOfRecord(const lab::SampleRecord& record) {
     std::vector<double> steps;
@@ -69,23 +66,12 @@ class CliAgainstWindow : public FormTest {
         return path;
     }
 
-    // What `act` makes the window send, once the line is quiet again.
     std::vector<Arrival> windowSends(const std::function<void()>& act) {
-        const std::size_t before = windowBoard.arrivals().size();
-        act();
-        EXPECT_TRUE(windowBoard.waitForQuiet(kQuiet, kWithin));
-        const auto all = windowBoard.arrivals();
-        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+        return cli_test::ArrivalsDuring(windowBoard, act);
     }
-
     std::vector<Arrival> cliSends(const std::vector<std::string>& arguments, CliResult& result) {
-        const std::size_t before = cliBoard.arrivals().size();
-        std::vector<std::string> full{"--port", cliBoard.path()};
-        full.insert(full.end(), arguments.begin(), arguments.end());
-        result = RunCli(full, {}, kWithin);
-        EXPECT_TRUE(cliBoard.waitForQuiet(kQuiet, kWithin));
-        const auto all = cliBoard.arrivals();
-        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+        return cli_test::CliSends(cliBoard, cliBoard.path(), arguments, cli_test::BuiltCli(),
+                                  result);
     }
 
     void clickWith(QPushButton* button, QLineEdit* field, const char* text) {

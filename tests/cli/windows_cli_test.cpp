@@ -24,11 +24,6 @@
 namespace cli_test {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto kQuiet = 300ms;
-constexpr auto kWithin = 20000ms;
-
 std::string EnvironmentOr(const char* name, const char* otherwise) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' ? value : otherwise;
@@ -63,25 +58,13 @@ class WindowsCliBesideLinux : public testing::Test {
         return path;
     }
 
-    // What the command sends to `board`, once the line is quiet again.
-    static std::vector<Arrival> sends(BoardPeer& board, const std::string& port,
-                                      const std::vector<std::string>& arguments,
-                                      const Launch& launch, CliResult& result) {
-        const std::size_t before = board.arrivals().size();
-        std::vector<std::string> full{"--port", port};
-        full.insert(full.end(), arguments.begin(), arguments.end());
-        result = RunCli(full, {}, kWithin, launch);
-        EXPECT_TRUE(board.waitForQuiet(kQuiet, kWithin));
-        const auto all = board.arrivals();
-        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
-    }
     std::vector<Arrival> linuxSends(const std::vector<std::string>& arguments, CliResult& result) {
-        return sends(linuxBoard, linuxBoard.path(), arguments, BuiltCli(), result);
+        return CliSends(linuxBoard, linuxBoard.path(), arguments, BuiltCli(), result);
     }
     std::vector<Arrival> windowsSends(const std::vector<std::string>& arguments,
                                       CliResult& result) {
-        return sends(windowsBoard, EnvironmentOr("KESTRUM_COM_PORT", "COM5"), arguments,
-                     WindowsCli(), result);
+        return CliSends(windowsBoard, EnvironmentOr("KESTRUM_COM_PORT", "COM5"), arguments,
+                        WindowsCli(), result);
     }
 
     BoardPeer linuxBoard;
