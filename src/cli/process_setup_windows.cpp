@@ -8,21 +8,9 @@
 #include <cstdio>
 
 #include "cli/process_setup.h"
+#include "serial/windows_text.h"
 
 namespace cli {
-namespace {
-
-std::string Utf8Of(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1) return {};
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-    utf8.pop_back();  // the closing NUL
-    return utf8;
-}
-
-}  // namespace
-
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -32,7 +20,7 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     }
     std::vector<std::string> arguments;
     for (int i = 0; i < count; ++i)
-        arguments.push_back(Utf8Of(wide[i]));
+        arguments.push_back(serial::Utf8Of(wide[i]));
     LocalFree(wide);
     return arguments;
 }

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <climits>
 
+#include "serial/windows_text.h"
+
 namespace serial {
 namespace {
 
@@ -14,15 +16,6 @@ constexpr DWORD kLineBaudRate = 1'000'000;
 
 HANDLE Handle(void* handle) {
     return static_cast<HANDLE>(handle);
-}
-
-std::wstring WideOf(const std::string& text) {
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                        length);
-    return wide;
 }
 
 // Errors that mean the port is gone (unplugged) rather than busy.

@@ -10,6 +10,8 @@
 #include <map>
 #include <vector>
 
+#include "serial/windows_text.h"
+
 namespace serial {
 namespace {
 
@@ -20,21 +22,6 @@ constexpr const wchar_t* kSerialCommKey = L"HARDWARE\\DEVICEMAP\\SERIALCOMM";
 // (DEVPKEY_Device_BusReportedDeviceDesc).
 constexpr DEVPROPKEY kBusReportedDescription = {
     {0x540b947e, 0x8b40, 0x45bc, {0xa8, 0xa2, 0x6a, 0x0b, 0x89, 0x4c, 0xbd, 0xa2}}, 4};
-
-std::string Utf8Of(const wchar_t* text, std::size_t length) {
-    if (length == 0) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), utf8.data(), size, nullptr,
-                        nullptr);
-    return utf8;
-}
-
-std::string Utf8Of(const std::wstring& text) {
-    return Utf8Of(text.c_str(),
-                  text.find(L'\0') == std::wstring::npos ? text.size() : text.find(L'\0'));
-}
 
 std::string Lowercase(std::string text) {
     for (char& c : text)
@@ -67,7 +54,7 @@ std::map<std::string, std::string> SerialCommEntries() {
         if (result == ERROR_NO_MORE_ITEMS) break;
         if (result != ERROR_SUCCESS || type != REG_SZ) continue;
         data.resize(dataBytes / sizeof(wchar_t));
-        entries[Utf8Of(data)] = Utf8Of(name.c_str(), nameLength);
+        entries[Utf8Of(data)] = Utf8Of(std::wstring_view(name.c_str(), nameLength));
     }
     RegCloseKey(key);
     return entries;
