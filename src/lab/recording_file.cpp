@@ -13,7 +13,9 @@
 namespace lab {
 namespace {
 
-constexpr std::size_t kLeadingCount = 4;  // clock time, elapsed, mode, index
+// The columns of kRecordingLeadingColumns: clock time, elapsed, mode, index.
+constexpr std::size_t kLeadingCount =
+    static_cast<std::size_t>(std::ranges::count(kRecordingLeadingColumns, ',')) + 1;
 constexpr int kMaxValue = 255;
 
 // Reads the rows of a recording into sweeps.
