@@ -18,6 +18,12 @@
 
 namespace {
 
+// Saved as samples, `record` reads back as the same rows.
+void CheckSavedAgainAlike(const lab::SampleRecord& record) {
+    const std::string text = lab::SamplesCsvText(record);
+    if (lab::SamplesCsvText(lab::ParseSamplesCsv(text, "again.csv")) != text) std::abort();
+}
+
 void AsSamplesFile(std::string_view bytes) {
     lab::SampleRecord record;
     try {
@@ -25,8 +31,7 @@ void AsSamplesFile(std::string_view bytes) {
     } catch (const lab::SamplesFileError&) {
         return;
     }
-    const std::string text = lab::SamplesCsvText(record);
-    if (lab::SamplesCsvText(lab::ParseSamplesCsv(text, "again.csv")) != text) std::abort();
+    CheckSavedAgainAlike(record);
 }
 
 void AsRecording(std::string_view bytes) {
@@ -38,8 +43,7 @@ void AsRecording(std::string_view bytes) {
     }
     for (const lab::RecordedSweep& sweep : sweeps) {
         if (sweep.record.rows.empty()) std::abort();
-        const std::string text = lab::SamplesCsvText(sweep.record);
-        if (lab::SamplesCsvText(lab::ParseSamplesCsv(text, "again.csv")) != text) std::abort();
+        CheckSavedAgainAlike(sweep.record);
     }
 }
 

@@ -36,6 +36,34 @@ QString SizeText(const QLocale& locale, long long bytes) {
         locale.toString(static_cast<double>(bytes) / (1024 * 1024), 'f', 1));
 }
 
+// A recording's line over the plot: running, stopped with rows dropped, or ended by a
+// failure; empty for one that stopped as asked.
+QString StatusLine(const files::RecordingStatus& status, const QString& what,
+                   const QLocale& locale) {
+    QString line;
+    if (status.failure) {
+        line = QStringLiteral("<span style=\"color:#b00000\">%1</span>")
+                   .arg(ui::TranslatedCoreText(*status.failure).toHtmlEscaped());
+    } else if (status.running) {
+        line = QStringLiteral("<span style=\"color:#e00000\">\u25CF</span> ") +
+               TForm1::tr("%1: %2 rows, %3")
+                   .arg(what, locale.toString(status.rowsWritten),
+                        SizeText(locale, status.bytesWritten));
+    }
+    if (status.rowsDropped > 0)
+        line += QStringLiteral(" <span style=\"color:#b00000\">%1</span>")
+                    .arg(TForm1::tr("%1 rows dropped: the disk was too slow")
+                             .arg(locale.toString(status.rowsDropped)));
+    return line;
+}
+
+// What showRecordings() shows of a recording: its line, and its entry in a menu.
+struct ShownRecording {
+    Recording* recording;
+    QString what;
+    QAction* item;
+};
+
 }  // namespace
 
 void TForm1::createRecordings() {
@@ -128,40 +156,24 @@ void TForm1::recordReadoutTick() {
         readoutRecording_->addReadout(readout_.values(), plotClock_.now());
 }
 
-// One line for each recording: running, stopped with rows dropped, or ended by a failure.
+// The indicator's lines and the menus' entries as the recordings stand; the refresh goes on
+// while one runs or its rows are still being written.
 void TForm1::showRecordings() {
     QStringList lines;
-    bool anyRunning = false;
-    const std::array<std::pair<Recording*, QString>, 2> recordings = {{
-        {plotRecording_.get(), tr("Recording the plot")},
-        {readoutRecording_.get(), tr("Recording the readout")},
+    bool busy = false;
+    const std::array<ShownRecording, 2> recordings = {{
+        {plotRecording_.get(), tr("Recording the plot"), recordPlotItem_},
+        {readoutRecording_.get(), tr("Recording the readout"), recordReadoutItem_},
     }};
-    for (const auto& [recording, what] : recordings) {
+    for (const auto& [recording, what, item] : recordings) {
+        const files::RecordingStatus status =
+            recording != nullptr ? recording->status() : files::RecordingStatus{};
+        item->setText(status.running ? tr("Stop recording") : tr("Record to file..."));
         if (recording == nullptr) continue;
-        const files::RecordingStatus status = recording->status();
-        anyRunning = anyRunning || status.running;
-        QString line;
-        if (status.failure) {
-            line = QStringLiteral("<span style=\"color:#b00000\">%1</span>")
-                       .arg(ui::TranslatedCoreText(*status.failure).toHtmlEscaped());
-        } else if (status.running) {
-            line = QStringLiteral("<span style=\"color:#e00000\">\u25CF</span> ") +
-                   tr("%1: %2 rows, %3")
-                       .arg(what, captionLocale_.toString(status.rowsWritten),
-                            SizeText(captionLocale_, status.bytesWritten));
-        }
-        if (status.rowsDropped > 0)
-            line += QStringLiteral(" <span style=\"color:#b00000\">%1</span>")
-                        .arg(tr("%1 rows dropped: the disk was too slow")
-                                 .arg(captionLocale_.toString(status.rowsDropped)));
+        busy = busy || status.running || !recording->finished();
+        const QString line = StatusLine(status, what, captionLocale_);
         if (!line.isEmpty()) lines << line;
     }
-    recordPlotItem_->setText(plotRecording_ && plotRecording_->status().running
-                                 ? tr("Stop recording")
-                                 : tr("Record to file..."));
-    recordReadoutItem_->setText(readoutRecording_ && readoutRecording_->status().running
-                                    ? tr("Stop recording")
-                                    : tr("Record to file..."));
     recordingIndicator_->setText(lines.join(QStringLiteral("<br>")));
     recordingIndicator_->adjustSize();
     const ui::DesignRect frame = layout::kShape1;
@@ -172,9 +184,7 @@ void TForm1::showRecordings() {
     std::erase_if(finishingRecordings_, [](const std::unique_ptr<Recording>& recording) {
         return recording->finished();
     });
-    const bool stillWriting = (plotRecording_ && !plotRecording_->finished()) ||
-                              (readoutRecording_ && !readoutRecording_->finished());
-    const bool busy = anyRunning || stillWriting || !finishingRecordings_.empty();
+    busy = busy || !finishingRecordings_.empty();
     if (busy && !recordingRefresh_->isActive()) recordingRefresh_->start();
     if (!busy) recordingRefresh_->stop();
 }

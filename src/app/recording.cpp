@@ -33,15 +33,17 @@ Recording::~Recording() {
 }
 
 void Recording::startFile(const lab::SampleRecord& record) {
-    const std::vector<std::string_view> names = lab::TraceNamesOf(record);
-    writer_ = std::make_unique<files::RecordingWriter>(path_, lab::RecordingHeader(names), limits_);
-    mode_ = record.mode;
+    makeFile(lab::TraceNamesOf(record), record.mode);
 }
 
 void Recording::startReadoutFile() {
-    const std::vector<std::string_view> names = ReadoutNames();
-    writer_ = std::make_unique<files::RecordingWriter>(path_, lab::RecordingHeader(names), limits_);
-    mode_ = lab::kReadoutMode;
+    makeFile(ReadoutNames(), lab::kReadoutMode);
+}
+
+void Recording::makeFile(std::span<const std::string_view> traceNames, std::string_view mode) {
+    writer_ =
+        std::make_unique<files::RecordingWriter>(path_, lab::RecordingHeader(traceNames), limits_);
+    mode_ = mode;
 }
 
 void Recording::addSweep(const lab::SampleRecord& record, double firstMillis) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "files/recording_writer.h"
 #include "lab/last_cycle.h"
@@ -49,6 +50,8 @@ class Recording {
     const std::string& path() const { return path_; }
 
   private:
+    // The file with the header of these traces, for sweeps (or ticks) of `mode`.
+    void makeFile(std::span<const std::string_view> traceNames, std::string_view mode);
     std::string isoTimeAt(double millis);
     void endWith(std::string message);
 

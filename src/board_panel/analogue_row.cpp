@@ -31,10 +31,10 @@ AnalogueRow::AnalogueRow(int channel, QWidget* parent) : QWidget(parent), channe
     automatic_->setAccessibleName(tr("%1 automatic").arg(name));
     row->addWidget(automatic_);
     if (channel == 0) {
-        play_ = new QPushButton(tr("Play file..."), this);
+        play_ = new QPushButton(this);
         play_->setObjectName(QStringLiteral("PlayFile"));
         play_->setAccessibleName(tr("Play a file on AD0"));
-        play_->setToolTip(tr("AD0 plays a column of a CSV file, over and over at its own pace"));
+        setPlaying(false, QString());
         row->addWidget(play_);
         connect(play_, &QPushButton::clicked, this, &AnalogueRow::playFileRequested);
     }

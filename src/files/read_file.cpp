@@ -37,8 +37,7 @@ std::optional<std::uint64_t> RegularFileSize(int fd) {
 }
 
 std::runtime_error TooLarge(const std::string& path) {
-    return std::runtime_error("Cannot read \"" + path + "\": the file is larger than " +
-                              std::to_string(kLargestReadableFile / 1'000'000) + " MB");
+    return std::runtime_error(FileTooLargeMessage(path, kLargestReadableFile));
 }
 
 // Up to `limit` bytes from the current position; `expected` is what the file says it holds.

@@ -9,6 +9,7 @@
 #include "files/system_error_text.h"
 #include "files/windows_error.h"
 #include "files/windows_path.h"
+#include "files/windows_write.h"
 
 namespace files {
 namespace {
@@ -42,23 +43,7 @@ RecordingFile::~RecordingFile() {
 }
 
 std::size_t RecordingFile::write(std::string_view bytes, int& error) {
-    std::size_t written = 0;
-    error = 0;
-    while (written < bytes.size()) {
-        const std::size_t left = bytes.size() - written;
-        const DWORD chunk = left > 1u << 30 ? 1u << 30 : static_cast<DWORD>(left);
-        DWORD n = 0;
-        if (!WriteFile(HandleOf(handle_), bytes.data() + written, chunk, &n, nullptr)) {
-            error = LastWindowsErrorAsErrno();
-            break;
-        }
-        if (n == 0) {
-            error = EIO;
-            break;
-        }
-        written += n;
-    }
-    return written;
+    return WriteToHandle(HandleOf(handle_), bytes, error);
 }
 
 void RecordingFile::cutTo(long long size) {

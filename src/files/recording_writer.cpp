@@ -91,8 +91,6 @@ void RecordingWriter::stop() {
     file_.reset();
 }
 
-// The writer's thread: takes what is queued, writes it, and flushes once a second, until
-// stop() or a failure.
 // The header goes first, from the writer's thread too: a disk that stalls at once stalls no
 // one else.
 bool RecordingWriter::writeHeader(const std::string& firstLine) {
@@ -108,6 +106,8 @@ bool RecordingWriter::writeHeader(const std::string& firstLine) {
     return false;
 }
 
+// The writer's thread after the header: takes what is queued, writes it, and flushes once a
+// second, until stop() or a failure.
 void RecordingWriter::writeRows() {
     Clock::time_point nextFlush = Clock::now() + limits_.flushEvery;
     std::deque<std::string> batch;

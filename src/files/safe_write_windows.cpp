@@ -14,6 +14,7 @@
 #include "files/system_error_text.h"
 #include "files/windows_error.h"
 #include "files/windows_path.h"
+#include "files/windows_write.h"
 #include "files/write_failure.h"
 
 namespace files {
@@ -55,13 +56,9 @@ class TemporaryFile {
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     void write(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const DWORD chunk =
-                bytes.size() > 1u << 30 ? 1u << 30 : static_cast<DWORD>(bytes.size());
-            DWORD written = 0;
-            if (!WriteFile(handle_, bytes.data(), chunk, &written, nullptr)) Fail();
-            bytes.remove_prefix(written);
-        }
+        int error = 0;
+        WriteToHandle(handle_, bytes, error);
+        if (error != 0) throw WriteFailure(error);
         if (!FlushFileBuffers(handle_)) Fail();
     }
     void replace(const std::wstring& target) {

@@ -9,4 +9,9 @@ std::string FileErrorMessage(std::string_view what, const std::string& name, int
     return std::string(what) + " \"" + name + "\": " + std::strerror(error);
 }
 
+std::string FileTooLargeMessage(const std::string& name, std::size_t largest) {
+    return "Cannot read \"" + name + "\": the file is larger than " +
+           std::to_string(largest / 1'000'000) + " MB";
+}
+
 }  // namespace files

@@ -29,6 +29,29 @@ void CsvLines::fail(const std::string& what) const {
                            what);
 }
 
+std::vector<std::string_view> CsvLines::fieldsOf(std::string_view line, std::size_t count) const {
+    std::vector<std::string_view> fields = Fields(line);
+    if (fields.size() != count)
+        fail(std::to_string(fields.size()) + " columns where the header has " +
+             std::to_string(count));
+    return fields;
+}
+
+int CsvLines::valueIn(std::string_view field, std::string_view column, int maxValue) const {
+    const std::optional<int> number = WholeNumber(field);
+    if (!number || *number < 0 || *number > maxValue)
+        fail(Quoted(field) + " in column " + Quoted(column) + " is not a whole number from 0 to " +
+             std::to_string(maxValue));
+    return *number;
+}
+
+double CsvLines::millisIn(std::string_view field, std::string_view column, double earliest) const {
+    const std::optional<double> millis = Millis(field);
+    if (!millis) fail(Quoted(field) + " in column " + Quoted(column) + " is not a time in ms");
+    if (*millis < earliest) fail("the time " + std::string(field) + " lies before the row above");
+    return *millis;
+}
+
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
     std::size_t start = 0;
@@ -66,10 +89,13 @@ std::string ReadCappedFile(const std::string& path, std::size_t maxBytes, std::s
     if (file.bad())
         throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
     text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > maxBytes)
-        throw SamplesFileError(Quoted(path) + " is no " + std::string(what) +
-                               ": it is larger than " + std::to_string(maxBytes / 1024) + " KiB");
+    if (text.size() > maxBytes) FailAsTooLarge(path, maxBytes, what);
     return text;
+}
+
+void FailAsTooLarge(const std::string& path, std::size_t maxBytes, std::string_view what) {
+    throw SamplesFileError(Quoted(path) + " is no " + std::string(what) + ": it is larger than " +
+                           std::to_string(maxBytes / 1024) + " KiB");
 }
 
 }  // namespace lab

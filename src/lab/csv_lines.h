@@ -25,6 +25,12 @@ class CsvLines {
     std::string_view next();
     // Raises SamplesFileError: "<file>", line <n>: <what>
     [[noreturn]] void fail(const std::string& what) const;
+    // The fields of `line`, which must number `count` like the header's columns.
+    std::vector<std::string_view> fieldsOf(std::string_view line, std::size_t count) const;
+    // `field` of the column `column`: a whole number from 0 to `maxValue`.
+    int valueIn(std::string_view field, std::string_view column, int maxValue) const;
+    // `field` of the column `column`: a time in ms, not before `earliest`.
+    double millisIn(std::string_view field, std::string_view column, double earliest = 0) const;
     // Hands each line after the current one to `read`; an empty line is refused, but for an
     // empty last line (the line end of the one before it).
     template <typename Read>
@@ -57,5 +63,8 @@ std::optional<double> Millis(std::string_view field);
 // The bytes of the file at `path`; raises SamplesFileError when it cannot be read or holds
 // more than `maxBytes` (`what` names what it should be: "samples file").
 std::string ReadCappedFile(const std::string& path, std::size_t maxBytes, std::string_view what);
+// Raises SamplesFileError: "<path>" is no <what>: it is larger than <maxBytes in KiB> KiB
+[[noreturn]] void FailAsTooLarge(const std::string& path, std::size_t maxBytes,
+                                 std::string_view what);
 
 }  // namespace lab

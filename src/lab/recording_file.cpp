@@ -13,7 +13,9 @@
 namespace lab {
 namespace {
 
-constexpr std::size_t kLeadingCount = 4;  // clock time, elapsed, mode, index
+// The columns of kRecordingLeadingColumns: clock time, elapsed, mode, index.
+constexpr std::size_t kLeadingCount =
+    static_cast<std::size_t>(std::ranges::count(kRecordingLeadingColumns, ',')) + 1;
 constexpr int kMaxValue = 255;
 
 // Reads the rows of a recording into sweeps.
@@ -23,10 +25,8 @@ class SweepReader {
         : traceNames_(std::move(traceNames)), lines_(lines) {}
 
     void readRow(std::string_view line) {
-        const std::vector<std::string_view> fields = Fields(line);
-        if (fields.size() != kLeadingCount + traceNames_.size())
-            lines_.fail(std::to_string(fields.size()) + " columns where the header has " +
-                        std::to_string(kLeadingCount + traceNames_.size()));
+        const std::vector<std::string_view> fields =
+            lines_.fieldsOf(line, kLeadingCount + traceNames_.size());
         const double elapsed = elapsedOf(fields[1]);
         const PlotModeSpec& modeRow = modeOf(fields[2]);
         const std::optional<int> index = WholeNumber(fields[3]);
@@ -42,7 +42,8 @@ class SweepReader {
         row.index = *index;
         const int maxValue = modeRow.style == TraceStyle::BitSteps ? 1 : kMaxValue;
         for (std::size_t trace = 0; trace < traceNames_.size(); ++trace)
-            row.traces[trace] = value(fields[kLeadingCount + trace], trace, maxValue);
+            row.traces[trace] =
+                lines_.valueIn(fields[kLeadingCount + trace], traceNames_[trace], maxValue);
         sweeps_.back().record.rows.push_back(row);
     }
 
@@ -56,12 +57,8 @@ class SweepReader {
     }
 
     double elapsedOf(std::string_view field) {
-        const std::optional<double> millis = Millis(field);
-        if (!millis) lines_.fail(Quoted(field) + " in column \"Elapsed (ms)\" is not a time in ms");
-        if (*millis < lastElapsed_)
-            lines_.fail("the time " + std::string(field) + " lies before the row above");
-        lastElapsed_ = *millis;
-        return *millis;
+        lastElapsed_ = lines_.millisIn(field, "Elapsed (ms)", lastElapsed_);
+        return lastElapsed_;
     }
 
     const PlotModeSpec& modeOf(std::string_view caption) {
@@ -69,14 +66,6 @@ class SweepReader {
         if (modeRow == nullptr || TraceNamesOf(EmptyRecordOf(*modeRow)) != traceNames_)
             lines_.fail(Quoted(caption) + " in column \"Mode\" is no plot mode of these traces");
         return *modeRow;
-    }
-
-    int value(std::string_view field, std::size_t trace, int maxValue) {
-        const std::optional<int> number = WholeNumber(field);
-        if (!number || *number < 0 || *number > maxValue)
-            lines_.fail(Quoted(field) + " in column " + Quoted(traceNames_[trace]) +
-                        " is not a whole number from 0 to " + std::to_string(maxValue));
-        return *number;
     }
 
     std::vector<std::string_view> traceNames_;
@@ -138,8 +127,7 @@ std::vector<RecordedSweep> ReadSweepsFile(const std::string& path) {
     const std::string text = ReadCappedFile(path, kMaxRecordingFileBytes, "recording");
     if (IsRecordingHeader(CsvLines(text, path).next())) return ParseRecordingCsv(text, path);
     if (text.size() > kMaxSamplesFileBytes)
-        throw SamplesFileError(Quoted(path) + " is no samples file: it is larger than " +
-                               std::to_string(kMaxSamplesFileBytes / 1024) + " KiB");
+        FailAsTooLarge(path, kMaxSamplesFileBytes, "samples file");
     std::vector<RecordedSweep> sweeps;
     sweeps.push_back({ParseSamplesCsv(text, path), 0});
     return sweeps;
@@ -164,22 +152,12 @@ PlayedColumn ParsePlayedColumn(std::string_view text, const std::string& path,
     while (!lines.atEnd()) {
         const std::string_view line = lines.next();
         if (line.empty() && lines.atEnd()) break;
-        const std::vector<std::string_view> fields = Fields(line);
-        if (fields.size() != columns.size())
-            lines.fail(std::to_string(fields.size()) + " columns where the header has " +
-                       std::to_string(columns.size()));
-        const std::optional<int> value = WholeNumber(fields[wanted]);
-        if (!value || *value < 0 || *value > kMaxValue)
-            lines.fail(Quoted(fields[wanted]) + " in column " + Quoted(column) +
-                       " is not a whole number from 0 to 255");
+        const std::vector<std::string_view> fields = lines.fieldsOf(line, columns.size());
+        const int value = lines.valueIn(fields[wanted], column, kMaxValue);
         std::optional<double> millis;
-        if (timeColumn != columns.size()) {
-            millis = Millis(fields[timeColumn]);
-            if (!millis)
-                lines.fail(Quoted(fields[timeColumn]) + " in column " +
-                           Quoted(columns[timeColumn]) + " is not a time in ms");
-        }
-        AddPlayedRow(played, millis, *value);
+        if (timeColumn != columns.size())
+            millis = lines.millisIn(fields[timeColumn], columns[timeColumn]);
+        AddPlayedRow(played, millis, value);
     }
     if (played.values.empty()) lines.fail("no rows to play");
     return played;

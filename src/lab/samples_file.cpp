@@ -29,33 +29,28 @@ class RowReader {
           lines_(lines),
           maxRows_(std::min(modeRow.samples, modeRow.drawnSamples)),
           maxValue_(modeRow.style == TraceStyle::BitSteps ? 1 : kMaxValue),
-          columns_((record.timed ? 2 : 1) + record.traceCount) {}
+          columns_(static_cast<std::size_t>((record.timed ? 2 : 1) + record.traceCount)) {}
 
     void readRow(std::string_view line) {
         const int index = static_cast<int>(record_.rows.size());
         if (index >= maxRows_)
             lines_.fail("more rows than a sweep of " + Quoted(record_.mode) + " has (" +
                         std::to_string(maxRows_) + ")");
-        const std::vector<std::string_view> fields = Fields(line);
-        if (static_cast<int>(fields.size()) != columns_)
-            lines_.fail(std::to_string(fields.size()) + " columns where the header has " +
-                        std::to_string(columns_));
+        const std::vector<std::string_view> fields = lines_.fieldsOf(line, columns_);
         SampleRow row;
         std::size_t field = 0;
         if (record_.timed) row.timeMillis = time(fields[field++]);
         row.index = indexOf(fields[field++], index);
         for (std::size_t trace = 0; trace < static_cast<std::size_t>(record_.traceCount); ++trace)
-            row.traces[trace] = value(fields[field++], record_.traceNames[trace]);
+            row.traces[trace] =
+                lines_.valueIn(fields[field++], record_.traceNames[trace], maxValue_);
         record_.rows.push_back(row);
     }
 
   private:
     double time(std::string_view field) {
-        const std::optional<double> millis = Millis(field);
-        if (!millis) lines_.fail(Quoted(field) + " in column \"Time (ms)\" is not a time in ms");
-        if (!record_.rows.empty() && *millis < record_.rows.back().timeMillis)
-            lines_.fail("the time " + std::string(field) + " lies before the row above");
-        return *millis;
+        return lines_.millisIn(field, "Time (ms)",
+                               record_.rows.empty() ? 0 : record_.rows.back().timeMillis);
     }
 
     int indexOf(std::string_view field, int expected) {
@@ -66,19 +61,11 @@ class RowReader {
         return *index;
     }
 
-    int value(std::string_view field, std::string_view column) {
-        const std::optional<int> number = WholeNumber(field);
-        if (!number || *number < 0 || *number > maxValue_)
-            lines_.fail(Quoted(field) + " in column " + Quoted(column) +
-                        " is not a whole number from 0 to " + std::to_string(maxValue_));
-        return *number;
-    }
-
     SampleRecord& record_;
     CsvLines& lines_;
     int maxRows_;
     int maxValue_;
-    int columns_;
+    std::size_t columns_;
 };
 
 }  // namespace

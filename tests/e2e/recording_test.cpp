@@ -104,7 +104,7 @@ class RecordingOnVirtualBoard : public testing_app::FormTest {
     QLabel& indicator() { return *form().findChild<QLabel*>("RecordingIndicator"); }
 
     // Clicks "AD0" and keeps each sweep's samples as the plot keeps them, the moment the sweep
-    // is done; `whileRunning` runs after each sweep and ends the run by returning false.
+    // is done; `goOn` runs after each sweep and ends the run by returning false.
     std::vector<std::vector<int>> runAd0(const std::function<bool(std::size_t sweeps)>& goOn) {
         std::vector<std::vector<int>> sweeps;
         double lastFirst = -1;

@@ -87,7 +87,9 @@ TEST(WindowsRecording, WritesTheRowsAndEndsWithAMessageOnceTheFileIsReadOnly) {
     files::RecordingWriter writer(path, "Clock time,AD0", {.queuedRows = 100, .flushEvery = 20ms});
     EXPECT_TRUE(writer.add("1,200"));
     EXPECT_TRUE(writer.add("2,201"));
-    std::this_thread::sleep_for(100ms);
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (writer.status().rowsWritten < 2 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(5ms);
     EXPECT_EQ(ReadBytes(path), "Clock time,AD0\r\n1,200\r\n2,201\r\n");
     MakeReadOnly(path);
     std::optional<std::string> failure;

@@ -23,8 +23,7 @@ QString Translated(const std::string& text) {
 PlotExportMenu::PlotExportMenu(QWidget& area, std::vector<std::unique_ptr<PlotExporter>> exporters)
     : area_(area), exporters_(std::move(exporters)), menu_(std::make_unique<QMenu>()) {
     for (std::size_t i = 0; i < exporters_.size(); ++i) {
-        dialogs_.emplace_back(FileDialogMode::Save);
-        dialogs_.back().filter = Translated(exporters_[i]->filter()).toStdString();
+        addDialog(FileDialogMode::Save, Translated(exporters_[i]->filter()).toStdString());
         QAction* action = menu_->addAction(Translated(exporters_[i]->menuText()));
         QObject::connect(action, &QAction::triggered, menu_.get(),
                          [this, i] { RunGuarded([&] { exportWith(i); }); });
@@ -46,9 +45,7 @@ void PlotExportMenu::exportWith(std::size_t exporter) {
 
 QAction* PlotExportMenu::addOpener(const QString& text, const std::string& filter,
                                    std::function<void(const std::string& path)> open) {
-    dialogs_.emplace_back(FileDialogMode::Open);
-    FileDialog& dialog = dialogs_.back();
-    dialog.filter = filter;
+    FileDialog& dialog = addDialog(FileDialogMode::Open, filter);
     auto* action = new QAction(text, menu_.get());
     const QList<QAction*> entries = menu_->actions();
     menu_->insertAction(entries.isEmpty() ? nullptr : entries.front(), action);
