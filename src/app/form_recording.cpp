@@ -67,8 +67,8 @@ struct ShownRecording {
 }  // namespace
 
 void TForm1::createRecordings() {
-    recordDialog_ =
-        &plotExportMenu_->addDialog(ui::FileDialogMode::Save, "CSV table (*.csv)|*.csv");
+    recordDialog_ = &plotExportMenu_->addDialog(ui::FileDialogMode::Save,
+                                                tr("CSV table (*.csv)|*.csv").toStdString());
 
     readoutMenu_ = new QMenu(GroupBox1);
     readoutMenu_->setObjectName(QStringLiteral("ReadoutMenu"));

@@ -25,9 +25,11 @@
 #include "app/ui/handler_guard.h"
 #include "app/ui/output_line_edit.h"
 #include "app/ui/output_line_menu.h"
+#include "app/ui/plot_export_menu.h"
 #include "app/ui/widget_text.h"
 #include "files/system_error_text.h"
 #include "language/window_language.h"
+#include "scripted_file_dialog.h"
 
 namespace {
 
@@ -120,6 +122,24 @@ TEST_F(GermanWindowTest, TooltipsAndContextMenusSpeakGerman) {
     EXPECT_TRUE(entries.contains("Alles kopieren")) << entries.join(", ").toStdString();
     EXPECT_TRUE(entries.contains("Ausgabe speichern...")) << entries.join(", ").toStdString();
     EXPECT_TRUE(entries.contains("Leeren")) << entries.join(", ").toStdString();
+}
+
+TEST_F(GermanWindowTest, ThePlotsFileDialogsNameTheirFilesInGerman) {
+    app::TForm1& f = createForm();
+    f.MenuItem2->trigger();
+    testing_app::ScriptedDialog dialogs;  // answers nothing: each dialog is cancelled
+    f.plotMenu().setDialogRunner(&dialogs);
+    for (const char* entry : {"Open samples...", "Record to file..."}) {
+        const QString shown = app::TForm1::tr(entry);
+        QAction* found = nullptr;
+        for (QAction* action : f.plotMenu().menu().actions())
+            if (action->text() == shown) found = action;
+        ASSERT_NE(found, nullptr) << entry;
+        found->trigger();
+    }
+    ASSERT_EQ(dialogs.requests.size(), 2U);
+    for (const ui::FileDialogRequest& request : dialogs.requests)
+        EXPECT_EQ(request.filter, "CSV-Tabelle (*.csv)|*.csv");
 }
 
 TEST_F(GermanWindowTest, TheErrorReportSpeaksGermanButKeepsTheSystemsOwnMessages) {
