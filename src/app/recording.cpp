@@ -12,11 +12,8 @@ namespace {
 
 std::vector<std::string_view> ReadoutNames() {
     std::vector<std::string_view> names;
-    for (const lab::ReadoutRow& row : lab::kReadoutRows) {
-        std::string_view name = row.prefix;
-        name.remove_suffix(1);  // the "=" of "AD0="
-        names.push_back(name);
-    }
+    for (const lab::ReadoutRow& row : lab::kReadoutRows)
+        names.push_back(row.name());
     return names;
 }
 

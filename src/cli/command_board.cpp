@@ -41,10 +41,10 @@ constexpr std::array<SetterName, 10> kSetterNames = {{
     {"PWM2", lab::Setter::Pwm2},
 }};
 
-// The readout's row of "A" ... "AD2", "PIN": its label's prefix without the "=".
+// The readout's row of "A" ... "AD2", "PIN".
 const lab::ReadoutRow& ReadoutRowNamed(const std::string& name) {
     for (const lab::ReadoutRow& row : lab::kReadoutRows)
-        if (SameLettersIgnoringCase(row.prefix.substr(0, row.prefix.size() - 1), name)) return row;
+        if (SameLettersIgnoringCase(row.name(), name)) return row;
     FailUsage("unknown name \"" + name + "\" for read (A, B, C, D, AD0, AD1, AD2 or PIN)");
 }
 

@@ -14,6 +14,8 @@ struct ReadoutRow {
     char letter;              // the request sent
     int labelNumber;          // Label1 to Label8
     std::string_view prefix;  // written right before the number, no blank
+    // "AD0" of "AD0=": the name the row goes by in a file's header or on a command line.
+    constexpr std::string_view name() const { return prefix.substr(0, prefix.size() - 1); }
 };
 
 // In the order of the exchange.
