@@ -3,7 +3,8 @@
 // Each clicks its button, so it runs the button's guarded handler, and each button's tooltip
 // names its key. The lab panel covers the editor's buttons, so the keys rest while it shows;
 // its own keys rest while the editor shows: Esc, which asks a running plot to stop and
-// removes the plot's cursors, and Home, which returns a zoomed plot to its fixed view.
+// removes the plot's cursors, Home, which returns a zoomed plot to its fixed view, and Page
+// Down and Page Up, which step through the sweeps of an opened file that holds more than one.
 
 #include <QPushButton>
 #include <QShortcut>
@@ -23,6 +24,15 @@ struct EditorKey {
 
 QString ToolTip(const QPushButton& button, const QKeySequence& keys) {
     return button.text() + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + u')';
+}
+
+// A key of the lab panel, resting until the lab panel shows; it runs `handler` guarded.
+QShortcut* LabPanelKey(TForm1& form, Qt::Key key, void (TForm1::*handler)()) {
+    auto* shortcut = new QShortcut(QKeySequence(key), &form);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setEnabled(false);
+    QObject::connect(shortcut, &QShortcut::activated, &form, ui::Guarded(&form, handler));
+    return shortcut;
 }
 
 }  // namespace
@@ -47,24 +57,10 @@ void TForm1::createEditorShortcuts() {
 }
 
 void TForm1::createLabPanelKeys() {
-    escapeKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escapeKey_->setContext(Qt::WindowShortcut);
-    escapeKey_->setEnabled(false);
-    connect(escapeKey_, &QShortcut::activated, this, ui::Guarded(this, &TForm1::EscapeKeyPress));
-    homeKey_ = new QShortcut(QKeySequence(Qt::Key_Home), this);
-    homeKey_->setContext(Qt::WindowShortcut);
-    homeKey_->setEnabled(false);
-    connect(homeKey_, &QShortcut::activated, this, ui::Guarded(this, &TForm1::HomeKeyPress));
-    const std::array<std::pair<Qt::Key, void (TForm1::*)()>, 2> sweepKeys = {{
-        {Qt::Key_PageDown, &TForm1::NextSweepClick},
-        {Qt::Key_PageUp, &TForm1::PreviousSweepClick},
-    }};
-    for (std::size_t i = 0; i < sweepKeys.size(); ++i) {
-        sweepKeys_[i] = new QShortcut(QKeySequence(sweepKeys[i].first), this);
-        sweepKeys_[i]->setContext(Qt::WindowShortcut);
-        sweepKeys_[i]->setEnabled(false);
-        connect(sweepKeys_[i], &QShortcut::activated, this, ui::Guarded(this, sweepKeys[i].second));
-    }
+    escapeKey_ = LabPanelKey(*this, Qt::Key_Escape, &TForm1::EscapeKeyPress);
+    homeKey_ = LabPanelKey(*this, Qt::Key_Home, &TForm1::HomeKeyPress);
+    sweepKeys_ = {LabPanelKey(*this, Qt::Key_PageDown, &TForm1::NextSweepClick),
+                  LabPanelKey(*this, Qt::Key_PageUp, &TForm1::PreviousSweepClick)};
 }
 
 void TForm1::useKeysOfLabPanel(bool labPanelShown) {

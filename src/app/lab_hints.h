@@ -20,6 +20,16 @@ struct ToolTipRow {
     const char* text;
 };
 
+// The tooltips that a time field and its caption share.
+inline constexpr const char* kRepeatTimeTip =
+    QT_TRANSLATE_NOOP("app::TForm1",
+                      "Repeat time in seconds: the wait after each sweep before the next;\n"
+                      "0 draws one sweep");
+inline constexpr const char* kTimePerColumnTip =
+    QT_TRANSLATE_NOOP("app::TForm1",
+                      "Seconds per grid column for AD0 to Port 0...7: 50 samples a column\n"
+                      "(0,2 s: one sample every 4 ms, a sweep of 2 s)");
+
 inline constexpr std::array<ToolTipRow, 58> kLabToolTips = {{
     // The readout.
     {"Button75",
@@ -154,22 +164,10 @@ inline constexpr std::array<ToolTipRow, 58> kLabToolTips = {{
                      "app::TForm1",
                      "Asks H for the pins at every sample and plots them as the traces P0 to P7.\n"
                      "Esc or a menu item stops the plot")},
-    {"Edit21",
-     QT_TRANSLATE_NOOP("app::TForm1",
-                       "Repeat time in seconds: the wait after each sweep before the next;\n"
-                       "0 draws one sweep")},
-    {"Label13",
-     QT_TRANSLATE_NOOP("app::TForm1",
-                       "Repeat time in seconds: the wait after each sweep before the next;\n"
-                       "0 draws one sweep")},
-    {"Edit10",
-     QT_TRANSLATE_NOOP("app::TForm1",
-                       "Seconds per grid column for AD0 to Port 0...7: 50 samples a column\n"
-                       "(0,2 s: one sample every 4 ms, a sweep of 2 s)")},
-    {"Label14",
-     QT_TRANSLATE_NOOP("app::TForm1",
-                       "Seconds per grid column for AD0 to Port 0...7: 50 samples a column\n"
-                       "(0,2 s: one sample every 4 ms, a sweep of 2 s)")},
+    {"Edit21", kRepeatTimeTip},
+    {"Label13", kRepeatTimeTip},
+    {"Edit10", kTimePerColumnTip},
+    {"Label14", kTimePerColumnTip},
     {"Panel1Canvas",
      QT_TRANSLATE_NOOP("app::TForm1", "Right-click: Save picture... or Save samples...")},
 }};

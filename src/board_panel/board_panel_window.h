@@ -56,13 +56,13 @@ class BoardPanelWindow : public QWidget {
     // Lays the panel out compactly, at little more than half its width (its parts in
     // tabs), or wide again (panel_layout.h).
     void setCompact(bool compact);
+    bool isCompact() const { return compact_; }
 
     // "Play file..." on AD0's row asks for a CSV file through `choose` (Qt's open dialog
     // unless a test gives its own; an empty name is a cancel) and plays its "AD0" column.
     using FileChooser = std::function<QString()>;
     void setFileChooser(FileChooser choose) { chooseFile_ = std::move(choose); }
     void playFileClicked();
-    bool isCompact() const { return compact_; }
 
   protected:
     void showEvent(QShowEvent* event) override;

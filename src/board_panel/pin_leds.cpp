@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_panel/pin_leds.h"
 
-#include <algorithm>
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 
 #include "board_panel/pin_key.h"
 
@@ -80,8 +79,10 @@ void PinLeds::nameKeys() {
 }
 
 void PinLeds::placeKeys() {
+    const int width = columnWidth();
+    const int keyHeight = sizeHint().height();
     for (PinKey* key : keys_)
-        key->setGeometry(key->pin() * columnWidth(), 0, columnWidth(), sizeHint().height());
+        key->setGeometry(key->pin() * width, 0, width, keyHeight);
 }
 
 void PinLeds::resizeEvent(QResizeEvent* event) {
@@ -93,8 +94,9 @@ int PinLeds::ledSize() const {
     return fontMetrics().height() * 3 / 2;
 }
 
+// As wide as the widest note a pin shows in the language of the window. Measuring takes a
+// few texts through the translator and the font: callers that place all eight pins measure once.
 int PinLeds::columnWidth() const {
-    // As wide as the widest note a pin shows in the language of the window.
     int widest = 0;
     for (const QString& note : {tr("held H"), tr("held L"), tr("up+dn"), tr("pull up"),
                                 tr("pull dn"), tr("out"), tr("in")})
@@ -103,8 +105,12 @@ int PinLeds::columnWidth() const {
 }
 
 QRect PinLeds::ledRect(int pin) const {
+    return ledRectIn(pin, columnWidth());
+}
+
+QRect PinLeds::ledRectIn(int pin, int columnWidth) const {
     const int size = ledSize();
-    const int x = pin * columnWidth() + (columnWidth() - size) / 2;
+    const int x = pin * columnWidth + (columnWidth - size) / 2;
     return {x, fontMetrics().height() + 2, size, size};
 }
 
@@ -129,9 +135,10 @@ void PinLeds::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const int line = fontMetrics().height();
     const QColor text = palette().color(QPalette::WindowText);
+    const int width = columnWidth();
     for (int pin = 0; pin < kPinCount; ++pin) {
-        const QRect column(pin * columnWidth(), 0, columnWidth(), height());
-        const QRect led = ledRect(pin);
+        const QRect column(pin * width, 0, width, height());
+        const QRect led = ledRectIn(pin, width);
         const bool output = Bit(levels_.pdir, pin);
         const bool lit = Bit(levels_.pins, pin);
         painter.setPen(text);
@@ -162,8 +169,9 @@ void PinLeds::paintEvent(QPaintEvent*) {
 }
 
 int PinLeds::pinAt(QPoint point) const {
+    const int width = columnWidth();
     for (int pin = 0; pin < kPinCount; ++pin) {
-        QRect column(pin * columnWidth(), 0, columnWidth(), height());
+        QRect column(pin * width, 0, width, height());
         if (column.contains(point)) return pin;
     }
     return -1;

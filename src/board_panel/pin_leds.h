@@ -60,6 +60,7 @@ class PinLeds : public QWidget {
     void placeKeys();
     void nameKeys();
     int columnWidth() const;
+    QRect ledRectIn(int pin, int columnWidth) const;
     int ledSize() const;
     int pinAt(QPoint point) const;
     bool clickable(int pin) const;

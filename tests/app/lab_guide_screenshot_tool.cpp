@@ -40,11 +40,15 @@ namespace {
 using testing_app::RunFor;
 using testing_app::SaveWindowPicture;
 
-// The tooltip a user sees when the pointer rests on `control`.
+// The tooltip a user sees when the pointer rests on `control`. A tip hides 300 ms after the
+// next Leave event, and the X server may send one as the tip appears, so the window settles
+// first and the tip is pictured at once.
 bool SaveToolTip(app::TForm1& form, QWidget& control, const QString& file) {
+    RunFor(300);
     const QPoint below(control.width() / 2, control.height());
     QToolTip::showText(control.mapToGlobal(below), control.toolTip(), &control);
-    const bool saved = SaveWindowPicture(form, file);
+    const bool saved = QToolTip::isVisible() && testing_app::GrabWithPopups(form).save(file);
+    std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(file));
     QToolTip::hideText();
     return saved;
 }

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "app/help_picture_words.h"
 #include "app/ui/svg_picture.h"
@@ -72,6 +73,21 @@ TEST(PictureWords, StandAsWrittenWithoutATranslation) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(ui::TranslatedSvg(picture), file.readAll()) << picture.toStdString();
     }
+}
+
+// A text no translation has is copied as the file writes it: its entities are not escaped
+// once more (which would draw "&lt;" in place of "<").
+TEST(PictureWords, ATextWithoutATranslationKeepsItsEntities) {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("entities.svg");
+    const QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\"><text x=\"1\" y=\"9\">If A&lt;B &amp; "
+        "A&gt;0</text><text x=\"1\" y=\"19\">\"P0\"</text></svg>\n";
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(svg);
+    file.close();
+    EXPECT_EQ(ui::TranslatedSvg(picture), svg);
 }
 
 TEST(PictureWords, AreDrawnInGermanUnderAGermanLocale) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ui/core_text_patterns.h"
+#include "app/ui/widget_text.h"
 
 namespace ui {
 namespace {
@@ -107,7 +108,7 @@ std::optional<QString> Translated(const QString& text, int depth) {
 }  // namespace
 
 QString TranslatedCoreText(std::string_view text) {
-    const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString written = Utf8Text(text);
     return Translated(written, 0).value_or(written);
 }
 

@@ -8,6 +8,15 @@
 
 #include "app/ui/widget_text.h"
 
+namespace {
+
+// The readout's texts are translated in the context "PlotReadout".
+struct PlotReadout {
+    Q_DECLARE_TR_FUNCTIONS(PlotReadout)
+};
+
+}  // namespace
+
 namespace ui {
 namespace {
 
@@ -29,21 +38,16 @@ QString Number(double value, int decimals) {
 }
 
 QString Millis(std::optional<double> millis) {
-    return millis ? QCoreApplication::translate("PlotReadout", "%1 ms")
-                        .arg(Number(*millis, kTimeDecimals))
-                  : kNone;
+    return millis ? PlotReadout::tr("%1 ms").arg(Number(*millis, kTimeDecimals)) : kNone;
 }
 
 QString Hertz(std::optional<double> hertz) {
-    return hertz ? QCoreApplication::translate("PlotReadout", "%1 Hz")
-                       .arg(ShownLocale().toString(*hertz, 'g', kHertzDigits))
+    return hertz ? PlotReadout::tr("%1 Hz").arg(ShownLocale().toString(*hertz, 'g', kHertzDigits))
                  : kNone;
 }
 
 QString Percent(std::optional<double> share) {
-    return share ? QCoreApplication::translate("PlotReadout", "%1 %")
-                       .arg(Number(*share * 100, kPercentDecimals))
-                 : kNone;
+    return share ? PlotReadout::tr("%1 %").arg(Number(*share * 100, kPercentDecimals)) : kNone;
 }
 
 QString Value(std::optional<int> value) {
@@ -52,9 +56,7 @@ QString Value(std::optional<int> value) {
 
 QString Position(const lab::PlotModeSpec& modeRow, std::optional<double> position) {
     if (lab::IsTimed(modeRow)) return Millis(position);
-    return position ? QCoreApplication::translate("PlotReadout", "#%1")
-                          .arg(QString::number(std::lround(*position)))
-                    : kNone;
+    return position ? PlotReadout::tr("#%1").arg(QString::number(std::lround(*position))) : kNone;
 }
 
 bool IsBits(const lab::PlotModeSpec& modeRow) {
@@ -67,25 +69,23 @@ std::optional<double> FrequencyOf(const std::optional<double>& periodMillis) {
 }
 
 QString BitMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow) {
-    const QString duty = QCoreApplication::translate("PlotReadout", "duty %1").arg(Percent(m.duty));
+    const QString duty = PlotReadout::tr("duty %1").arg(Percent(m.duty));
     if (lab::IsTimed(modeRow))
         return duty + QStringLiteral("  ") +
-               QCoreApplication::translate("PlotReadout", "f %1").arg(Hertz(FrequencyOf(m.period)));
-    const QString period = m.period ? QCoreApplication::translate("PlotReadout", "%1 samples")
-                                          .arg(Number(*m.period, kTimeDecimals))
-                                    : kNone;
-    return duty + QStringLiteral("  ") +
-           QCoreApplication::translate("PlotReadout", "T %1").arg(period);
+               PlotReadout::tr("f %1").arg(Hertz(FrequencyOf(m.period)));
+    const QString period =
+        m.period ? PlotReadout::tr("%1 samples").arg(Number(*m.period, kTimeDecimals)) : kNone;
+    return duty + QStringLiteral("  ") + PlotReadout::tr("T %1").arg(period);
 }
 
 QString AnalogueMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow) {
     QString text =
-        QCoreApplication::translate("PlotReadout", "%1  min %2  max %3  mean %4  p-p %5")
+        PlotReadout::tr("%1  min %2  max %3  mean %4  p-p %5")
             .arg(Utf8Text(m.name), QString::number(m.minimum), QString::number(m.maximum),
                  Number(m.mean, kMeanDecimals), QString::number(m.peakToPeak));
     if (lab::IsTimed(modeRow))
         text += QStringLiteral("  ") +
-                QCoreApplication::translate("PlotReadout", "T %1  f %2  duty %3")
+                PlotReadout::tr("T %1  f %2  duty %3")
                     .arg(Millis(m.period), Hertz(FrequencyOf(m.period)), Percent(m.duty));
     return text;
 }
@@ -114,18 +114,15 @@ std::vector<ReadoutLine> SampleTexts(const lab::SampleRecord& record,
     const lab::SampleRow& row = record.rows[static_cast<std::size_t>(index)];
     lines.push_back({Position(modeRow, record.timed ? row.timeMillis : row.index), Qt::black});
     if (IsBits(modeRow)) {
-        lines.push_back(
-            {QCoreApplication::translate("PlotReadout", "7..0: %1").arg(BitsOf(row)), Qt::black});
+        lines.push_back({PlotReadout::tr("7..0: %1").arg(BitsOf(row)), Qt::black});
     } else if (modeRow.style == lab::TraceStyle::XyCurve) {
-        lines.push_back({QCoreApplication::translate("PlotReadout", "x %1  y %2")
-                             .arg(row.traces[1])
-                             .arg(row.traces[0]),
-                         Qt::black});
+        lines.push_back(
+            {PlotReadout::tr("x %1  y %2").arg(row.traces[1]).arg(row.traces[0]), Qt::black});
     } else {
         for (int trace = 0; trace < record.traceCount; ++trace)
-            lines.push_back({QCoreApplication::translate("PlotReadout", "%1 %2")
-                                 .arg(Utf8Text(record.traceNames[static_cast<std::size_t>(trace)]),
-                                      QString::number(row.traces[static_cast<std::size_t>(trace)])),
+            lines.push_back({PlotReadout::tr("%1 %2").arg(
+                                 Utf8Text(record.traceNames[static_cast<std::size_t>(trace)]),
+                                 QString::number(row.traces[static_cast<std::size_t>(trace)])),
                              TraceColor(modeRow, trace)});
     }
     return lines;
@@ -138,17 +135,15 @@ std::vector<ReadoutLine> CursorTexts(const lab::CursorReadout& readout,
     const QString delta =
         timed ? Millis(readout.deltaT)
               : (readout.deltaT ? QString::number(std::lround(*readout.deltaT)) : kNone);
-    QString times = QCoreApplication::translate("PlotReadout", "t1 %1   t2 %2   \u0394t %3")
+    QString times = PlotReadout::tr("t1 %1   t2 %2   \u0394t %3")
                         .arg(Position(modeRow, readout.t1), Position(modeRow, readout.t2), delta);
     if (timed)
-        times +=
-            QStringLiteral("   ") +
-            QCoreApplication::translate("PlotReadout", "1/\u0394t %1").arg(Hertz(readout.hertz));
+        times += QStringLiteral("   ") + PlotReadout::tr("1/\u0394t %1").arg(Hertz(readout.hertz));
     lines.push_back({times, Qt::black});
     if (IsBits(modeRow)) return lines;
     for (std::size_t trace = 0; trace < readout.traces.size(); ++trace) {
         const lab::CursorTraceValues& values = readout.traces[trace];
-        lines.push_back({QCoreApplication::translate("PlotReadout", "%1  %2 \u2192 %3  \u0394 %4")
+        lines.push_back({PlotReadout::tr("%1  %2 \u2192 %3  \u0394 %4")
                              .arg(Utf8Text(values.name), Value(values.atFirst),
                                   Value(values.atSecond), Value(values.difference)),
                          TraceColor(modeRow, static_cast<int>(trace))});

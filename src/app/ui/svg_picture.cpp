@@ -21,9 +21,11 @@ QByteArray TranslatedSvg(const QString& file) {
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : text.globalMatch(svg)) {
         translated += svg.mid(copied, match.capturedStart(1) - copied);
-        const QByteArray words = match.captured(1).toUtf8();
-        translated +=
-            QCoreApplication::translate("ui::HelpPictures", words.constData()).toHtmlEscaped();
+        const QString words = match.captured(1);
+        const QString shown =
+            QCoreApplication::translate("ui::HelpPictures", words.toUtf8().constData());
+        // A text without a translation stays as the file writes it, its entities (&lt;) too.
+        translated += shown == words ? words : shown.toHtmlEscaped();
         copied = match.capturedEnd(1);
     }
     translated += svg.mid(copied);
