@@ -65,13 +65,15 @@ void WaitForEnd(BoardPlug& plug, const Clock& clock, const sigset_t& signals) {
     }
 }
 
-bool ShowPanel(VirtualBoard& virtualBoard, BoardPlug& plug, const Clock& clock,
-               const sigset_t& signals, const PanelOpener& openPanel) {
+bool ShowPanel(const CommandLine& line, VirtualBoard& virtualBoard, BoardPlug& plug,
+               const Clock& clock, const sigset_t& signals, const PanelOpener& openPanel) {
     bool ended = false;
-    return openPanel(virtualBoard, [&] {
+    const EndedCheck endedCheck = [&] {
         ended = ended || Ended(plug, clock, signals, 0);
         return ended;
-    });
+    };
+    const std::string playedFile = line.ad0From.empty() ? "" : SplitPlayedFile(line.ad0From).path;
+    return openPanel(virtualBoard, endedCheck, playedFile);
 }
 
 Micros ReplugEvery(const CommandLine& line) {
@@ -99,7 +101,7 @@ int Serve(const CommandLine& line, const PanelOpener& openPanel) {
     if (!plug.plugIn(path, clock.now())) return 1;
     bool served = true;
     if (line.panel) {
-        served = ShowPanel(virtualBoard, plug, clock, signals, openPanel);
+        served = ShowPanel(line, virtualBoard, plug, clock, signals, openPanel);
     } else {
         WaitForEnd(plug, clock, signals);
     }

@@ -23,7 +23,9 @@
 namespace board {
 
 using EndedCheck = std::function<bool()>;
-using PanelOpener = std::function<bool(VirtualBoard& board, const EndedCheck& ended)>;
+// `playedFile`: the file --ad0-from plays on AD0 from the start, or empty.
+using PanelOpener = std::function<bool(VirtualBoard& board, const EndedCheck& ended,
+                                       const std::string& playedFile)>;
 // Reads the column `column` of the CSV file at `path` as a trace to play (--ad0-from);
 // raises std::exception with the message for the user.
 using TraceReader = std::function<PlayedTrace(const std::string& path, const std::string& column)>;

@@ -110,6 +110,10 @@ void BoardPanelWindow::playFileClicked() {
         ReadPlayedTrace(QFile::encodeName(path).toStdString(), "AD0"));
     if (!control_.send(board::BoardCommand::play(std::move(trace))))
         throw std::runtime_error("the board takes no commands now");
+    showPlayedFile(path);
+}
+
+void BoardPanelWindow::showPlayedFile(const QString& path) {
     playing_ = true;
     analogue_[0]->setPlaying(true, QFileInfo(path).fileName());
 }

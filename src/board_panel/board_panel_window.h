@@ -63,6 +63,9 @@ class BoardPanelWindow : public QWidget {
     using FileChooser = std::function<QString()>;
     void setFileChooser(FileChooser choose) { chooseFile_ = std::move(choose); }
     void playFileClicked();
+    // Shows that the board plays `path` on AD0 already (it was started so): the next click
+    // stops it.
+    void showPlayedFile(const QString& path);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,7 @@
 // and for testing it against a peer that speaks the board's protocol; with --panel its front
 // panel window shows the board at work. Without --panel no window system is touched.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +15,10 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     return board::RunStandalone(
         args, KESTRUM_VERSION,
-        [&](board::VirtualBoard& virtualBoard, const board::EndedCheck& ended) {
-            return board_panel::RunStandalonePanel(argc, argv, virtualBoard.control(), ended);
+        [&](board::VirtualBoard& virtualBoard, const board::EndedCheck& ended,
+            const std::string& playedFile) {
+            return board_panel::RunStandalonePanel(argc, argv, virtualBoard.control(), ended,
+                                                   playedFile);
         },
         board_panel::ReadPlayedTrace);
 }

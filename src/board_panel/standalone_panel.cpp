@@ -28,7 +28,7 @@ bool HasDisplay() {
 }  // namespace
 
 bool RunStandalonePanel(int& argc, char** argv, board::BoardControl& control,
-                        const std::function<bool()>& ended) {
+                        const std::function<bool()>& ended, const std::string& playedFile) {
     if (!HasDisplay()) {
         std::cerr << "kestrum-board: --panel needs a display (DISPLAY or WAYLAND_DISPLAY)\n";
         return false;
@@ -36,6 +36,7 @@ bool RunStandalonePanel(int& argc, char** argv, board::BoardControl& control,
     QApplication application(argc, argv);
     language::InstallTranslators(application);
     BoardPanelWindow window(control, ReportToTerminal);
+    if (!playedFile.empty()) window.showPlayedFile(QString::fromStdString(playedFile));
     QTimer endCheck;
     QObject::connect(&endCheck, &QTimer::timeout, &window, [&] {
         RunGuarded(ReportToTerminal, [&] {

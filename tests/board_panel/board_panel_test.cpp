@@ -17,6 +17,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -25,6 +26,7 @@
 #include "board/board_control.h"
 #include "board/board_snapshot.h"
 #include "board/example_program.h"
+#include "board/played_trace.h"
 #include "board/program_text.h"
 #include "board/serial_host.h"
 #include "board/virtual_board.h"
@@ -324,6 +326,35 @@ TEST_F(BoardPanel, PlayFileOnAd0PlaysTheFilesColumnUntilStopped) {
               "Cannot read \"" + chosen.toStdString() + "\": No such file or directory");
     EXPECT_EQ(play->text(), "Play file...");
     errors_.clear();
+}
+
+// A board started on a file (kestrum-board --panel --ad0-from level.csv) shows it playing,
+// and the first click stops it rather than asking for another file.
+TEST_F(BoardPanel, AFilePlayedFromTheStartShowsPlayingAndAClickStopsIt) {
+    SerialHost host(path_);
+    ASSERT_TRUE(
+        board_.control().send(board::BoardCommand::play(std::make_shared<const board::PlayedTrace>(
+            std::vector<double>{0, 10}, std::vector<std::uint8_t>{77, 77}))));
+    panel_->showPlayedFile("/somewhere/level.csv");
+    QPushButton* play = panel_->analogue(0)->playFile();
+    EXPECT_EQ(play->text(), "Stop playing");
+    EXPECT_TRUE(play->toolTip().contains("level.csv"));
+    ASSERT_TRUE(pumpUntil([&] { return ask(host, "E") == "77\r\n"; }));
+
+    bool asked = false;
+    panel_->setFileChooser([&asked] {
+        asked = true;
+        return QString();
+    });
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(play->text(), "Play file...");
+    std::set<std::string> values;
+    for (int i = 0; i < 8; ++i) {
+        values.insert(ask(host, "E"));
+        QTest::qWait(40);
+    }
+    EXPECT_GE(values.size(), 4u) << "the waveform moves AD0 again";
 }
 
 // Bytes a second the board sent over `turn`, by its own count of 5-byte prints ("123" CR LF).
