@@ -78,6 +78,15 @@ class BoardPanel : public board_panel_test::PanelFixture {
         host.send(request);
         return host.readLines(1, 2s);
     }
+    // The different answers to "E" asked 8 times, 40 ms apart.
+    std::set<std::string> ad0AnswersOver8Asks(SerialHost& host) {
+        std::set<std::string> values;
+        for (int i = 0; i < 8; ++i) {
+            values.insert(ask(host, "E"));
+            QTest::qWait(40);
+        }
+        return values;
+    }
 };
 
 std::vector<int> Counts(const std::string& printed) {
@@ -312,12 +321,7 @@ TEST_F(BoardPanel, PlayFileOnAd0PlaysTheFilesColumnUntilStopped) {
 
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_EQ(play->text(), "Play file...");
-    std::set<std::string> values;
-    for (int i = 0; i < 8; ++i) {
-        values.insert(ask(host, "E"));
-        QTest::qWait(40);
-    }
-    EXPECT_GE(values.size(), 4u) << "the waveform moves AD0 again";
+    EXPECT_GE(ad0AnswersOver8Asks(host).size(), 4u) << "the waveform moves AD0 again";
 
     chosen = folder.filePath("missing.csv");
     QTest::mouseClick(play, Qt::LeftButton);
@@ -349,12 +353,7 @@ TEST_F(BoardPanel, AFilePlayedFromTheStartShowsPlayingAndAClickStopsIt) {
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_FALSE(asked);
     EXPECT_EQ(play->text(), "Play file...");
-    std::set<std::string> values;
-    for (int i = 0; i < 8; ++i) {
-        values.insert(ask(host, "E"));
-        QTest::qWait(40);
-    }
-    EXPECT_GE(values.size(), 4u) << "the waveform moves AD0 again";
+    EXPECT_GE(ad0AnswersOver8Asks(host).size(), 4u) << "the waveform moves AD0 again";
 }
 
 // Bytes a second the board sent over `turn`, by its own count of 5-byte prints ("123" CR LF).
