@@ -12,7 +12,9 @@
 // byte more (a sweep ends at its next test of StopRequested, its waits at once).
 //
 // The closing runs once, whatever asks for it: the close button, a stop signal or the window
-// destroyed from outside (closeUnattended), in any order and nested in one another.
+// destroyed from outside (closeUnattended), in any order and nested in one another. When the
+// toolkit ends the process instead (its display gone), closeAtExit does what is left of it
+// that needs no window: the settings file and the burst.
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -67,14 +69,35 @@ void TForm1::FormClose() {
     state_.stopRequested = true;
     readout_.finish();
     serial::WaitMillis(kClosingPauseMillis);
+    writeSettingsAtClose();
+    Panel1->hide();
+    device::SendClosingBurst();
+    serial::PortClose();  // nothing goes to the board after the burst
+    state_.link.portReady = false;
+}
+
+void TForm1::writeSettingsAtClose() {
+    if (std::exchange(settingsWrittenAtClose_, true)) return;
     state_.portName = ComboBox2->bytes();
     state_.link.boardName = ComboBox1->bytes();
     RunReporting(closingUnattended_, [this] {
         WriteSettingsFile(SettingsFilePath(), {state_.portName, state_.link.boardName});
     });
-    Panel1->hide();
+}
+
+// Nothing here may show a window or let an event run: the toolkit is ending the process
+// from inside its event processing, and no event may reach it any more. The port still held
+// means the burst has not gone out (the closing lets the port go right after it); a burst
+// that an exit cut short is sent again whole, so that the board's last bytes are the burst.
+void TForm1::closeAtExit() {
+    closingUnattended_ = true;  // a failure is reported on stderr, never in a message box
+    state_.windowClosing = true;
+    state_.stopRequested = true;
+    readout_.finish();
+    writeSettingsAtClose();
+    if (serial::CurrentPortState() != serial::PortState::Open) return;
     device::SendClosingBurst();
-    serial::PortClose();  // nothing goes to the board after the burst
+    serial::PortClose();
     state_.link.portReady = false;
 }
 

@@ -3,7 +3,9 @@
 // the translators of the user's language, the main window TForm1 (its FormCreate runs as it
 // is built), the empty second window TForm2, and the event loop until the main window closes. A
 // stop signal (SIGTERM, SIGINT, SIGHUP) and the main window destroyed from outside close it too,
-// through the same closing, and the exit code is 0.
+// through the same closing, and the exit code is 0. When the display goes away, the toolkit
+// ends the process at once with exit code 1; the closing's settings file and burst still go
+// out on the way (closing_at_exit.h).
 
 #include <QIcon>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/closing_at_exit.h"
 #include "app/command_line.h"
 #include "app/core_services.h"
 #include "app/destroyed_window_filter.h"
@@ -69,5 +72,7 @@ int main(int argc, char** argv) {
     application.installNativeEventFilter(&destroyed);
     form1.show();
     services.showBoardPanelBeside(form1, *form1.ComboBox2);
+    // The display lost, the toolkit ends the process from inside the event loop.
+    const app::ClosingAtExit closingAtExit([&form1] { form1.closeAtExit(); });
     return ui::GuardedApplication::exec();
 }

@@ -179,6 +179,10 @@ class TForm1 : public QMainWindow {
     // window is hidden (for a stop signal) and the application's event loop ends with exit
     // code 0. Does not run the closing again when it ran already.
     void closeUnattended(UnattendedClose how);
+    // The process ends without coming back to the event loop (the toolkit lost its display
+    // and calls exit): what the closing still owes is done without a window or an event, the
+    // settings file written and the board's burst sent, unless the closing did them already.
+    void closeAtExit();
 
     // The program editor (form_editor.cpp).
     void Button1Click(QObject* sender);
@@ -294,6 +298,10 @@ class TForm1 : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // form_close.cpp: the settings file from the boxes' texts, written once by whichever
+    // closing comes to it first.
+    void writeSettingsAtClose();
+
     // form_controls.cpp
     void createWindowFrame();
     void createMenu();
@@ -381,6 +389,7 @@ class TForm1 : public QMainWindow {
 
     FormState state_;
     bool closingUnattended_ = false;  // the closing reports on stderr, asks nothing
+    bool settingsWrittenAtClose_ = false;
     lab::Readout readout_;
     QLocale captionLocale_ = QLocale::system();
     double scale_ = 1.0;

@@ -3,7 +3,9 @@
 // offscreen platform, and by its X window destroyed under Xvfb (`xdotool windowclose`, as
 // some window managers do at log-out). Each time the board at the far end of a
 // pseudo-terminal gets the burst of 1000 "H" and nothing after it, the settings file is
-// written with the boxes' texts, and the process ends with exit code 0.
+// written with the boxes' texts, and the process ends with exit code 0. When the X server
+// itself goes away, the toolkit ends the process with exit code 1, and the board and the
+// settings file get the same.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -132,27 +135,57 @@ INSTANTIATE_TEST_SUITE_P(Signals, ClosingOnASignal, testing::Values(SIGTERM, SIG
                                                                         : "SIGHUP");
                          });
 
-// The X window destroyed by another client, under Xvfb without a window manager (with one,
-// the manager only adds its own frame around the same X window). CI has Xvfb and xdotool
-// (scripts/setup); elsewhere the test is skipped when one of them is missing.
-TEST_F(ClosingTheProcess, WhenItsWindowIsDestroyedUnderXvfb) {
-    const std::string xvfb = Program("Xvfb");
-    const std::string xdotool = Program("xdotool");
-    if (xvfb.empty() || xdotool.empty()) {
-        if (const char* ci = std::getenv("CI"); ci != nullptr && std::string(ci) == "true")
-            FAIL() << "CI lacks Xvfb or xdotool (scripts/setup installs them)";
-        GTEST_SKIP() << "needs Xvfb and xdotool";
+// kestrum on an Xvfb of its own, without a window manager (with one, the manager only adds
+// its own frame around the same X window). CI has Xvfb and xdotool (scripts/setup); elsewhere
+// a test is skipped when one it needs is missing.
+class ClosingUnderXvfb : public ClosingTheProcess {
+  protected:
+    // The programs found, or empty when one is missing (the test then ends skipped).
+    static std::vector<std::string> ProgramsOrSkip(const std::vector<std::string>& names) {
+        std::vector<std::string> programs;
+        for (const std::string& name : names)
+            programs.push_back(Program(name));
+        for (const std::string& program : programs) {
+            if (!program.empty()) continue;
+            if (const char* ci = std::getenv("CI"); ci != nullptr && std::string(ci) == "true")
+                ADD_FAILURE() << "CI lacks Xvfb or xdotool (scripts/setup installs them)";
+            return {};
+        }
+        return programs;
     }
-    // Xvfb picks a free display and tells its number on the descriptor named (its stdout).
-    BoardProcess server(
-        {xvfb, "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-    const std::string display = server.firstLine(20s);
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    ScopedEnvironment displayName("DISPLAY", ":" + display);
-    ScopedEnvironment platform("QT_QPA_PLATFORM", "xcb");
-    // Read by the sanitizer build only: libdbus's own leak under xcb is not ours.
-    ScopedEnvironment leaks("LSAN_OPTIONS", "suppressions=" KESTRUM_XCB_LSAN_SUPPRESSIONS);
-    ASSERT_TRUE(startKestrum());
+
+    // Starts Xvfb on a free display and kestrum on it; true once kestrum's start-up reached
+    // the board.
+    bool startOnXvfb(const std::string& xvfb) {
+        // Xvfb picks a free display and tells its number on the descriptor named (its stdout).
+        server = std::make_unique<BoardProcess>(std::vector<std::string>{
+            xvfb, "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+        const std::string display = server->firstLine(20s);
+        if (display.empty()) {
+            ADD_FAILURE() << "Xvfb did not start";
+            return false;
+        }
+        displayName = std::make_unique<ScopedEnvironment>("DISPLAY", ":" + display);
+        platform = std::make_unique<ScopedEnvironment>("QT_QPA_PLATFORM", "xcb");
+        // Read by the sanitizer build only: libdbus's own leak under xcb is not ours.
+        leaks = std::make_unique<ScopedEnvironment>("LSAN_OPTIONS",
+                                                    "suppressions=" KESTRUM_XCB_LSAN_SUPPRESSIONS);
+        return startKestrum();
+    }
+
+    std::unique_ptr<BoardProcess> server;
+    // For kestrum and the X clients the test starts.
+    std::unique_ptr<ScopedEnvironment> displayName;
+    std::unique_ptr<ScopedEnvironment> platform;
+    std::unique_ptr<ScopedEnvironment> leaks;
+};
+
+// The X window destroyed by another client.
+TEST_F(ClosingUnderXvfb, WhenItsWindowIsDestroyed) {
+    const std::vector<std::string> programs = ProgramsOrSkip({"Xvfb", "xdotool"});
+    if (programs.empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
+    const std::string& xdotool = programs[1];
+    ASSERT_TRUE(startOnXvfb(programs[0]));
 
     BoardProcess search({xdotool, "search", "--sync", "--onlyvisible", "--name", "^Quillet"});
     const std::string window = search.firstLine(20s);
@@ -160,6 +193,44 @@ TEST_F(ClosingTheProcess, WhenItsWindowIsDestroyedUnderXvfb) {
     BoardProcess destroy({xdotool, "windowclose", window});
     EXPECT_EQ(destroy.waitForExit(10s), 0);
     expectTheClosing(0);
+}
+
+// The X server killed under the running window, as a crashed display server or a killed
+// session leaves it: Qt's xcb platform ends the process at once with exit code 1, and the
+// closing's burst and settings file go out on the way. The burst keeps its own pace (1000
+// letters a millisecond apart, which a loaded machine stretches); the time around it, from
+// the loss to its first letter (the settings file written first) and from its last letter to
+// the end of the process, is bounded with room for a slow disk, and the whole is under 2 s
+// on an ordinary machine.
+TEST_F(ClosingUnderXvfb, WhenItsDisplayGoesAway) {
+    const std::vector<std::string> programs = ProgramsOrSkip({"Xvfb"});
+    if (programs.empty()) GTEST_SKIP() << "needs Xvfb";
+    ASSERT_TRUE(startOnXvfb(programs[0]));
+    std::this_thread::sleep_for(500ms);  // the window shown and idle in its event loop
+
+    const device_test::Clock::time_point lost = device_test::Clock::now();
+    server->signal(SIGKILL);
+    const int exitCode = kestrum->waitForExit(20s);
+    const device_test::Clock::time_point ended = device_test::Clock::now();
+    EXPECT_EQ(exitCode, 1) << "the toolkit's own exit code for a lost display";
+    board.waitForBytes(kStartUpBytes.size() + kBurst.size(), 5s);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(board.received(), kStartUpBytes + kBurst);
+    EXPECT_EQ(FileBytes(settingsPath), expectedSettings);
+
+    const std::vector<device_test::Arrival> arrivals = board.arrivals();
+    ASSERT_EQ(arrivals.size(), kStartUpBytes.size() + kBurst.size());
+    const double toBurst = device_test::MillisBetween(lost, arrivals[kStartUpBytes.size()].at);
+    const double burst =
+        device_test::MillisBetween(arrivals[kStartUpBytes.size()].at, arrivals.back().at);
+    const double afterBurst = device_test::MillisBetween(arrivals.back().at, ended);
+    std::printf(
+        "display lost: burst after %.0f ms, %.0f ms long, end %.0f ms after it "
+        "(%.0f ms in all)\n",
+        toBurst, burst, afterBurst, device_test::MillisBetween(lost, ended));
+    EXPECT_GE(toBurst, 0.0);
+    EXPECT_LT(toBurst, 1000.0);
+    EXPECT_LT(afterBurst, 500.0);
 }
 
 }  // namespace
