@@ -6,6 +6,7 @@
 #include <windows.h>
 #include "serial/port_name_parts.h"
 
+#include "serial/name_identity.h"
 #include "serial/port_names.h"
 
 namespace serial {
@@ -37,6 +38,15 @@ bool DeviceStandsAt(const std::string& path) {
     const std::string device(name);
     char target[1024];
     return QueryDosDeviceA(device.c_str(), target, sizeof target) != 0;
+}
+
+// A COM port has no identity of its own to compare: it is back when it stands again.
+NameIdentity IdentityAt(const std::string&) {
+    return {};
+}
+
+bool DeviceStandsAnewAt(const NameIdentity&, const std::string& path) {
+    return DeviceStandsAt(path);
 }
 
 std::string WhyNoSystemDevicePath(std::string_view) {

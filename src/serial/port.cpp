@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "serial/port.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "serial/line_rate.h"
+#include "serial/name_identity.h"
 #include "serial/port_names.h"
 #include "serial/serial_device.h"
 
@@ -18,8 +18,9 @@ constexpr int kOpenTimeoutConstant = 300;
 struct HeldPort {
     std::unique_ptr<SerialDevice> device;
     PortState state = PortState::NoPort;
-    std::string name;  // the device name of the settings text, watched while lost
-    std::string port;  // as the user named it, for failure reports
+    std::string name;     // the device name of the settings text, watched while lost
+    NameIdentity opened;  // what stood under the name when it was opened
+    std::string port;     // as the user named it, for failure reports
     std::optional<PortFailure> failure;
 };
 
@@ -45,13 +46,12 @@ std::string WhyNotApplied(bool configured, std::optional<long> rate) {
     return "does not run at 1,000,000 baud";
 }
 
-// A pseudo-terminal's number goes to whichever program asks for one next: named itself, it
-// stands for no board, and a lost one is not waited for. A link to one (kestrum-board --link)
-// stands for its board.
-bool NamesAPseudoTerminalItself(const std::string& path) {
-    std::error_code error;
-    return !std::filesystem::is_symlink(path, error) &&
-           std::filesystem::path(path).parent_path() == "/dev/pts";
+// What stands under the device name now; nothing for a name that names no path, nor for the
+// virtual board, which is never waited for (and whose path would start it).
+NameIdentity IdentityOfName(const std::string& name) {
+    if (name == kVirtualBoardName) return {};
+    const std::optional<std::string> path = DevicePathOf(name);
+    return path ? IdentityAt(*path) : NameIdentity{};
 }
 
 // Keeps why the held port failed, for LastPortFailure.
@@ -107,9 +107,10 @@ int PortOpen(std::string_view settings) {
     PortClose();
     HeldPort& held = Held();
     PortFailure report;
-    held.device = OpenDevice(DeviceNameOf(settings), report);
-    held.state = held.device ? PortState::Open : PortState::Failed;
     held.name = DeviceNameOf(settings);
+    held.opened = IdentityOfName(held.name);
+    held.device = OpenDevice(held.name, report);
+    held.state = held.device ? PortState::Open : PortState::Failed;
     held.port = report.port;
     bool applied = false;
     if (held.device) {
@@ -194,7 +195,7 @@ bool LostPortIsBack() {
     const HeldPort& held = Held();
     if (held.state != PortState::Lost || held.name == kVirtualBoardName) return false;
     const std::optional<std::string> path = DevicePathOf(held.name);
-    return path && !NamesAPseudoTerminalItself(*path) && DeviceStandsAt(*path);
+    return path && DeviceStandsAnewAt(held.opened, *path);
 }
 
 std::optional<PortFailure> LastPortFailure() {
@@ -211,6 +212,7 @@ void PortClose() {
     held.device.reset();
     held.state = PortState::NoPort;
     held.name.clear();
+    held.opened = {};
     held.port.clear();
     held.failure.reset();
 }

@@ -41,11 +41,15 @@ void PortCheckPresence();
 // LostPortIsBack: a stat() and a poll() cost next to nothing, and a board that comes back is
 // reopened within a quarter of a second.
 inline constexpr int kPresenceCheckMillis = 250;
-// True while the port is lost and a device stands under its name again (the same name only:
-// a by-id link follows its board to whatever tty it gets). The virtual board ("SIM") and a
-// pseudo-terminal named itself (/dev/pts/N, whose number the next program to ask gets) are
-// not watched; a link to a pseudo-terminal is. Reopening is the caller's: PortOpen with the
-// same settings.
+// True while the port is lost and a device stands under its name again that is new since
+// the port was opened (the same name only: a by-id link follows its board to whatever tty
+// it gets). New means a link on the way that was made anew (udev makes a replugged board's
+// by-id link anew), or a new node where the name named the node itself; an old link that
+// merely resolves again, to a terminal number the kernel gave to another program, is not
+// the board (name_identity.h). The virtual board ("SIM") and a pseudo-terminal named itself
+// (/dev/pts/N, whose number the next program to ask gets) are not watched; a link to a
+// pseudo-terminal is, once it is made anew. Reopening is the caller's: PortOpen with the same
+// settings.
 bool LostPortIsBack();
 // Why the last PortOpen gave 0, or why a write to the port failed since; nothing while the
 // port works. For the user's eyes: the port service itself never acts on it.

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -386,6 +388,115 @@ TEST(PortReopen, SameNameWorksAgainOnceTheDeviceIsBack) {
 
     serial::PortClose();
     std::filesystem::remove_all(folder);
+}
+
+// The board's name, in a folder of the test's own: a link to its terminal, or a link to such
+// a link. (A node of our own for a pseudo-terminal does not open: the kernel opens one only
+// through its own /dev/pts.)
+enum class BoardName { Link, LinkToLink };
+
+// The ways a lost board's name may stand again. Its terminal's number has been given to
+// another program by then (`other`); `next` is the board's new terminal.
+struct ReturnCase {
+    const char* what;
+    BoardName name;
+    std::function<void(const std::filesystem::path& folder, const std::string& next)> comeBack;
+    bool back;  // the board that came back, reopened on `next`
+};
+
+// A file made anew under `at` in one step, as udev and kestrum-board move a link.
+void LinkAnewInOneStep(const std::filesystem::path& at, const std::string& target) {
+    const std::filesystem::path made = at.string() + ".new";
+    std::filesystem::create_symlink(target, made);
+    std::filesystem::rename(made, at);
+}
+
+class PortReturn : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string folderTemplate =
+            std::filesystem::temp_directory_path() / "kestrum-return-XXXXXX";
+        ASSERT_NE(mkdtemp(folderTemplate.data()), nullptr);
+        folder = folderTemplate;
+    }
+    void TearDown() override {
+        serial::PortClose();
+        std::filesystem::remove_all(folder);
+    }
+
+    // Where the port is opened: the name made for `board`.
+    std::filesystem::path makeName(BoardName kind, const std::string& board) {
+        const std::filesystem::path name = folder / "board";
+        switch (kind) {
+            case BoardName::Link:
+                std::filesystem::create_symlink(board, name);
+                return name;
+            case BoardName::LinkToLink:
+                std::filesystem::create_symlink(board, folder / "inner");
+                std::filesystem::create_symlink(folder / "inner", name);
+                return name;
+        }
+        return {};
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(PortReturn, OnlyANameThatStandsAnewIsTheBoardComingBack) {
+    using Path = std::filesystem::path;
+    const ReturnCase cases[] = {
+        {"the old link, resolving to another program's terminal", BoardName::Link,
+         [](const Path&, const std::string&) {}, false},
+        {"the link made anew to the board's new terminal", BoardName::Link,
+         [](const Path& in, const std::string& next) {
+             std::filesystem::remove(in / "board");
+             std::filesystem::create_symlink(next, in / "board");
+         },
+         true},
+        {"the link moved in one step to the new terminal", BoardName::Link,
+         [](const Path& in, const std::string& next) { LinkAnewInOneStep(in / "board", next); },
+         true},
+        {"the link made anew relative to its folder, as udev writes a by-id link", BoardName::Link,
+         [](const Path& in, const std::string& next) {
+             LinkAnewInOneStep(in / "board", std::filesystem::relative(next, in).string());
+         },
+         true},
+        {"a link made anew that leads nowhere", BoardName::Link,
+         [](const Path& in, const std::string&) {
+             LinkAnewInOneStep(in / "board", (in / "nothing").string());
+         },
+         false},
+        {"an old link to an old link, resolving to another program's terminal",
+         BoardName::LinkToLink, [](const Path&, const std::string&) {}, false},
+        {"an old link to a link made anew", BoardName::LinkToLink,
+         [](const Path& in, const std::string& next) { LinkAnewInOneStep(in / "inner", next); },
+         true},
+    };
+    for (const ReturnCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        auto board = std::make_unique<PseudoTerminal>();
+        const std::filesystem::path name = makeName(c.name, board->path());
+        const std::string settings = name.string() + ":1000000,N,8,1";
+        ASSERT_EQ(serial::PortOpen(settings), 1);
+        const std::string number = board->path();
+        board.reset();  // the board goes away
+        serial::PortCheckPresence();
+        ASSERT_EQ(serial::CurrentPortState(), serial::PortState::Lost);
+        const std::unique_ptr<PseudoTerminal> other =
+            kestrum_testing::TakeTheNumberOf(number, 5000ms);
+        ASSERT_NE(other, nullptr) << number << " was not given out again";
+        PseudoTerminal next;
+        c.comeBack(folder, next.path());
+
+        EXPECT_EQ(serial::LostPortIsBack(), c.back);
+        if (!c.back) continue;
+        ASSERT_EQ(serial::PortOpen(settings), 1);
+        serial::PortWriteText("E");
+        EXPECT_EQ(next.receive(1, 1000ms), "E");
+        EXPECT_EQ(other->receiveUntilQuiet(50ms), "");
+    }
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <array>
 #include <cerrno>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace kestrum_testing {
 namespace {
@@ -21,7 +23,31 @@ int MillisLeft(std::chrono::steady_clock::time_point deadline) {
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
+// N of /dev/pts/N.
+std::string NumberOf(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
 }  // namespace
+
+std::unique_ptr<PseudoTerminal> TakeTheNumberOf(const std::string& path,
+                                                std::chrono::milliseconds within) {
+    const long wanted = std::stol(NumberOf(path));
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    std::vector<std::unique_ptr<PseudoTerminal>> lower;  // held, so that the next gets more
+    while (std::chrono::steady_clock::now() < deadline) {
+        auto terminal = std::make_unique<PseudoTerminal>();
+        const long number = std::stol(NumberOf(terminal->path()));
+        if (number == wanted) return terminal;
+        if (number < wanted) {
+            lower.push_back(std::move(terminal));
+        } else {
+            terminal.reset();  // the number is still held: try again in a moment
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    return nullptr;
+}
 
 PseudoTerminal::PseudoTerminal() {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,13 @@ class PseudoTerminal {
     int master_ = -1;
     std::string path_;
 };
+
+// Another program's terminal under the number that `path` (a /dev/pts/N) had: terminals are
+// opened, as the programs of the machine open them, until one gets that number (the kernel
+// gives out the lowest free one). Null when the number was not free again within `within`
+// (still held, or taken by another program of the machine).
+std::unique_ptr<PseudoTerminal> TakeTheNumberOf(const std::string& path,
+                                                std::chrono::milliseconds within);
 
 // Milliseconds a call takes.
 template <typename Call>
