@@ -3,9 +3,11 @@
 // device is still there; when it went away (unplugged, or reset so that its USB device left
 // for a moment), the output line shows "COM error" with why, the readout rests and the port
 // box's text turns italic while Kestrum waits. When a device stands under the same name again
-// (the same name only, never another port), the port is reopened exactly as choosing that
-// name in the port box does, and the readout, a running plot and the output terminal go on
-// with it without a click. Choosing another port, or "SIM:", ends the waiting.
+// (the same name only, never another port), and stands there anew (a new node or a link made
+// anew, never an old link that resolves to a terminal number given to another program), the
+// port is reopened exactly as choosing that name in the port box does, and the readout, a running
+// plot and the output terminal go on with it without a click. Choosing another port, or "SIM:",
+// ends the waiting.
 //
 // A check every 250 ms rather than a watch on the folders of the name: a stat() and a poll()
 // cost next to nothing, a by-id link may appear in a folder that was not there before, and

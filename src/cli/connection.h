@@ -7,7 +7,8 @@
 // there are none (Windows) on a line in memory.
 //
 // A port that is lost on the way is waited for as the window waits for it: until a device
-// stands under the same name again (never another one), which is then reopened the same way.
+// stands under the same name anew (never another one, nor an old link that resolves again),
+// which is then reopened the same way.
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,8 @@
 // A board that comes back, against pseudo-terminals behind a symbolic link as a by-id name
 // is: the board goes away during the readout (its end closed, the link removed), the output
 // line says so, and when a new pseudo-terminal appears under the same link the readout's
-// requests arrive on it with no click. Another port present all along hears nothing.
+// requests arrive on it with no click. Another port present all along hears nothing, and
+// neither does another program's terminal that an old link leads to.
 
 #include <poll.h>
 #include <unistd.h>
@@ -139,6 +140,35 @@ TEST_F(ReconnectTest, TheReadoutGoesOnOnTheBoardThatCameBackUnderTheSameName) {
     EXPECT_TRUE(form().state().link.portReady);
     EXPECT_EQ(form().ComboBox2->bytes(), link.string() + ":") << "the name stays as typed";
     EXPECT_FALSE(form().ComboBox2->font().italic());
+    EXPECT_EQ(other.heard(), "") << "another port was used";
+}
+
+// The board's link stays behind when its terminal hangs up (as kestrum-board's does when it
+// is killed), and the kernel gives the freed number to another program. The old link that
+// resolves again is not the board: the other program's terminal hears nothing for many
+// checks of the watch, and only a link made anew, to the board's new terminal, is reopened.
+TEST_F(ReconnectTest, AnOldLinkToAnotherProgramsTerminalIsNotTheBoardComingBack) {
+    ASSERT_TRUE(waitFor(*first, 'A', 3000));
+    const std::string number = first->path();
+    first->close();  // the link stays
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form().Edit8->text() == "COM error"; }, 2000));
+    const std::unique_ptr<PseudoTerminal> otherProgram =
+        kestrum_testing::TakeTheNumberOf(number, std::chrono::milliseconds(5000));
+    ASSERT_NE(otherProgram, nullptr) << number << " was not given out again";
+    ASSERT_EQ(fs::read_symlink(link), number) << "the old link leads to the other program";
+
+    constexpr int kWatchPeriods = 12;
+    QTest::qWait(kWatchPeriods * serial::kPresenceCheckMillis);
+    EXPECT_EQ(otherProgram->receiveUntilQuiet(std::chrono::milliseconds(50)), "");
+    EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Lost);
+    EXPECT_TRUE(form().ComboBox2->font().italic()) << "the window still waits";
+
+    AnsweringEnd second;
+    fs::remove(link);
+    fs::create_symlink(second.path(), link);
+    ASSERT_TRUE(waitFor(second, 'A', 3000)) << "no readout request on the board that came back";
+    EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Open);
+    EXPECT_EQ(otherProgram->receiveUntilQuiet(std::chrono::milliseconds(50)), "");
     EXPECT_EQ(other.heard(), "") << "another port was used";
 }
 

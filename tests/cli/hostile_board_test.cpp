@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kestrum-cli against boards that misbehave, on pseudo-terminals: garbage in the middle of
 // what the board prints, a hang-up while the monitor or a logger runs (waited for, and
-// resumed when the same name stands again; or the end with exit code 1 when asked not to
-// wait), and a logger that runs on without its memory growing. Also the virtual board's
-// counter, downloaded and watched in one command.
+// resumed when the same name stands anew, never through an old link to another program's
+// terminal; or the end with exit code 1 when asked not to wait), and a logger that runs on
+// without its memory growing. Also the virtual board's counter, downloaded and watched in one
+// command.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "cli/board_peer.h"
 #include "cli/cli_process.h"
 #include "cli/command_cases.h"
+#include "support/pseudo_terminal.h"
 
 namespace cli_test {
 namespace {
@@ -204,6 +207,44 @@ TEST(CliSample, ALoggerResumesAfterAHangUpOnTheSameNameWithRowsInOrder) {
     ASSERT_NE(firstOfSecond, rows.end());
     for (auto row = firstOfSecond; row != rows.end(); ++row)
         EXPECT_EQ(row->value, 200) << row->index;
+}
+
+// The board's link stays behind when its terminal hangs up (as kestrum-board's does when it
+// is killed), and the kernel gives the freed number to another program. The logger goes on
+// waiting: it sends that terminal nothing and logs no row for many of its checks, and goes on
+// only once the link is made anew to the board's new terminal.
+TEST(CliSample, AnOldLinkToAnotherProgramsTerminalIsNotTheBoardComingBack) {
+    BoardLink link;
+    auto first = std::make_unique<BoardPeer>();
+    first->answer('E', "100\r");
+    link.pointAt(first->path());
+    CliProcess logger({"-p", link.path(), "sample", "AD0", "--count", "0", "--interval", "0.01"});
+    ASSERT_TRUE(Eventually([&] { return Lines(logger.outputSoFar()).size() >= 10; }, 5000ms));
+    const std::string number = first->path();
+    first->hangUp();  // the link stays
+    const std::unique_ptr<kestrum_testing::PseudoTerminal> otherProgram =
+        kestrum_testing::TakeTheNumberOf(number, 5000ms);
+    ASSERT_NE(otherProgram, nullptr) << number << " was not given out again";
+    const std::size_t rowsWhenLost = Lines(logger.outputSoFar()).size();
+
+    EXPECT_EQ(otherProgram->receive(1, 3000ms), "");  // a dozen of the logger's checks
+    EXPECT_EQ(Lines(logger.outputSoFar()).size(), rowsWhenLost);
+
+    BoardPeer second;
+    second.answer('E', "200\r");
+    link.pointAt(second.path());
+    if (!Eventually([&] { return logger.outputSoFar().find(",200\r\n") != std::string::npos; },
+                    5000ms))
+        FAIL() << "not resumed: " << logger.finish(1000ms).err;
+    logger.signal(SIGINT);
+    const CliResult result = logger.finish(5000ms);
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(otherProgram->receiveUntilQuiet(50ms), "");
+    const std::string back = link.path() + " is back";
+    const std::size_t firstBack = result.err.find(back);
+    EXPECT_NE(firstBack, std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find(back, firstBack + 1), std::string::npos) << "back once only";
+    ExpectInOrder(AdRows(result.out));
 }
 
 TEST(CliSample, WithoutReconnectingAHangUpEndsTheLoggerWithOne) {
