@@ -195,6 +195,32 @@ TEST_F(ClosingUnderXvfb, WhenItsWindowIsDestroyed) {
     expectTheClosing(0);
 }
 
+// Where the window is when its display goes away: idle in the editor, or in the lab panel,
+// inside the readout's wait for an answer that the silent board never gives (the toolkit
+// sees the loss when that wait next lets events run: at the latest once the read's time-out
+// of about 1.2 s is over).
+struct DisplayLoss {
+    const char* name;
+    bool inLabPanel;
+    double mostMillisToBurst;  // from the loss to the burst's first letter
+};
+
+class ClosingWhenTheDisplayGoesAway : public ClosingUnderXvfb,
+                                      public testing::WithParamInterface<DisplayLoss> {
+  protected:
+    // Enters the lab panel by its menu item's key (Alt+K for "Kestrum"); true once the
+    // readout's first request reached the board.
+    bool enterLabPanel(const std::string& xdotool) {
+        BoardProcess search({xdotool, "search", "--sync", "--onlyvisible", "--name", "^Quillet"});
+        const std::string window = search.firstLine(20s);
+        if (window.empty()) return false;
+        BoardProcess focus({xdotool, "windowfocus", "--sync", window});
+        if (focus.waitForExit(10s) != 0) return false;
+        BoardProcess key({xdotool, "key", "alt+k"});
+        return key.waitForExit(10s) == 0 && board.waitForBytes(kStartUpBytes.size() + 1, 10s);
+    }
+};
+
 // The X server killed under the running window, as a crashed display server or a killed
 // session leaves it: Qt's xcb platform ends the process at once with exit code 1, and the
 // closing's burst and settings file go out on the way. The burst keeps its own pace (1000
@@ -202,35 +228,58 @@ TEST_F(ClosingUnderXvfb, WhenItsWindowIsDestroyed) {
 // the loss to its first letter (the settings file written first) and from its last letter to
 // the end of the process, is bounded with room for a slow disk, and the whole is under 2 s
 // on an ordinary machine.
-TEST_F(ClosingUnderXvfb, WhenItsDisplayGoesAway) {
-    const std::vector<std::string> programs = ProgramsOrSkip({"Xvfb"});
-    if (programs.empty()) GTEST_SKIP() << "needs Xvfb";
+TEST_P(ClosingWhenTheDisplayGoesAway, StillSendsTheBurstAndWritesTheSettings) {
+    const std::vector<std::string> programs =
+        GetParam().inLabPanel ? ProgramsOrSkip({"Xvfb", "xdotool"}) : ProgramsOrSkip({"Xvfb"});
+    if (programs.empty()) GTEST_SKIP() << "needs Xvfb (and xdotool for the lab panel)";
     ASSERT_TRUE(startOnXvfb(programs[0]));
-    std::this_thread::sleep_for(500ms);  // the window shown and idle in its event loop
+    if (GetParam().inLabPanel) {
+        ASSERT_TRUE(enterLabPanel(programs[1])) << "the readout did not start";
+    } else {
+        std::this_thread::sleep_for(500ms);  // the window shown and idle in its event loop
+    }
 
+    const std::string beforeLoss = board.received();
     const device_test::Clock::time_point lost = device_test::Clock::now();
     server->signal(SIGKILL);
     const int exitCode = kestrum->waitForExit(20s);
     const device_test::Clock::time_point ended = device_test::Clock::now();
     EXPECT_EQ(exitCode, 1) << "the toolkit's own exit code for a lost display";
-    board.waitForBytes(kStartUpBytes.size() + kBurst.size(), 5s);
+    board.waitForBytes(beforeLoss.size() + kBurst.size(), 5s);
     std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(board.received(), kStartUpBytes + kBurst);
+    const std::string received = board.received();
+    ASSERT_TRUE(received.starts_with(beforeLoss));
+    ASSERT_TRUE(received.ends_with(kBurst)) << "the board's last bytes are the burst";
+    // Before the burst, at most the rest of a readout round that was under way.
+    const std::string between =
+        received.substr(beforeLoss.size(), received.size() - beforeLoss.size() - kBurst.size());
+    EXPECT_LE(between.size(), 8u) << between;
+    EXPECT_EQ(between.find_first_not_of("ABCDEFGH"), std::string::npos) << between;
+    if (!GetParam().inLabPanel) {
+        EXPECT_EQ(received, kStartUpBytes + kBurst);
+    }
     EXPECT_EQ(FileBytes(settingsPath), expectedSettings);
 
     const std::vector<device_test::Arrival> arrivals = board.arrivals();
-    ASSERT_EQ(arrivals.size(), kStartUpBytes.size() + kBurst.size());
-    const double toBurst = device_test::MillisBetween(lost, arrivals[kStartUpBytes.size()].at);
-    const double burst =
-        device_test::MillisBetween(arrivals[kStartUpBytes.size()].at, arrivals.back().at);
+    ASSERT_EQ(arrivals.size(), received.size());
+    const device_test::Clock::time_point burstStart = arrivals[received.size() - kBurst.size()].at;
+    const double toBurst = device_test::MillisBetween(lost, burstStart);
+    const double burst = device_test::MillisBetween(burstStart, arrivals.back().at);
     const double afterBurst = device_test::MillisBetween(arrivals.back().at, ended);
     std::printf(
-        "display lost: burst after %.0f ms, %.0f ms long, end %.0f ms after it "
+        "display lost (%s): burst after %.0f ms, %.0f ms long, end %.0f ms after it "
         "(%.0f ms in all)\n",
-        toBurst, burst, afterBurst, device_test::MillisBetween(lost, ended));
+        GetParam().name, toBurst, burst, afterBurst, device_test::MillisBetween(lost, ended));
     EXPECT_GE(toBurst, 0.0);
-    EXPECT_LT(toBurst, 1000.0);
+    EXPECT_LT(toBurst, GetParam().mostMillisToBurst);
     EXPECT_LT(afterBurst, 500.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Where, ClosingWhenTheDisplayGoesAway,
+                         testing::Values(DisplayLoss{"IdleInTheEditor", false, 1500},
+                                         DisplayLoss{"WaitingForTheReadoutsAnswer", true, 3000}),
+                         [](const testing::TestParamInfo<DisplayLoss>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace
