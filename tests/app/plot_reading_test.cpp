@@ -50,8 +50,22 @@ class PlotReadingTest : public FormTest {
             if (action->text() == text) return *action;
         throw std::runtime_error("no entry " + text.toStdString());
     }
-    // A sweep of "AD0" on a port that is not open: 500 samples of 0 at once.
+    // A sweep of "AD0" on a port that is not open: 500 samples without an answer, at once.
     void sweep() { QTest::mouseClick(form().Button70, Qt::LeftButton); }
+    // An "AD0" sweep that the board answered, 4 ms a sample, opened as its samples file;
+    // the rows from `gapFrom` to before `gapTo` got no answer.
+    std::string answeredSweep(int value, int gapFrom = 0, int gapTo = 0) {
+        std::string csv = "Time (ms),Index,AD0\r\n";
+        for (int i = 0; i < 500; ++i) {
+            csv += std::to_string(i * 4) + ".000," + std::to_string(i) + ",";
+            if (i < gapFrom || i >= gapTo) csv += std::to_string(value);
+            csv += "\r\n";
+        }
+        std::ofstream(path("answered.csv"), std::ios::binary) << csv;
+        open(path("answered.csv"));
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        return csv;
+    }
     void open(const std::string& path) {
         dialogs.answers.push_back({true, path, 1});
         entry("Open samples...").trigger();
@@ -121,7 +135,7 @@ TEST_F(PlotReadingTest, AnOpenedBitFileShowsWithTheBitsNamesAndSavesAgainAsItWas
 TEST_F(PlotReadingTest, EscRemovesTheCursorsAndHomeReturnsTheView) {
     form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    sweep();
+    answeredSweep(100);
     QTest::mouseClick(form().Panel1Canvas, Qt::LeftButton, {}, {200, 200});
     QTest::mouseClick(form().Panel1Canvas, Qt::LeftButton, {}, {600, 200});
     EXPECT_TRUE(form().plotViewer().cursors().second().has_value());
@@ -147,7 +161,7 @@ TEST_F(PlotReadingTest, EscRemovesTheCursorsAndHomeReturnsTheView) {
 
 TEST_F(PlotReadingTest, SavePictureSavesTheCursorsAndTheStripAsShown) {
     entry("Measurements").trigger();
-    sweep();
+    answeredSweep(100);
     QTest::mouseClick(form().Panel1Canvas, Qt::LeftButton, {}, {400, 200});
     dialogs.answers.push_back({true, path("seen.png"), 1});
     entry("Save picture...").trigger();
