@@ -104,17 +104,20 @@ void TForm1::showExchangeOutcome(bool worked) {
     }
     device::ShowComError(*Edit8);
     const std::optional<serial::PortFailure> failure = serial::LastPortFailure();
-    QString text =
+    const QString text =
         ui::Utf8Text(hints::kLineTroublePrefix) +
         (failure ? ui::TranslatedCoreText(serial::PortFailureText(*failure)) : QString());
-    if (readout_.stale().any()) text += tr(hints::kStaleValuesNote);
+    const QString staleNote = readout_.stale().any() ? tr(hints::kStaleValuesNote) : QString();
     // A long port name is shortened in its middle, so that the hint never runs into the
-    // paused hint; the output line's tooltip holds the whole reason.
+    // paused hint; the note on stale values stays whole. The output line's tooltip and the
+    // hint's accessible name hold the whole reason.
     const int left = ui::ScaledPixels(hints::kLineTroubleHintLeft, scale_);
     const int right =
         readoutPausedHint_->x() - ui::ScaledPixels(hints::kLineTroubleHintGap, scale_);
     const QFontMetrics metrics(lineTroubleHint_->font());
-    lineTroubleHint_->setText(metrics.elidedText(text, Qt::ElideMiddle, std::max(right - left, 0)));
+    const int room = std::max(right - left - metrics.horizontalAdvance(staleNote), 0);
+    lineTroubleHint_->setText(metrics.elidedText(text, Qt::ElideMiddle, room) + staleNote);
+    lineTroubleHint_->setAccessibleName(text + staleNote);
     lineTroubleHint_->adjustSize();
     lineTroubleHint_->move(left, 0);
     lineTroubleHint_->show();
