@@ -186,7 +186,7 @@ inline constexpr const char* kNoAnswerToDraw =
 // After "COM error: " and why in the title row of "In/Out", while readout labels show values
 // that the last readout did not read (set in italics and grey).
 inline constexpr const char* kStaleValuesNote =
-    QT_TRANSLATE_NOOP("app::TForm1", "; values in italics are not fresh");
+    QT_TRANSLATE_NOOP("app::TForm1", "; values in italics: not fresh");
 // The accessible description of such a label.
 inline constexpr const char* kStaleValueDescription = QT_TRANSLATE_NOOP(
     "app::TForm1", "Not fresh: the board did not answer, the value is as last read");

@@ -516,8 +516,12 @@ TEST_F(SilentBoardTest, ATickCostsOneTimeOutKeepsTheLabelsAndSaysWhy) {
         auto* hint = f.GroupBox1->findChild<QLabel*>(QStringLiteral("LineTroubleHint"));
         ASSERT_NE(hint, nullptr);
         EXPECT_FALSE(hint->isHidden());
-        EXPECT_EQ(hint->text(), "COM error: " + QString::fromStdString(why) +
-                                    app::TForm1::tr(app::hints::kStaleValuesNote));
+        // The reason may be shortened in its middle to fit the title row; the note on the
+        // values stays whole, and the accessible name holds it all.
+        const QString note = app::TForm1::tr(app::hints::kStaleValuesNote);
+        EXPECT_TRUE(hint->text().startsWith("COM error: ")) << hint->text().toStdString();
+        EXPECT_TRUE(hint->text().endsWith(note)) << hint->text().toStdString();
+        EXPECT_EQ(hint->accessibleName(), "COM error: " + QString::fromStdString(why) + note);
         for (ui::FittingLabel* label : {f.Label1, f.Label5, f.Label8}) {
             EXPECT_TRUE(label->isStale()) << label->objectName().toStdString();
             EXPECT_TRUE(label->font().italic()) << label->objectName().toStdString();

@@ -741,8 +741,8 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
         <translation>Keine Antwort vom Board: nichts zu zeichnen</translation>
     </message>
     <message>
-        <source>; values in italics are not fresh</source>
-        <translation>; kursive Werte sind nicht aktuell</translation>
+        <source>; values in italics: not fresh</source>
+        <translation>; kursive Werte: nicht aktuell</translation>
     </message>
     <message>
         <source>Not fresh: the board did not answer, the value is as last read</source>
