@@ -141,5 +141,9 @@ inline constexpr const char* kPlotSweep = QT_TRANSLATE_NOOP("app::TForm1", "%1, 
 inline constexpr const char* kPlotTraceRange =
     QT_TRANSLATE_NOOP("app::TForm1", "%1 min %2, max %3");
 inline constexpr const char* kPlotBitHigh = QT_TRANSLATE_NOOP("app::TForm1", "%1 high in %2");
+inline constexpr const char* kPlotTraceUnanswered =
+    QT_TRANSLATE_NOOP("app::TForm1", "%1 no answer");
+inline constexpr const char* kPlotUnanswered =
+    QT_TRANSLATE_NOOP("app::TForm1", "%1 of them without an answer");
 
 }  // namespace app::accessible

@@ -38,6 +38,7 @@ const char* CommandDescription(const editor::CommandRow& command, int tag) {
 
 QString TraceText(const lab::TraceSummary& trace, bool bits) {
     const QString name = ui::Utf8Text(trace.name);
+    if (!trace.answered) return TForm1::tr(accessible::kPlotTraceUnanswered).arg(name).trimmed();
     if (bits) return TForm1::tr(accessible::kPlotBitHigh).arg(name).arg(trace.highSamples);
     return TForm1::tr(accessible::kPlotTraceRange).arg(name).arg(trace.lowest).arg(trace.highest);
 }
@@ -46,7 +47,9 @@ QString PlotDescription(const lab::SweepSummary& sweep) {
     if (sweep.mode.empty()) return TForm1::tr(accessible::kPlotEmpty);
     QStringList parts = {
         TForm1::tr(accessible::kPlotSweep).arg(ui::Utf8Text(sweep.mode)).arg(sweep.samples)};
-    if (sweep.traces.size() == 1 && !sweep.bitTraces) {
+    if (sweep.unanswered > 0)
+        parts << TForm1::tr(accessible::kPlotUnanswered).arg(sweep.unanswered);
+    if (sweep.traces.size() == 1 && !sweep.bitTraces && sweep.traces.front().answered) {
         // One trace needs no name: "AD0, 500 samples, min 2, max 253".
         parts << TForm1::tr(accessible::kPlotTraceRange)
                      .arg(QString())

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the lab panel tells a newcomer by itself: a tooltip on each of its controls, a hint
-// over the plot while a streaming mode waits for the board's first numbers, hints on the
-// "In/Out" box while the readout rests (Timer2 off) and while the board does not take or
-// answer what the panel sends, and the bit traces' names beside them.
+// What the lab panel tells a newcomer by itself: a tooltip on each of its controls, hints
+// over the plot while a streaming mode waits for the board's first numbers and while a sweep
+// draws nothing because the board answers none of its samples, hints on the "In/Out" box
+// while the readout rests (Timer2 off) and while the board does not take or answer what the
+// panel sends or is lost, the readout's values that are not fresh set apart, and the bit
+// traces' names beside them.
 // The hints lie over the plot and the box, never in what they draw, and under the help
 // view's pictures.
 
@@ -17,12 +19,14 @@
 #include "app/t_form1.h"
 #include "app/ui/bit_trace_names.h"
 #include "app/ui/core_texts.h"
+#include "app/ui/fitting_label.h"
 #include "app/ui/geometry.h"
 #include "app/ui/hint_label.h"
 #include "app/ui/output_line_edit.h"
 #include "app/ui/svg_picture.h"
 #include "app/ui/widget_text.h"
 #include "device/download.h"
+#include "lab/readout.h"
 #include "serial/port.h"
 
 namespace app {
@@ -70,6 +74,16 @@ void TForm1::createLabHints() {
     waiting->stackUnder(Image1);
     plotWaitHint_ = waiting;
 
+    auto* silent =
+        new ui::HintLabel(tr(hints::kNoAnswerToDraw), ui::HintLabel::Look::Boxed, scale_, Panel1);
+    silent->setObjectName(QStringLiteral("PlotSilentHint"));
+    silent->setAccessibleName(silent->text());
+    silent->centreAt(
+        ui::ScaledRect({hints::kWaitingHintCentreX, hints::kWaitingHintCentreY, 0, 0}, scale_)
+            .topLeft());
+    silent->stackUnder(Image1);
+    plotSilentHint_ = silent;
+
     auto* paused =
         new ui::HintLabel(tr(hints::kReadoutPaused), ui::HintLabel::Look::Plain, scale_, GroupBox1);
     paused->setObjectName(QStringLiteral("ReadoutPausedHint"));
@@ -93,20 +107,46 @@ void TForm1::showExchangeOutcome(bool worked) {
     const QString text =
         ui::Utf8Text(hints::kLineTroublePrefix) +
         (failure ? ui::TranslatedCoreText(serial::PortFailureText(*failure)) : QString());
+    const QString staleNote = readout_.stale().any() ? tr(hints::kStaleValuesNote) : QString();
     // A long port name is shortened in its middle, so that the hint never runs into the
-    // paused hint; the output line's tooltip holds the whole reason.
+    // paused hint; the note on stale values stays whole. The output line's tooltip and the
+    // hint's accessible name hold the whole reason.
     const int left = ui::ScaledPixels(hints::kLineTroubleHintLeft, scale_);
     const int right =
         readoutPausedHint_->x() - ui::ScaledPixels(hints::kLineTroubleHintGap, scale_);
     const QFontMetrics metrics(lineTroubleHint_->font());
-    lineTroubleHint_->setText(metrics.elidedText(text, Qt::ElideMiddle, std::max(right - left, 0)));
+    const int room = std::max(right - left - metrics.horizontalAdvance(staleNote), 0);
+    lineTroubleHint_->setText(metrics.elidedText(text, Qt::ElideMiddle, room) + staleNote);
+    lineTroubleHint_->setAccessibleName(text + staleNote);
     lineTroubleHint_->adjustSize();
     lineTroubleHint_->move(left, 0);
     lineTroubleHint_->show();
 }
 
+// A new sweep waits: what the last one lacked is no longer drawn.
 void TForm1::showPlotWaitHint(bool waiting) {
+    if (waiting) plotSilentHint_->hide();
     plotWaitHint_->setVisible(waiting);
+}
+
+// A silent board is told in the "In/Out" box too; when it answers again the box's hint goes.
+void TForm1::showPlotSilentHint(bool silent) {
+    if (silent == !plotSilentHint_->isHidden()) return;
+    plotSilentHint_->setVisible(silent);
+    showExchangeOutcome(!silent);
+}
+
+void TForm1::showReadoutFreshness() {
+    const std::array<ui::FittingLabel*, 8> labels = {Label1, Label2, Label3, Label4,
+                                                     Label5, Label6, Label7, Label8};
+    for (std::size_t row = 0; row < lab::kReadoutRows.size(); ++row) {
+        ui::FittingLabel* label =
+            labels[static_cast<std::size_t>(lab::kReadoutRows[row].labelNumber - 1)];
+        const bool stale = readout_.stale().test(row);
+        if (stale == label->isStale()) continue;
+        label->setStale(stale);
+        label->setAccessibleDescription(stale ? tr(hints::kStaleValueDescription) : QString());
+    }
 }
 
 void TForm1::showBitTraceNames(bool shown) {

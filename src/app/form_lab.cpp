@@ -113,6 +113,7 @@ void TForm1::ScrollBar4Change() {
 void TForm1::Timer2Timer() {
     ui::ReadoutLabelSet labels({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8});
     if (!readout_.tick(state_.link.portReady, labels)) return;
+    showReadoutFreshness();
     showExchangeOutcome(readout_.answered());
     recordReadoutTick();
 }

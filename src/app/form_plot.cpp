@@ -33,6 +33,7 @@
 #include "app/ui/text_start_in_view.h"
 #include "app/ui/widget_text.h"
 #include "app/view_settings.h"
+#include "lab/answered_samples.h"
 #include "lab/plot_run.h"
 #include "lab/raster.h"
 #include "lab/recording_file.h"
@@ -149,10 +150,12 @@ void TForm1::connectPlotHandlers() {
     }
 }
 
-// A fresh grid: the bit traces' names go with the traces.
+// A fresh grid: the bit traces' names go with the traces, and so does the word that the
+// board answered none of them.
 void TForm1::Raster() {
     lab::Raster(*Panel1Canvas);
     showBitTraceNames(false);
+    plotSilentHint_->hide();
     describePlot(false);
 }
 
@@ -169,7 +172,8 @@ void TForm1::runPlot(lab::PlotMode mode) {
                            plotViewer_->sweepDone();
                            describePlot(true);
                            recordSweep();
-                       }},
+                       },
+                   .boardSilent = [this](bool silent) { showPlotSilentHint(silent); }},
         .stopRequested = state_.stopRequested,
         .windowClosing = state_.windowClosing,
         .dataTable = state_.dataTable,
@@ -177,6 +181,7 @@ void TForm1::runPlot(lab::PlotMode mode) {
         .clock = plotClock_,
     };
     showBitTraceNames(lab::SpecOf(mode).style == lab::TraceStyle::BitSteps);
+    plotSilentHint_->hide();
     forgetOpenedSweeps();
     // The viewer learns of the run's end also when an error leaves it.
     struct RunWatch {
@@ -206,6 +211,8 @@ void TForm1::showOpenedSweep(std::size_t index) {
     const lab::PlotModeSpec* mode = lab::SpecOfCaption(record.mode);
     plotViewer_->showOpened(record);
     showBitTraceNames(mode != nullptr && mode->style == lab::TraceStyle::BitSteps);
+    plotSilentHint_->setVisible(mode != nullptr && !record.rows.empty() &&
+                                !lab::AnySampleShows(record, *mode));
     const bool several = openedSweeps_.size() > 1;
     if (several) {
         const QString text =

@@ -151,9 +151,10 @@ void TForm1::recordSweep() {
         plotRecording_->addSweep(state_.lastCycle.record(), state_.lastCycle.firstTimeMillis());
 }
 
+// A tick that got no answer to some request leaves the fields it did not read empty.
 void TForm1::recordReadoutTick() {
-    if (readoutRecording_ && readout_.answered())
-        readoutRecording_->addReadout(readout_.values(), plotClock_.now());
+    if (readoutRecording_)
+        readoutRecording_->addReadout(readout_.values(), readout_.stale(), plotClock_.now());
 }
 
 // The indicator's lines and the menus' entries as the recordings stand; the refresh goes on

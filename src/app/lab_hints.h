@@ -178,6 +178,19 @@ inline constexpr const char* kWaitingForNumbers =
 inline constexpr int kWaitingHintCentreX = 451;
 inline constexpr int kWaitingHintCentreY = 190;
 
+// Over the plot, in the same place, while a sweep has drawn nothing because the board
+// answered none of its samples (and over a kept sweep that has none).
+inline constexpr const char* kNoAnswerToDraw =
+    QT_TRANSLATE_NOOP("app::TForm1", "No answer from the board: nothing to draw");
+
+// After "COM error: " and why in the title row of "In/Out", while readout labels show values
+// that the last readout did not read (set in italics and grey).
+inline constexpr const char* kStaleValuesNote =
+    QT_TRANSLATE_NOOP("app::TForm1", "; values in italics: not fresh");
+// The accessible description of such a label.
+inline constexpr const char* kStaleValueDescription = QT_TRANSLATE_NOOP(
+    "app::TForm1", "Not fresh: the board did not answer, the value is as last read");
+
 // In the title row of "In/Out", above On and Off, while the readout rests: its top right
 // corner at this x of the box, at the box's top.
 inline constexpr const char* kReadoutPaused =
@@ -185,8 +198,9 @@ inline constexpr const char* kReadoutPaused =
 inline constexpr int kPausedHintRight = 874;
 
 // In the title row of "In/Out", after its title, while the last exchange of the lab panel
-// with the board did not work (the output line under the panel shows "COM error" too):
-// "COM error: " and why, from this x of the box up to a gap before the paused hint.
+// with the board did not work or the board is lost (the output line under the panel shows
+// "COM error" too): "COM error: " and why, from this x of the box up to a gap before the
+// paused hint.
 inline constexpr std::string_view kLineTroublePrefix = "COM error: ";
 inline constexpr int kLineTroubleHintLeft = 72;
 inline constexpr int kLineTroubleHintGap = 16;

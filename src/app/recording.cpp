@@ -59,14 +59,17 @@ void Recording::addSweep(const lab::SampleRecord& record, double firstMillis) {
         const double taken = firstMillis + row.timeMillis;
         writer_->add(lab::RecordingRow(
             isoTimeAt(taken), taken - startMillis_, record.mode, row.index,
-            std::span<const int>(row.traces.data(), static_cast<std::size_t>(record.traceCount))));
+            std::span<const int>(row.traces.data(), static_cast<std::size_t>(record.traceCount)),
+            row.unanswered));
     }
 }
 
-void Recording::addReadout(std::span<const int> values, double nowMillis) {
+void Recording::addReadout(std::span<const int> values, const lab::ReadoutRows& stale,
+                           double nowMillis) {
     if (stopRequested_ || ownFailure_ || !writer_) return;
     writer_->add(lab::RecordingRow(isoTimeAt(nowMillis), nowMillis - startMillis_, mode_,
-                                   static_cast<int>(ticks_++), values));
+                                   static_cast<int>(ticks_++), values,
+                                   std::bitset<lab::kMaxTraces>(stale.to_ulong())));
 }
 
 std::string Recording::isoTimeAt(double millis) {

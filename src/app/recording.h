@@ -18,6 +18,7 @@
 
 #include "files/recording_writer.h"
 #include "lab/last_cycle.h"
+#include "lab/readout.h"
 #include "lab/recording_rows.h"
 
 namespace app {
@@ -36,8 +37,9 @@ class Recording {
 
     // A sweep has ended: `record` holds it, its first row taken at `firstMillis`.
     void addSweep(const lab::SampleRecord& record, double firstMillis);
-    // A readout tick read `values` (in the order of the exchange) at `nowMillis`.
-    void addReadout(std::span<const int> values, double nowMillis);
+    // A readout tick read `values` (in the order of the exchange) at `nowMillis`; the fields
+    // of the `stale` rows, which it did not read, are left empty.
+    void addReadout(std::span<const int> values, const lab::ReadoutRows& stale, double nowMillis);
 
     // While a stop's rows are still being written, it no longer counts as running.
     files::RecordingStatus status() const;

@@ -380,6 +380,12 @@ class TForm1 : public QMainWindow {
     // box (the readout's follows Timer2 by itself) and the bit traces' names.
     void createLabHints();
     void showPlotWaitHint(bool waiting);
+    // Over the plot while its sweep has drawn nothing because the board answered none of
+    // its samples; also tells it in the "In/Out" box, until the board answers.
+    void showPlotSilentHint(bool silent);
+    // Sets the readout labels that show no fresh value apart (italic, grey, and so described
+    // to a screen reader), and the others back as usual.
+    void showReadoutFreshness();
     void showBitTraceNames(bool shown);
     // After an exchange of the lab panel with the board: one that did not work (the board
     // takes no data, or gives no answer) shows "COM error" and why in the output line, and
@@ -402,6 +408,7 @@ class TForm1 : public QMainWindow {
     bool portLostShown_ = false;
     QShortcut* escapeKey_ = nullptr;
     QWidget* plotWaitHint_ = nullptr;
+    QWidget* plotSilentHint_ = nullptr;
     QWidget* bitTraceNames_ = nullptr;
     QWidget* readoutPausedHint_ = nullptr;
     QLabel* lineTroubleHint_ = nullptr;

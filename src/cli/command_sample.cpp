@@ -2,7 +2,8 @@
 // sample: a plot mode's sweep without a canvas. The samples are asked for and timed exactly
 // as the plot takes them (lab/sweep.h) and written as CSV in the format of "Save samples...",
 // a row as each sample comes, flushed at least once a second. With --count 0 it runs until
-// stopped: a logger whose memory does not grow.
+// stopped: a logger whose memory does not grow. A value the board did not answer leaves its
+// field empty; the command then ends with 1, saying how many samples went unanswered.
 
 #include <array>
 #include <cerrno>
@@ -118,6 +119,7 @@ class CsvSink : public lab::SweepSink {
         output_.write(lab::SampleCsvLine(
             record_, lab::MakeSampleRow(modeRow_, takenAtMillis - origin_, written_, sample)));
         ++written_;
+        if (sample.unanswered.any()) ++unanswered_;
         if (takenAtMillis >= lastFlush_ + kFlushMillis) {
             output_.flush();
             lastFlush_ = takenAtMillis;
@@ -125,6 +127,7 @@ class CsvSink : public lab::SweepSink {
     }
 
     int written() const { return written_; }
+    int unanswered() const { return unanswered_; }
 
   private:
     const lab::PlotModeSpec& modeRow_;
@@ -132,6 +135,7 @@ class CsvSink : public lab::SweepSink {
     CsvOutput& output_;
     bool& portLost_;
     int written_ = 0;
+    int unanswered_ = 0;
     double origin_ = 0;
     double lastFlush_ = 0;
 };
@@ -143,6 +147,17 @@ void TellWaitingForNumbers(bool waiting) {
             "kestrum-cli: waiting for the board to print numbers (a program that prints "
             "them must run on it; Ctrl-C ends)\n",
             stderr);
+}
+
+std::string UnansweredText(const CsvSink& sink) {
+    return std::to_string(sink.unanswered()) + " of " + std::to_string(sink.written()) +
+           " samples got no answer from the board (their fields are empty)";
+}
+
+// Said before the command ends for another reason; the end itself says it otherwise.
+void TellUnanswered(const CsvSink& sink) {
+    if (sink.unanswered() > 0)
+        std::fprintf(stderr, "kestrum-cli: %s\n", UnansweredText(sink).c_str());
 }
 
 double IntervalMillis(const CommandArguments& arguments) {
@@ -184,11 +199,16 @@ int RunSample(const ToolOptions& options, const CommandArguments& arguments) {
         lab::RunSweep(modeRow, source, left, sink, timing);
         output.flush();
         if (!portLost || stopRequested) break;
+        if (!reconnect) TellUnanswered(sink);
         if (!connection.recover(reconnect, [&] { return stopRequested; })) break;
         portLost = false;
     }
     output.flush();
-    if (portLost) throw CliError(kExitBoardFailed, connection.portText() + " did not come back");
+    if (portLost) {
+        TellUnanswered(sink);
+        throw CliError(kExitBoardFailed, connection.portText() + " did not come back");
+    }
+    if (sink.unanswered() > 0) throw CliError(kExitBoardFailed, UnansweredText(sink));
     return kExitDone;
 }
 

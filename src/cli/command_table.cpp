@@ -75,12 +75,16 @@ const std::array<Command, 11> kCommands = {{
      "Usage: kestrum-cli sample MODE [--count N] [--interval SECONDS] [--output FILE]\n"
      "MODE is AD0, AD1, AD0/1, AD0/1/2, Port, Bit, Plotter, Plotter2 or XY. Takes the samples\n"
      "as the plot mode takes them (the same requests, discards and schedule) and writes them\n"
-     "as CSV in the format of \"Save samples...\", a row as each comes.\n"
+     "as CSV in the format of \"Save samples...\", a row as each comes. A value the board\n"
+     "did not answer within the read time-out leaves its field empty; then it says on\n"
+     "standard error how many samples went unanswered and exits with 1 (0 only when every\n"
+     "sample was answered).\n"
      "  --count N           samples to take (default: one sweep of the mode); 0 runs until\n"
      "                      Ctrl-C or SIGTERM, flushing the rows at least once a second\n"
      "  --interval SECONDS  time per sample of a timed mode (default 0.004, as 0,2 s/div)\n"
      "  --output FILE       write the rows into FILE instead of standard output\n"
-     "  --no-reconnect      exit with 1 when the port is lost, instead of waiting for it\n",
+     "  --no-reconnect      exit with 1 as soon as the port is lost, instead of waiting for\n"
+     "                      it\n",
      RunSample},
     {{"wave", {}, {}, 1, 1, "sin|rect|tri|FILE.dat"},
      "load a waveform into the signal generator",

@@ -45,6 +45,12 @@ int CsvLines::valueIn(std::string_view field, std::string_view column, int maxVa
     return *number;
 }
 
+std::optional<int> CsvLines::answerIn(std::string_view field, std::string_view column,
+                                      int maxValue) const {
+    if (field.empty()) return std::nullopt;
+    return valueIn(field, column, maxValue);
+}
+
 double CsvLines::millisIn(std::string_view field, std::string_view column, double earliest) const {
     const std::optional<double> millis = Millis(field);
     if (!millis) fail(Quoted(field) + " in column " + Quoted(column) + " is not a time in ms");

@@ -29,6 +29,9 @@ class CsvLines {
     std::vector<std::string_view> fieldsOf(std::string_view line, std::size_t count) const;
     // `field` of the column `column`: a whole number from 0 to `maxValue`.
     int valueIn(std::string_view field, std::string_view column, int maxValue) const;
+    // The same, but an empty field is no value: the board gave none for it.
+    std::optional<int> answerIn(std::string_view field, std::string_view column,
+                                int maxValue) const;
     // `field` of the column `column`: a time in ms, not before `earliest`.
     double millisIn(std::string_view field, std::string_view column, double earliest = 0) const;
     // Hands each line after the current one to `read`; an empty line is refused, but for an

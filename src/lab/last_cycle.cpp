@@ -25,6 +25,19 @@ std::array<int, kMaxTraces> TraceValues(const PlotModeSpec& modeRow, const Sampl
     return traces;
 }
 
+// The bit modes' eight traces share their sample's one value.
+std::bitset<kMaxTraces> UnansweredTraces(const PlotModeSpec& modeRow, const Sample& sample) {
+    std::bitset<kMaxTraces> unanswered;
+    if (sample.unanswered.none()) return unanswered;
+    if (modeRow.style == TraceStyle::BitSteps) {
+        if (!sample.answered(0)) unanswered.set();
+        return unanswered;
+    }
+    for (int trace = 0; trace < modeRow.traceCount; ++trace)
+        unanswered.set(static_cast<std::size_t>(trace), !sample.answered(trace));
+    return unanswered;
+}
+
 }  // namespace
 
 int LastCycle::startCycle(const PlotModeSpec& modeRow) {
@@ -50,7 +63,7 @@ SampleRecord EmptyRecordOf(const PlotModeSpec& modeRow) {
 
 SampleRow MakeSampleRow(const PlotModeSpec& modeRow, double timeMillis, int index,
                         const Sample& sample) {
-    return {timeMillis, index, TraceValues(modeRow, sample)};
+    return {timeMillis, index, TraceValues(modeRow, sample), UnansweredTraces(modeRow, sample)};
 }
 
 void LastCycle::keep(SampleRecord record) {
@@ -74,10 +87,13 @@ Sample SampleOf(const PlotModeSpec& modeRow, const SampleRow& row) {
     if (modeRow.style == TraceStyle::BitSteps) {
         for (std::size_t bit = 0; bit < row.traces.size(); ++bit)
             sample.values[0] |= (row.traces[bit] & 1) << bit;
+        if (row.unanswered.any()) sample.unanswered.set(0);
     } else {
         for (std::size_t value = 0; value < static_cast<std::size_t>(modeRow.valuesPerSample);
-             ++value)
+             ++value) {
             sample.values[value] = row.traces[value];
+            sample.unanswered.set(value, row.unanswered.test(value));
+        }
     }
     return sample;
 }
@@ -91,7 +107,7 @@ std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row) {
     AppendNumber(text, row.index);
     for (std::size_t trace = 0; trace < static_cast<std::size_t>(record.traceCount); ++trace) {
         text += ',';
-        AppendNumber(text, row.traces[trace]);
+        if (!row.unanswered.test(trace)) AppendNumber(text, row.traces[trace]);
     }
     text.append(kLineEnd);
     return text;

@@ -2,11 +2,14 @@
 #pragma once
 // The samples of the last plot cycle, for "Save samples...": one row per sample drawn, with
 // its index, its time in milliseconds since the cycle's first sample (timed modes only) and
-// one value per trace. The bit modes have eight traces, each 0 or 1. A cycle started inside
+// one value per trace. The bit modes have eight traces, each 0 or 1. A value the board did
+// not answer stays in its row as no value: its field is left empty. A cycle started inside
 // a running one (a second plot mode clicked) takes the record over: the outer run's last
 // sample is not added to it.
 
 #include <array>
+#include <bitset>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,9 @@ struct SampleRow {
     double timeMillis = 0;
     int index = 0;
     std::array<int, kMaxTraces> traces{};
+    std::bitset<kMaxTraces> unanswered{};  // the traces without a value in this row
+
+    bool answered(int trace) const { return !unanswered.test(static_cast<std::size_t>(trace)); }
 };
 
 struct SampleRecord {
@@ -54,7 +60,8 @@ class LastCycle {
 
 // The record as CSV: a header line ("Time (ms),Index,AD0,AD1" for a timed mode,
 // "Index,Value" for a streaming one), then one line per row; times with three decimals and
-// a full stop whatever the locale; lines end in CR LF. Only the header before any cycle.
+// a full stop whatever the locale; an unanswered value's field empty ("4.000,1,,17"); lines
+// end in CR LF. Only the header before any cycle.
 std::string SamplesCsvText(const SampleRecord& record);
 // The same in pieces, for rows written as they come: the header line without its line end
 // (as a reader compares it), and one row's line with its line end.
@@ -67,7 +74,8 @@ SampleRecord EmptyRecordOf(const PlotModeSpec& modeRow);
 SampleRow MakeSampleRow(const PlotModeSpec& modeRow, double timeMillis, int index,
                         const Sample& sample);
 
-// The sample a row was taken from: its values, or for the bit modes the byte of its bits.
+// The sample a row was taken from: its values, or for the bit modes the byte of its bits
+// (unanswered when any bit is).
 Sample SampleOf(const PlotModeSpec& modeRow, const SampleRow& row);
 
 }  // namespace lab

@@ -104,6 +104,7 @@ TracePoints PointsOf(const SampleRecord& record, int trace) {
     points.positions.reserve(record.rows.size());
     points.values.reserve(record.rows.size());
     for (const SampleRow& row : record.rows) {
+        if (!row.answered(trace)) continue;  // no value: measured as if it was not taken
         points.positions.push_back(record.timed ? row.timeMillis : row.index);
         points.values.push_back(row.traces[static_cast<std::size_t>(trace)]);
     }

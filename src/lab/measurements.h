@@ -37,7 +37,7 @@ struct TracePoints {
 // Measures one trace; empty points give all zeros and no period.
 TraceMeasurement MeasureTrace(const TracePoints& points);
 
-// The points of trace `trace` of a record.
+// The points of trace `trace` of a record: the answered ones, at their own times.
 TracePoints PointsOf(const SampleRecord& record, int trace);
 
 // One measurement per trace of the record; none for an empty record.

@@ -19,7 +19,7 @@ std::optional<double> TimeOf(const SampleRecord& record, const SampleRow* row) {
 }
 
 std::optional<int> TraceValue(const SampleRow* row, int trace) {
-    if (row == nullptr) return std::nullopt;
+    if (row == nullptr || !row->answered(trace)) return std::nullopt;
     return row->traces[static_cast<std::size_t>(trace)];
 }
 

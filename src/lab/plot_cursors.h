@@ -45,7 +45,8 @@ struct CursorReadout {
     std::vector<CursorTraceValues> traces;
 };
 
-// The readout of `cursors` on `record`; a cursor beyond the kept rows has no values.
+// The readout of `cursors` on `record`; a cursor beyond the kept rows has no values, and a
+// trace has none where the board did not answer.
 CursorReadout ReadCursors(const PlotCursors& cursors, const SampleRecord& record);
 
 }  // namespace lab

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "lab/answered_samples.h"
 #include "lab/plot_waits.h"
 #include "lab/raster.h"
 #include "lab/sweep.h"
@@ -43,13 +44,31 @@ class PlotSink : public SweepSink {
             drawing_->next(index, sample);
         }
         context_.lastCycle.add(ticket_, takenAtMillis, index, sample);
+        if (!drawsAny_) tellWhetherSilent(sample);
     }
 
   private:
+    // Until the sweep draws a sample: silent from its first sample that shows nothing on.
+    void tellWhetherSilent(const Sample& sample) {
+        if (SampleShows(modeRow_, sample)) {
+            drawsAny_ = true;
+            tell(false);
+        } else if (!toldSilent_) {
+            tell(true);
+        }
+    }
+
+    void tell(bool silent) {
+        toldSilent_ = silent;
+        if (context_.window.boardSilent) context_.window.boardSilent(silent);
+    }
+
     const PlotModeSpec& modeRow_;
     PlotContext& context_;
     std::unique_ptr<SweepDrawing> drawing_;
     int ticket_;
+    bool drawsAny_ = false;
+    bool toldSilent_ = false;
 };
 
 void RunSweepOfCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotContext& context) {

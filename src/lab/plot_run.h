@@ -18,7 +18,9 @@
 //
 // Beyond that: a streaming mode's wait for the first bytes ends when StopRequested is set
 // (the cycle then draws nothing), and when the window is closing every wait of the run
-// ends at once.
+// ends at once. A value the board did not answer is a gap in its trace (sweep_drawing.h)
+// and is kept as no value; "Plotter" writes what ReadNumber gave for it (0, or the digits
+// that came) into DataTable.
 
 #include <array>
 #include <cstdint>
@@ -47,6 +49,10 @@ struct PlotWindow {
     // A sweep has ended (the last cycle holds its samples), before the repeat wait: for what
     // the window shows of the kept samples; may be left empty.
     std::function<void()> sweepEnded = {};
+    // The sweep has drawn nothing because the board answered none of its samples so far
+    // (true, told at its first such sample), or it draws a sample at last (false, told at
+    // the first sample it draws); for a hint over the plot; may be left empty.
+    std::function<void(bool silent)> boardSilent = {};
 };
 
 // Everything a plot run works on; the window owns all of it.

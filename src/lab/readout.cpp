@@ -39,9 +39,12 @@ bool Readout::tick(bool portReady, ReadoutLabels& labels) {
         if (finished_) break;  // finished while this answer was awaited: it is no answer
         if (!value) {
             answered_ = false;
+            for (std::size_t rest = i; rest < kReadoutRows.size(); ++rest)
+                stale_.set(rest);
             break;
         }
         values_[i] = *value;
+        stale_.reset(i);
         labels.show(row.labelNumber, ReadoutText(row, *value));
     }
     return true;

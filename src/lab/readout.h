@@ -5,6 +5,7 @@
 // with ReadNumber, shown as the label's prefix and the number ("A=17", "AD0=200", "Pin=255").
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ inline constexpr std::array<ReadoutRow, 8> kReadoutRows = {{
     {'G', 8, "AD2="},
     {'H', 5, "Pin="},
 }};
+
+// A set of the readout's rows, in the order of the exchange.
+using ReadoutRows = std::bitset<kReadoutRows.size()>;
 
 // The labels Label1 to Label8, by number.
 class ReadoutLabels {
@@ -62,6 +66,12 @@ class Readout {
     // The numbers the last tick that ran read, in the order of the exchange (kReadoutRows);
     // those after a request that got no answer keep their values of the tick before.
     const std::array<int, kReadoutRows.size()>& values() const { return values_; }
+    // The rows, in the order of the exchange, whose labels show no fresh value: the last tick
+    // that ran did not read them (a request before them or their own got no answer), or the
+    // port was lost since. None before the first tick that failed.
+    const ReadoutRows& stale() const { return stale_; }
+    // The port was lost: no label shows a fresh value until a tick reads it again.
+    void markStale() { stale_.set(); }
 
     // The window is closing (its closing may run inside a tick's ReadNumber): a running tick
     // ends when the answer it waits for returns, sending nothing more and leaving that row's
@@ -75,6 +85,7 @@ class Readout {
     bool finished_ = false;
     bool answered_ = true;
     std::array<int, kReadoutRows.size()> values_{};
+    ReadoutRows stale_{};
 };
 
 }  // namespace lab

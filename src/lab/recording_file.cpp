@@ -41,9 +41,12 @@ class SweepReader {
         row.timeMillis = elapsed - sweeps_.back().startMillis;
         row.index = *index;
         const int maxValue = modeRow.style == TraceStyle::BitSteps ? 1 : kMaxValue;
-        for (std::size_t trace = 0; trace < traceNames_.size(); ++trace)
-            row.traces[trace] =
-                lines_.valueIn(fields[kLeadingCount + trace], traceNames_[trace], maxValue);
+        for (std::size_t trace = 0; trace < traceNames_.size(); ++trace) {
+            const std::optional<int> value =
+                lines_.answerIn(fields[kLeadingCount + trace], traceNames_[trace], maxValue);
+            row.traces[trace] = value.value_or(0);
+            row.unanswered.set(trace, !value);
+        }
         sweeps_.back().record.rows.push_back(row);
     }
 
@@ -153,6 +156,7 @@ PlayedColumn ParsePlayedColumn(std::string_view text, const std::string& path,
         const std::string_view line = lines.next();
         if (line.empty() && lines.atEnd()) break;
         const std::vector<std::string_view> fields = lines.fieldsOf(line, columns.size());
+        if (fields[wanted].empty()) continue;  // the board gave no value there
         const int value = lines.valueIn(fields[wanted], column, kMaxValue);
         std::optional<double> millis;
         if (timeColumn != columns.size())

@@ -44,7 +44,8 @@ struct PlayedColumn {
 
 // The column named `column` of the file at `path`, with the times of a timed mode's
 // "Time (ms)" or a recording's "Elapsed (ms)". Rows whose time is not a microsecond after
-// the one before (samples taken faster than that) are passed over.
+// the one before (samples taken faster than that) are passed over, and so are rows whose
+// field of the column is empty (the board gave no value there).
 PlayedColumn ReadPlayedColumn(const std::string& path, std::string_view column);
 // The same from `text`, which came from the file `fileName` (for the messages).
 PlayedColumn ParsePlayedColumn(std::string_view text, const std::string& fileName,

@@ -54,16 +54,17 @@ std::string IsoTimeText::operator()(WallClock::time_point when) {
 }
 
 std::string RecordingRow(const std::string& isoTime, double elapsedMillis, std::string_view mode,
-                         int index, std::span<const int> values) {
+                         int index, std::span<const int> values,
+                         std::bitset<kMaxTraces> unanswered) {
     std::string row;
     row.reserve(isoTime.size() + mode.size() + 16 + values.size() * 4);
     row.append(isoTime).append(",");
     AppendMillis(row, elapsedMillis);
     row.append(",").append(mode).append(",");
     AppendNumber(row, index);
-    for (const int value : values) {
+    for (std::size_t field = 0; field < values.size(); ++field) {
         row += ',';
-        AppendNumber(row, value);
+        if (field >= unanswered.size() || !unanswered.test(field)) AppendNumber(row, values[field]);
     }
     return row;
 }

@@ -2,10 +2,12 @@
 #pragma once
 // The rows of a recording (plot sweeps or readout ticks, as CSV): the wall-clock time in
 // ISO 8601 (local, with milliseconds and the UTC offset), the milliseconds since the
-// recording started, the mode, the sample's index and one value per trace, under a header
+// recording started, the mode, the sample's index and one value per trace (empty where the
+// board gave none), under a header
 // that names the traces as "Save samples..." does. A full stop is the decimal mark in every
 // locale; the writer ends each line in CR LF.
 
+#include <bitset>
 #include <chrono>
 #include <span>
 #include <string>
@@ -40,8 +42,10 @@ class IsoTimeText {
     std::string offset_;  // +01:00
 };
 
-// One row, without its line end.
+// One row, without its line end; the field of each value in `unanswered` is left empty (the
+// board gave none).
 std::string RecordingRow(const std::string& isoTime, double elapsedMillis, std::string_view mode,
-                         int index, std::span<const int> values);
+                         int index, std::span<const int> values,
+                         std::bitset<kMaxTraces> unanswered = {});
 
 }  // namespace lab

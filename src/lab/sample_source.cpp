@@ -8,6 +8,16 @@
 #include "serial/read_number.h"
 
 namespace lab {
+namespace {
+
+constexpr std::string_view kNoAnswer = "no answer from the board";
+
+void NoteNoAnswer(Sample& sample, std::size_t value) {
+    sample.unanswered.set(value);
+    serial::NotePortTrouble(std::string(kNoAnswer));
+}
+
+}  // namespace
 
 SerialSampleSource::SerialSampleSource(std::string_view requestLetters, int streamedValues)
     : requestLetters_(requestLetters), streamedValues_(streamedValues) {}
@@ -29,9 +39,15 @@ Sample SerialSampleSource::take() {
     const std::size_t reads = requestLetters_.empty() ? static_cast<std::size_t>(streamedValues_)
                                                       : requestLetters_.size();
     for (std::size_t i = 0; i < reads; ++i) {
-        if (i > 0 && giveUp_ && giveUp_()) break;
+        if (i > 0 && giveUp_ && giveUp_()) {
+            for (std::size_t rest = i; rest < reads; ++rest)
+                sample.unanswered.set(rest);
+            break;
+        }
         if (!requestLetters_.empty()) device::SendLetter(requestLetters_[i]);
-        sample.values[i] = serial::ReadNumber(giveUp_);
+        const serial::NumberRead read = serial::ReadNumberOrSilence(giveUp_);
+        sample.values[i] = read.value;
+        if (!read.answered) NoteNoAnswer(sample, i);
     }
     return sample;
 }

@@ -41,9 +41,12 @@ class RowReader {
         std::size_t field = 0;
         if (record_.timed) row.timeMillis = time(fields[field++]);
         row.index = indexOf(fields[field++], index);
-        for (std::size_t trace = 0; trace < static_cast<std::size_t>(record_.traceCount); ++trace)
-            row.traces[trace] =
-                lines_.valueIn(fields[field++], record_.traceNames[trace], maxValue_);
+        for (std::size_t trace = 0; trace < static_cast<std::size_t>(record_.traceCount); ++trace) {
+            const std::optional<int> value =
+                lines_.answerIn(fields[field++], record_.traceNames[trace], maxValue_);
+            row.traces[trace] = value.value_or(0);
+            row.unanswered.set(trace, !value);
+        }
         record_.rows.push_back(row);
     }
 

@@ -3,7 +3,8 @@
 // Reading back what "Save samples..." writes (last_cycle.h): a header line that one of the
 // plot modes writes, then one line per sample with its index counting from 0, for a timed
 // mode its time in milliseconds first (never decreasing), and one whole number per trace
-// (0 to 255, or 0 and 1 for a bit). Lines end in CR LF or LF; an empty last line is allowed.
+// (0 to 255, or 0 and 1 for a bit), or nothing where the board gave no value. Lines end in
+// CR LF or LF; an empty last line is allowed.
 // The result is a record as the mode's sweep keeps it, drawn, measured and saved again like
 // one.
 //

@@ -8,7 +8,8 @@
 namespace lab {
 namespace {
 
-// One trace: a move to sample 0, then a line to each drawn sample.
+// One trace: a move to sample 0, then a line to each drawn sample; after a gap, a move to
+// the first answered sample.
 class LineDrawing : public SweepDrawing {
   public:
     LineDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface)
@@ -16,10 +17,13 @@ class LineDrawing : public SweepDrawing {
 
     void first(const Sample& sample) override { resume(0, sample); }
     void resume(int index, const Sample& sample) override {
-        surface_.moveTo(x(index), ValueY(sample.values[0]));
+        penDown_ = sample.answered(0);
+        if (penDown_) surface_.moveTo(x(index), ValueY(sample.values[0]));
     }
     void next(int index, const Sample& sample) override {
-        surface_.lineTo(x(index), ValueY(sample.values[0]));
+        if (!penDown_) return resume(index, sample);
+        penDown_ = sample.answered(0);
+        if (penDown_) surface_.lineTo(x(index), ValueY(sample.values[0]));
     }
 
   private:
@@ -27,9 +31,11 @@ class LineDrawing : public SweepDrawing {
 
     const PlotModeSpec& modeRow_;
     DrawingSurface& surface_;
+    bool penDown_ = false;  // the pen stands on the sample before, which was answered
 };
 
-// One trace per value; each segment is drawn on its own, from the value before.
+// One trace per value; each segment is drawn on its own, from the value before, where both
+// were answered.
 class TracesDrawing : public SweepDrawing {
   public:
     TracesDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface)
@@ -41,6 +47,8 @@ class TracesDrawing : public SweepDrawing {
         for (std::size_t trace = 0; trace < static_cast<std::size_t>(modeRow_.valuesPerSample);
              ++trace) {
             if (modeRow_.colorsEachTrace) surface_.setPenColor(modeRow_.traceColors[trace]);
+            const auto value = static_cast<int>(trace);
+            if (!previous_.answered(value) || !sample.answered(value)) continue;
             surface_.moveTo(x(index - 1), ValueY(previous_.values[trace]));
             surface_.lineTo(x(index), ValueY(sample.values[trace]));
         }
@@ -55,47 +63,63 @@ class TracesDrawing : public SweepDrawing {
     Sample previous_;
 };
 
-// "XY": the first value of a pair is vertical, the second horizontal.
+// "XY": the first value of a pair is vertical, the second horizontal; a pair that lacks one
+// is a gap.
 class XyDrawing : public SweepDrawing {
   public:
     explicit XyDrawing(DrawingSurface& surface) : surface_(surface) {}
 
-    void first(const Sample& sample) override { surface_.moveTo(x(sample), y(sample)); }
+    void first(const Sample& sample) override {
+        penDown_ = sample.allAnswered(2);
+        if (penDown_) surface_.moveTo(x(sample), y(sample));
+    }
     void resume(int, const Sample& sample) override { first(sample); }
-    void next(int, const Sample& sample) override { surface_.lineTo(x(sample), y(sample)); }
+    void next(int, const Sample& sample) override {
+        if (!penDown_) return first(sample);
+        penDown_ = sample.allAnswered(2);
+        if (penDown_) surface_.lineTo(x(sample), y(sample));
+    }
 
   private:
     static int x(const Sample& sample) { return XyX(sample.values[1]); }
     static int y(const Sample& sample) { return ValueY(sample.values[0]); }
 
     DrawingSurface& surface_;
+    bool penDown_ = false;  // the point before had both its values answered
 };
 
 // Eight bit traces: across each step at the level of the value before, then an edge at the
-// step's right end to the level of the new value.
+// step's right end to the level of the new value; a step next to an unanswered value is a
+// gap.
 class BitStepsDrawing : public SweepDrawing {
   public:
     BitStepsDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface)
         : modeRow_(modeRow), surface_(surface) {}
 
-    void first(const Sample& sample) override { previous_ = sample.values[0]; }
+    void first(const Sample& sample) override {
+        previous_ = sample.values[0];
+        previousAnswered_ = sample.answered(0);
+    }
     void resume(int, const Sample& sample) override { first(sample); }
     void next(int index, const Sample& sample) override {
         const int left = SweepX(index - 1, modeRow_.step, modeRow_.xOffset);
         const int right = SweepX(index, modeRow_.step, modeRow_.xOffset);
         const int value = sample.values[0];
-        for (int bit = 0; bit < 8; ++bit) {
-            surface_.moveTo(left, BitY(bit, previous_));
-            surface_.lineTo(right, BitY(bit, previous_));
-            surface_.lineTo(right, BitY(bit, value));
+        if (previousAnswered_ && sample.answered(0)) {
+            for (int bit = 0; bit < 8; ++bit) {
+                surface_.moveTo(left, BitY(bit, previous_));
+                surface_.lineTo(right, BitY(bit, previous_));
+                surface_.lineTo(right, BitY(bit, value));
+            }
         }
-        previous_ = value;
+        first(sample);
     }
 
   private:
     const PlotModeSpec& modeRow_;
     DrawingSurface& surface_;
     int previous_ = 0;
+    bool previousAnswered_ = true;
 };
 
 }  // namespace

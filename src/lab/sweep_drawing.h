@@ -2,7 +2,10 @@
 #pragma once
 // The drawing side of a sweep: each sample is drawn the moment it is read, as the mode's
 // trace style says, through the drawing interface. Values map to pixels as plot_geometry.h
-// says; sample i of a sweep lies at x = R(i * step) + offset of its mode.
+// says; sample i of a sweep lies at x = R(i * step) + offset of its mode. A value the board
+// did not answer is a gap: no line runs into it or out of it, and the trace goes on from
+// the next answered sample with a move to it. A sweep answered throughout is drawn with
+// exactly the calls it would have without gaps.
 
 #include <memory>
 

@@ -18,7 +18,7 @@ bool IsDigit(int byte) {
 
 struct Number {
     int value;
-    bool ended;  // by CR or by the byte limit, not by the read time-out
+    bool ended;  // by CR or by the byte limit, not by the read time-out nor by giveUp
 };
 
 Number ReadUntilEnd(const std::function<bool()>& giveUp) {
@@ -33,7 +33,7 @@ Number ReadUntilEnd(const std::function<bool()>& giveUp) {
         if (IsDigit(byte)) value = value * 10 + (byte - '0');
         if (giveUp && giveUp()) break;
     } while (byte != kCarriageReturn && byte != kNoByte);
-    return Number{value % 256, byte != kNoByte};
+    return Number{value % 256, byte == kCarriageReturn};
 }
 
 }  // namespace
@@ -50,6 +50,11 @@ std::optional<int> ReadAnswer() {
     const Number number = ReadUntilEnd({});
     if (!number.ended) return std::nullopt;
     return number.value;
+}
+
+NumberRead ReadNumberOrSilence(const std::function<bool()>& giveUp) {
+    const Number number = ReadUntilEnd(giveUp);
+    return {number.value, number.ended};
 }
 
 }  // namespace serial

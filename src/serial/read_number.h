@@ -16,4 +16,13 @@ int ReadNumber(const std::function<bool()>& giveUp);
 // number ended (its rest may still come, late).
 std::optional<int> ReadAnswer();
 
+// One read as both of the above see it: the value ReadNumber gives (the digits so far, 0 when
+// none came) and whether the board answered, that is the number ended with CR or the byte
+// limit before a read time-out ran out. A read that `giveUp` cut short is no answer either.
+struct NumberRead {
+    int value = 0;
+    bool answered = false;
+};
+NumberRead ReadNumberOrSilence(const std::function<bool()>& giveUp);
+
 }  // namespace serial

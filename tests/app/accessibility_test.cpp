@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -282,13 +283,27 @@ TEST_F(AccessibilityTest, ThePlotSaysTheModeAndWhatTheLastSweepShowed) {
     EXPECT_EQ(words(), "Empty grid; no sweep yet");
     form().Edit21->setText("0");  // one sweep
     form().Edit10->setText("0");
-    // The port is not open: every request reads 0 at once.
+    // The port is not open: every request goes unanswered at once, and no value is made up.
     QTest::mouseClick(form().findChild<QPushButton*>("Button70"), Qt::LeftButton);
-    EXPECT_EQ(words(), "AD0, 500 samples, min 0, max 0");
+    EXPECT_EQ(words(), "AD0, 500 samples, 500 of them without an answer, AD0 no answer");
     QTest::mouseClick(form().findChild<QPushButton*>("Button72"), Qt::LeftButton);
-    EXPECT_EQ(words(), "AD0/1, 500 samples, AD0 min 0, max 0, AD1 min 0, max 0");
+    EXPECT_EQ(words(),
+              "AD0/1, 500 samples, 500 of them without an answer, AD0 no answer, AD1 no answer");
     form().MenuItem2->trigger();
     EXPECT_EQ(words(), "Empty grid; no sweep yet");
+    // The virtual board answers every request: the sweep's range, and no word of answers.
+    form().ComboBox2->setEditText("SIM:");
+    QTest::mouseClick(form().findChild<QPushButton*>("Button70"), Qt::LeftButton);
+    const lab::SampleRecord& record = form().state().lastCycle.record();
+    ASSERT_EQ(record.rows.size(), 500u);
+    int lowest = 255;
+    int highest = 0;
+    for (const lab::SampleRow& row : record.rows) {
+        ASSERT_TRUE(row.answered(0));
+        lowest = std::min(lowest, row.traces[0]);
+        highest = std::max(highest, row.traces[0]);
+    }
+    EXPECT_EQ(words(), QStringLiteral("AD0, 500 samples, min %1, max %2").arg(lowest).arg(highest));
 }
 
 // A ring shows the focused plot in the margin around its frame and the focused picture along

@@ -19,6 +19,7 @@
 
 #include "app/core_services.h"
 #include "app/form_fixture.h"
+#include "app/lab_hints.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/core_texts.h"
 #include "app/ui/fitting_label.h"
@@ -476,8 +477,9 @@ TEST_F(AnsweredReadoutTest, ReadoutTicksComeNoEarlierThanTheirSecond) {
 
 // A board that answers nothing: a tick stops at "A", its first unanswered request, so it costs
 // one read time-out (301 ms after the port box opened the port, 1201 ms after start-up)
-// instead of eight; the labels keep their texts, "COM error" and why show in the output line
-// and over the "In/Out" box, and a click during a tick is handled in it.
+// instead of eight; the labels keep their texts, set apart as not fresh (italic, and so
+// described), "COM error" and why show in the output line and over the "In/Out" box, and a
+// click during a tick is handled in it.
 class SilentBoardTest : public FormTest {
   protected:
     void SetUp() override {
@@ -514,7 +516,18 @@ TEST_F(SilentBoardTest, ATickCostsOneTimeOutKeepsTheLabelsAndSaysWhy) {
         auto* hint = f.GroupBox1->findChild<QLabel*>(QStringLiteral("LineTroubleHint"));
         ASSERT_NE(hint, nullptr);
         EXPECT_FALSE(hint->isHidden());
-        EXPECT_EQ(hint->text().toStdString(), "COM error: " + why);
+        // The reason may be shortened in its middle to fit the title row; the note on the
+        // values stays whole, and the accessible name holds it all.
+        const QString note = app::TForm1::tr(app::hints::kStaleValuesNote);
+        EXPECT_TRUE(hint->text().startsWith("COM error: ")) << hint->text().toStdString();
+        EXPECT_TRUE(hint->text().endsWith(note)) << hint->text().toStdString();
+        EXPECT_EQ(hint->accessibleName(), "COM error: " + QString::fromStdString(why) + note);
+        for (ui::FittingLabel* label : {f.Label1, f.Label5, f.Label8}) {
+            EXPECT_TRUE(label->isStale()) << label->objectName().toStdString();
+            EXPECT_TRUE(label->font().italic()) << label->objectName().toStdString();
+            EXPECT_EQ(label->accessibleDescription(),
+                      app::TForm1::tr(app::hints::kStaleValueDescription));
+        }
     }
 }
 

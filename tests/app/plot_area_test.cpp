@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lab panel's plot area in the main window: its controls with their captions at their
 // places, the grid the lab panel's menu item draws, each plot mode button running its own
-// mode (on a port that is not open every request reads 0 at once, so a timed sweep draws
-// flat traces at value 0 right away), the plot kept over hiding and showing the panel,
+// mode (on a port that is not open every request goes unanswered at once, so a timed sweep
+// keeps its samples as no values right away, draws no trace and says why), the plot kept
+// over hiding and showing the panel,
 // closing that cuts a repeat wait short, the signal generator's buttons and the context menu.
 //
 // The window runs at 120 dpi here, so a design pixel is a real pixel of the canvas and of a
@@ -15,6 +16,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -26,10 +28,12 @@
 #include "app/core_services.h"
 #include "app/form_fixture.h"
 #include "app/form_layout.h"
+#include "app/ui/byte_combo_box.h"
 #include "app/ui/fitting_label.h"
 #include "app/ui/geometry.h"
 #include "app/ui/plot_canvas.h"
 #include "app/ui/svg_picture.h"
+#include "lab/plot_geometry.h"
 
 namespace testing_app {
 namespace {
@@ -188,7 +192,7 @@ struct ModeCase {
     bool streams;  // waits for the board's first bytes: stopped by the menu item
     bool stopsReadout;
     std::size_t samples;  // of a timed sweep
-    QPoint at;  // a pixel of the flat traces a timed sweep of zeros draws, in their last colour
+    QPoint at;            // where a trace of zeros would lie, in the colour of its last trace
     QColor color;
 };
 
@@ -218,24 +222,40 @@ TEST_F(PlotAreaTest, EachButtonRunsItsMode) {
         }
         EXPECT_EQ(record.rows.size(), mode.samples) << mode.caption;
         EXPECT_EQ(form().Timer2->isActive(), !mode.stopsReadout) << mode.caption;
-        EXPECT_EQ(form().Panel1Canvas->image().pixelColor(mode.at), mode.color) << mode.caption;
+        // No answer is no 0: every sample is a gap, and the plot says why it is empty.
+        for (const lab::SampleRow& row : record.rows)
+            ASSERT_TRUE(row.unanswered.any()) << mode.caption << " row " << row.index;
+        EXPECT_NE(form().Panel1Canvas->image().pixelColor(mode.at), mode.color) << mode.caption;
+        EXPECT_EQ(form().Panel1Canvas->image().pixelColor(mode.at), kWhite) << mode.caption;
+        auto* silent = form().Panel1->findChild<QLabel*>("PlotSilentHint");
+        ASSERT_NE(silent, nullptr);
+        EXPECT_TRUE(silent->isVisible()) << mode.caption;
+        EXPECT_EQ(silent->text(), "No answer from the board: nothing to draw");
     }
 }
 
+// On the virtual board, whose AD0 answers every request.
 TEST_F(PlotAreaTest, ThePlotOutlivesHidingAndShowingThePanel) {
     oneQuickSweepPerRun();
+    form().ComboBox2->setEditText("SIM:");
+    ASSERT_TRUE(form().state().link.portReady);
     form().MenuItem2->trigger();
     runPlot(form().Button70);
+    const std::vector<lab::SampleRow> rows = form().state().lastCycle.record().rows;
+    ASSERT_EQ(rows.size(), 500u);
     form().Panel1->hide();
     QCoreApplication::processEvents();
     form().Panel1->show();
     const QImage shown = panel();
-    EXPECT_EQ(shown.pixelColor(12, 368), kBlack);   // the flat trace of zeros from x = 12
-    EXPECT_EQ(shown.pixelColor(450, 368), kBlack);  // over the frame's white
-    EXPECT_EQ(shown.pixelColor(890, 368), kBlack);  // to x = 890
-    EXPECT_EQ(shown.pixelColor(450, 300), kWhite);
-    EXPECT_EQ(shown.pixelColor(100, 200), kGreen);
-    EXPECT_EQ(shown.pixelColor(10, 10), kBlack);
+    for (const std::size_t index : {0u, 1u, 250u, 499u}) {
+        ASSERT_TRUE(rows[index].answered(0)) << index;
+        const QPoint drawn(lab::SweepX(static_cast<int>(index), lab::kTimedStep, lab::kGridLeft),
+                           lab::ValueY(rows[index].traces[0]));
+        EXPECT_EQ(shown.pixelColor(drawn), kBlack) << index;  // the trace, from x = 12 to 890
+    }
+    EXPECT_EQ(shown.pixelColor(10, 10), kBlack);  // the frame's corners
+    EXPECT_EQ(shown.pixelColor(891, 369), kBlack);
+    EXPECT_FALSE(form().Panel1->findChild<QLabel*>("PlotSilentHint")->isVisible());
 }
 
 // A menu item waits the repeat wait out; closing the window does not.

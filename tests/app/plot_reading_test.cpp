@@ -8,11 +8,14 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/form_fixture.h"
 #include "app/scripted_file_dialog.h"
@@ -50,13 +53,34 @@ class PlotReadingTest : public FormTest {
             if (action->text() == text) return *action;
         throw std::runtime_error("no entry " + text.toStdString());
     }
-    // A sweep of "AD0" on a port that is not open: 500 samples of 0 at once.
+    // A sweep of "AD0" on a port that is not open: 500 samples without an answer, at once.
     void sweep() { QTest::mouseClick(form().Button70, Qt::LeftButton); }
+    // An "AD0" sweep that the board answered, 4 ms a sample, opened as its samples file;
+    // the rows from `gapFrom` to before `gapTo` got no answer.
+    std::string answeredSweep(int value, int gapFrom = 0, int gapTo = 0) {
+        std::string csv = "Time (ms),Index,AD0\r\n";
+        for (int i = 0; i < 500; ++i) {
+            csv += std::to_string(i * 4) + ".000," + std::to_string(i) + ",";
+            if (i < gapFrom || i >= gapTo) csv += std::to_string(value);
+            csv += "\r\n";
+        }
+        std::ofstream(path("answered.csv"), std::ios::binary) << csv;
+        open(path("answered.csv"));
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        return csv;
+    }
     void open(const std::string& path) {
         dialogs.answers.push_back({true, path, 1});
         entry("Open samples...").trigger();
     }
     std::string path(const std::string& name) const { return directory() + "/" + name; }
+    // The pointer rests on the plot at `at`.
+    void hover(QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at),
+                         form().Panel1Canvas->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(form().Panel1Canvas, &move);
+    }
 
     ScriptedDialog dialogs;
 };
@@ -121,7 +145,7 @@ TEST_F(PlotReadingTest, AnOpenedBitFileShowsWithTheBitsNamesAndSavesAgainAsItWas
 TEST_F(PlotReadingTest, EscRemovesTheCursorsAndHomeReturnsTheView) {
     form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    sweep();
+    answeredSweep(100);
     QTest::mouseClick(form().Panel1Canvas, Qt::LeftButton, {}, {200, 200});
     QTest::mouseClick(form().Panel1Canvas, Qt::LeftButton, {}, {600, 200});
     EXPECT_TRUE(form().plotViewer().cursors().second().has_value());
@@ -147,7 +171,7 @@ TEST_F(PlotReadingTest, EscRemovesTheCursorsAndHomeReturnsTheView) {
 
 TEST_F(PlotReadingTest, SavePictureSavesTheCursorsAndTheStripAsShown) {
     entry("Measurements").trigger();
-    sweep();
+    answeredSweep(100);
     QTest::mouseClick(form().Panel1Canvas, Qt::LeftButton, {}, {400, 200});
     dialogs.answers.push_back({true, path("seen.png"), 1});
     entry("Save picture...").trigger();
@@ -161,6 +185,88 @@ TEST_F(PlotReadingTest, SavePictureSavesTheCursorsAndTheStripAsShown) {
     EXPECT_EQ(saved.pixelColor(cursorX, 300), QColor(220, 110, 0));
     EXPECT_EQ(saved.pixelColor(100, 200), QColor(0, 128, 0));  // the grid below
     EXPECT_TRUE(errors.empty());
+}
+
+// A sweep whose samples 200 to 299 got no answer: the trace stops at sample 199 and goes on
+// at sample 300, the pointer and a click over the gap take its nearer edge, the strip counts
+// the gap, and "Save samples..." writes the empty fields again.
+TEST_F(PlotReadingTest, ASweepWithAGapIsDrawnMeasuredAndSavedAroundIt) {
+    entry("Measurements").trigger();
+    const std::string csv = answeredSweep(100, 200, 300);
+    const QImage drawn = form().plotViewer().viewCanvas().image();
+    const auto x = [](int index) { return lab::SweepX(index, lab::kTimedStep, 12); };
+    EXPECT_EQ(drawn.pixelColor(x(150), 228), QColor(0, 0, 0));
+    EXPECT_EQ(drawn.pixelColor(x(199), 228), QColor(0, 0, 0));
+    EXPECT_EQ(drawn.pixelColor(x(201), 228), QColor(255, 255, 255));
+    EXPECT_EQ(drawn.pixelColor(x(240), 228), QColor(255, 255, 255));
+    EXPECT_EQ(drawn.pixelColor(x(299), 228), QColor(255, 255, 255));
+    EXPECT_EQ(drawn.pixelColor(x(301), 228), QColor(0, 0, 0));
+    EXPECT_FALSE(form().Panel1->findChild<QWidget*>("PlotSilentHint")->isVisible());
+
+    const std::vector<ui::ReadoutLine>& strip = form().plotViewer().overlay().stripLines();
+    ASSERT_EQ(strip.size(), 2u);
+    EXPECT_TRUE(strip[0].text.startsWith("AD0  min 100  max 100")) << strip[0].text.toStdString();
+    EXPECT_EQ(strip[1].text, "100 of 500 samples got no answer");
+
+    // The pointer in the canvas's own pixels, design pixels times its scale.
+    const double scale = form().Panel1Canvas->scale();
+    const auto at = [&](int index) {
+        return QPoint(static_cast<int>(x(index) * scale), static_cast<int>(200 * scale));
+    };
+    hover(at(210));
+    const std::vector<ui::ReadoutLine>& hover = form().plotViewer().overlay().hoverLines();
+    ASSERT_EQ(hover.size(), 2u);
+    EXPECT_TRUE(hover[0].text.startsWith("796")) << hover[0].text.toStdString();  // 199 * 4 ms
+    EXPECT_EQ(hover[1].text, "AD0 100");
+    QTest::mouseClick(form().Panel1Canvas, Qt::LeftButton, {}, at(290));
+    EXPECT_EQ(form().plotViewer().cursors().first(), 300);
+
+    dialogs.answers.push_back({true, path("again.csv"), 1});
+    entry("Save samples...").trigger();
+    EXPECT_EQ(FileText(path("again.csv")), csv);
+    EXPECT_TRUE(errors.empty());
+}
+
+// A sweep on a port that is not open gets no answer at all: no trace at value 0, a word over
+// the plot, a strip that names the missing answers, no sample under the pointer or a cursor,
+// and a samples file with every value field empty.
+TEST_F(PlotReadingTest, ASweepWithoutAnswersDrawsNothingAndSaysWhy) {
+    entry("Measurements").trigger();
+    sweep();
+    const QImage canvas = form().Panel1Canvas->image();
+    for (const int x : {12, 60, 420, 890})
+        EXPECT_EQ(canvas.pixelColor(x, 368), QColor(255, 255, 255)) << x;  // where 0 would lie
+    auto* silent = form().Panel1->findChild<QLabel*>("PlotSilentHint");
+    ASSERT_NE(silent, nullptr);
+    EXPECT_TRUE(silent->isVisible());
+    EXPECT_EQ(silent->text(), "No answer from the board: nothing to draw");
+
+    const std::vector<ui::ReadoutLine>& strip = form().plotViewer().overlay().stripLines();
+    ASSERT_EQ(strip.size(), 2u);
+    EXPECT_EQ(strip[0].text, "AD0  no answer");
+    EXPECT_EQ(strip[1].text, "500 of 500 samples got no answer");
+
+    hover({450, 200});
+    EXPECT_FALSE(form().plotViewer().overlay().showsHover());
+    QTest::mouseClick(form().Panel1Canvas, Qt::LeftButton, {}, {450, 200});
+    EXPECT_FALSE(form().plotViewer().cursors().any());
+
+    dialogs.answers.push_back({true, path("silent.csv"), 1});
+    entry("Save samples...").trigger();
+    const std::vector<std::string> lines = [&] {
+        std::vector<std::string> split;
+        std::istringstream text(FileText(path("silent.csv")));
+        for (std::string line; std::getline(text, line);)
+            split.push_back(line);
+        return split;
+    }();
+    ASSERT_EQ(lines.size(), 501u);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        ASSERT_TRUE(lines[i].ends_with("," + std::to_string(i - 1) + ",\r")) << lines[i];
+
+    // A fresh grid takes the word away with the sweep.
+    form().MenuItem2->trigger();
+    EXPECT_FALSE(silent->isVisible());
 }
 
 }  // namespace

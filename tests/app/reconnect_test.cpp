@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <QFont>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTest>
 #include <atomic>
 #include <chrono>
@@ -22,8 +24,10 @@
 
 #include "app/core_services.h"
 #include "app/form_fixture.h"
+#include "app/lab_hints.h"
 #include "app/shown_tool_tip.h"
 #include "app/ui/byte_combo_box.h"
+#include "app/ui/fitting_label.h"
 #include "app/ui/output_line_edit.h"
 #include "serial/port.h"
 #include "support/pseudo_terminal.h"
@@ -124,6 +128,19 @@ TEST_F(ReconnectTest, TheReadoutGoesOnOnTheBoardThatCameBackUnderTheSameName) {
     EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Lost);
     EXPECT_FALSE(form().state().link.portReady);
     EXPECT_TRUE(form().ComboBox2->font().italic()) << "the port box shows it waits";
+    // The lab panel tells it itself, over the output line it covers, and sets the readout's
+    // values apart as no longer fresh.
+    auto* hint = form().GroupBox1->findChild<QLabel*>(QStringLiteral("LineTroubleHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    // A long reason is shortened in its middle to fit the box's title row; the note on the
+    // values stays whole, and the hint's accessible name holds it all.
+    const QString note = app::TForm1::tr(app::hints::kStaleValuesNote);
+    EXPECT_TRUE(hint->text().startsWith("COM error: ")) << hint->text().toStdString();
+    EXPECT_TRUE(hint->text().endsWith(note)) << hint->text().toStdString();
+    EXPECT_EQ(hint->accessibleName().toStdString(), "COM error: " + why + note.toStdString());
+    for (ui::FittingLabel* label : {form().Label1, form().Label5, form().Label6})
+        EXPECT_TRUE(label->isStale()) << label->objectName().toStdString();
     QTest::qWait(1000);
 
     // Plugged in again: a new pseudo-terminal under the same name.
@@ -140,6 +157,13 @@ TEST_F(ReconnectTest, TheReadoutGoesOnOnTheBoardThatCameBackUnderTheSameName) {
     EXPECT_TRUE(form().state().link.portReady);
     EXPECT_EQ(form().ComboBox2->bytes(), link.string() + ":") << "the name stays as typed";
     EXPECT_FALSE(form().ComboBox2->font().italic());
+    EXPECT_FALSE(hint->isVisible());
+    // The first tick on the board that came back reads every value afresh.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form().Label5->isStale(); }, 3000));
+    for (ui::FittingLabel* label : {form().Label1, form().Label5, form().Label6}) {
+        EXPECT_FALSE(label->isStale()) << label->objectName().toStdString();
+        EXPECT_FALSE(label->font().italic()) << label->objectName().toStdString();
+    }
     EXPECT_EQ(other.heard(), "") << "another port was used";
 }
 

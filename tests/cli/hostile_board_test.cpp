@@ -253,10 +253,64 @@ TEST(CliSample, WithoutReconnectingAHangUpEndsTheLoggerWithOne) {
     CliProcess logger({"-p", board.path(), "sample", "AD0", "--count", "0", "--no-reconnect"});
     ASSERT_TRUE(Eventually([&] { return Lines(logger.outputSoFar()).size() >= 10; }, 5000ms));
     board.hangUp();
+    const auto hungUp = Clock::now();
     const CliResult result = logger.finish(5000ms);
+    // At once: well before a single read time-out (1.2 s) could have run out.
+    EXPECT_LT(Clock::now() - hungUp, 1000ms);
     EXPECT_EQ(result.code, 1);
     EXPECT_TRUE(result.err.starts_with("kestrum-cli: " + board.path())) << result.err;
     ExpectInOrder(AdRows(result.out));
+}
+
+// A request the board leaves unanswered is an empty field, never a 0: the rows are all
+// written, standard error says how many samples went unanswered, and the exit code is 1
+// unless every sample was answered.
+TEST(CliSample, AnUnansweredSampleLeavesItsFieldEmptyAndEndsWithOne) {
+    struct Case {
+        const char* what;
+        std::string mode;
+        std::vector<std::pair<char, std::string>> answers;
+        std::string row;  // each row after its time and index
+        int code;
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        {"every request answered", "AD0", {{'E', "100\r"}}, "100", 0, ""},
+        {"a silent board",
+         "AD0",
+         {},
+         "",
+         1,
+         "kestrum-cli: 3 of 3 samples got no answer from the board (their fields are empty)\n"},
+        {"AD1 unanswered",
+         "AD0/1",
+         {{'E', "100\r"}},
+         "100,",
+         1,
+         "kestrum-cli: 3 of 3 samples got no answer from the board (their fields are empty)\n"},
+        {"AD0 unanswered",
+         "AD0/1",
+         {{'F', "7\r"}},
+         ",7",
+         1,
+         "kestrum-cli: 3 of 3 samples got no answer from the board (their fields are empty)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardPeer board;
+        for (const auto& [letter, reply] : c.answers)
+            board.answer(letter, reply);
+        const CliResult result =
+            RunCli({"-p", board.path(), "sample", c.mode, "--count", "3", "--interval", "0.01"});
+        EXPECT_EQ(result.code, c.code) << result.err;
+        EXPECT_EQ(result.err, c.told);
+        const std::vector<std::string> lines = Lines(result.out);
+        ASSERT_EQ(lines.size(), 4u) << result.out;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::string afterIndex = "," + std::to_string(i - 1) + "," + c.row + "\r";
+            EXPECT_TRUE(lines[i].ends_with(afterIndex)) << lines[i];
+        }
+    }
 }
 
 // A logger at a sample a millisecond writes every row as it comes and keeps its memory

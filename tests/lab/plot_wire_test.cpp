@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <locale>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,42 @@ class PlotWireTest : public testing::Test {
     lab::LastCycle lastCycle;
     lab::PlotContext context;
 };
+
+// A sample keeps which of its requests the board left without a whole answer, with what the
+// read gave for it, and the port says why.
+TEST_F(PlotWireTest, ASampleKeepsWhichRequestsWentUnanswered) {
+    struct Case {
+        const char* what;
+        PlotMode mode;
+        std::vector<std::pair<char, std::string>> answers;
+        std::array<int, 3> values;
+        std::string unanswered;  // bits, the last value first
+    };
+    const std::vector<Case> cases = {
+        {"all answered", PlotMode::Ad012, {}, {123, 45, 6}, "000"},
+        {"AD1 silent", PlotMode::Ad01, {{'F', ""}}, {123, 0, 0}, "010"},
+        {"AD0's digits without CR", PlotMode::Ad0, {{'E', "12"}}, {12, 0, 0}, "001"},
+        {"AD0 silent, AD1 answered", PlotMode::Ad01, {{'E', ""}}, {0, 45, 0}, "001"},
+    };
+    ASSERT_TRUE(serial::PortSetTimeouts(300));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [letter, reply] : c.answers)
+            board.answer(letter, reply);
+        lab::SerialSampleSource source = lab::SerialSourceFor(c.mode);
+        const lab::Sample sample = source.take();
+        EXPECT_EQ(sample.values, c.values);
+        EXPECT_EQ(sample.unanswered.to_string(), c.unanswered);
+        const std::optional<serial::PortFailure> failure = serial::LastPortFailure();
+        if (sample.unanswered.any()) {
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_TRUE(serial::PortFailureText(*failure).ends_with(": no answer from the board"));
+        }
+        board.answer('E', "123\r");
+        board.answer('F', "45\r");
+        serial::PortPurge();
+    }
+}
 
 TEST_F(PlotWireTest, TimedModesAskForEverySample) {
     struct Case {

@@ -96,7 +96,8 @@ TEST_F(ReadoutTest, WithoutAReadyPortNothingIsSentAndNoLabelChanges) {
 
 // The first request without a whole answer (none at all, or digits without their CR) ends
 // the tick: the labels before it show their answers, it and the ones after keep their
-// texts, and the port says why. A board that answers all eight leaves nothing to say.
+// texts, set apart as stale, and the port says why. A board that answers all eight leaves
+// nothing to say and nothing stale.
 TEST_F(ReadoutTest, TheFirstUnansweredRequestEndsTheTick) {
     struct Case {
         const char* name;
@@ -104,22 +105,25 @@ TEST_F(ReadoutTest, TheFirstUnansweredRequestEndsTheTick) {
         const char* written;
         Labels shown;
         bool answered;
+        const char* stale;  // the letters of the rows whose labels show no fresh value
     };
     const std::map<char, std::string> all = {{'A', "1\r"}, {'B', "2\r"}, {'C', "3\r"},
                                              {'D', "4\r"}, {'E', "5\r"}, {'F', "6\r"},
                                              {'G', "7\r"}, {'H', "8\r"}};
     const Case cases[] = {
-        {"silent", {}, "A", {}, false},
+        {"silent", {}, "A", {}, false, "ABCDEFGH"},
         {"silent from D on",
          {{'A', "1\r"}, {'B', "2\r"}, {'C', "3\r"}},
          "ABCD",
          {{1, "A=1"}, {2, "B=2"}, {3, "C=3"}},
-         false},
+         false,
+         "DEFGH"},
         {"D's digits without CR",
          {{'A', "1\r"}, {'B', "2\r"}, {'C', "3\r"}, {'D', "12"}},
          "ABCD",
          {{1, "A=1"}, {2, "B=2"}, {3, "C=3"}},
-         false},
+         false,
+         "DEFGH"},
         {"all answered",
          all,
          "ABCDEFGH",
@@ -131,7 +135,8 @@ TEST_F(ReadoutTest, TheFirstUnansweredRequestEndsTheTick) {
           {7, "AD1=6"},
           {8, "AD2=7"},
           {5, "Pin=8"}},
-         true},
+         true,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,6 +149,10 @@ TEST_F(ReadoutTest, TheFirstUnansweredRequestEndsTheTick) {
         EXPECT_EQ(line.written(), c.written);
         EXPECT_EQ(labels.shown, c.shown);
         EXPECT_EQ(readout.answered(), c.answered);
+        std::string stale;
+        for (std::size_t row = 0; row < lab::kReadoutRows.size(); ++row)
+            if (readout.stale().test(row)) stale += lab::kReadoutRows[row].letter;
+        EXPECT_EQ(stale, c.stale);
         const std::optional<serial::PortFailure> failure = serial::LastPortFailure();
         if (c.answered) {
             EXPECT_FALSE(failure.has_value());
@@ -153,6 +162,17 @@ TEST_F(ReadoutTest, TheFirstUnansweredRequestEndsTheTick) {
                 << serial::PortFailureText(*failure);
         }
     }
+}
+
+// A lost port leaves every label stale until a tick reads the board again.
+TEST_F(ReadoutTest, ALostPortMakesEveryValueStaleUntilTheNextWholeTick) {
+    EXPECT_TRUE(readout.stale().none());  // nothing read yet, nothing stale
+    readout.markStale();
+    EXPECT_TRUE(readout.stale().all());
+    ASSERT_EQ(serial::PortOpen("COM4:1000000,N,8,1"), 1);
+    answer({{'A', "1\r"}, {'B', "2\r"}});
+    EXPECT_TRUE(readout.tick(true, labels));
+    EXPECT_EQ(readout.stale(), lab::ReadoutRows("11111100"));  // A and B fresh
 }
 
 TEST_F(ReadoutTest, ATickFallingDueInsideARunningOneIsSkipped) {

@@ -58,6 +58,7 @@ struct Case {
     int value;
     int bytesRead;  // including the read that found nothing
     bool waitsOneTimeout;
+    bool answered;  // the number ended before the read time-out ran out
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -79,27 +80,34 @@ TEST_P(ReadNumberCases, GivesTheNumberModulo256) {
     } else {
         EXPECT_LT(reading.millis, 50.0);
     }
+    // The same bytes again: the value is the same, and whether the board answered is told.
+    board.send(c.sent);
+    const serial::NumberRead again = serial::ReadNumberOrSilence({});
+    EXPECT_EQ(again.value, c.value);
+    EXPECT_EQ(again.answered, c.answered);
 }
 
-INSTANTIATE_TEST_SUITE_P(BoardAnswers, ReadNumberCases,
-                         ::testing::Values(Case{"123 CR", "123\r", 123, 4, false},
-                                           Case{"255 CR", "255\r", 255, 4, false},
-                                           Case{"LF skipped", "\n42\r", 42, 4, false},
-                                           Case{"1234 is 210", "1234\r", 210, 5, false},
-                                           Case{"minus ignored", "-5\r", 5, 3, false},
-                                           Case{"blank and letter skipped", " x7\r", 7, 4, false},
-                                           Case{"five digits, CR sixth", "99999\r", 99999 % 256, 6,
-                                                false},
-                                           Case{"CR alone", "\r", 0, 1, false},
-                                           Case{"digits then silence", "12", 12, 3, true},
-                                           Case{"silence", "", 0, 1, true}),
-                         [](const ::testing::TestParamInfo<Case>& param) {
-                             std::string name;
-                             for (const char ch : std::string(param.param.what)) {
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BoardAnswers, ReadNumberCases,
+    ::testing::Values(Case{"123 CR", "123\r", 123, 4, false, true},
+                      Case{"255 CR", "255\r", 255, 4, false, true},
+                      Case{"LF skipped", "\n42\r", 42, 4, false, true},
+                      Case{"1234 is 210", "1234\r", 210, 5, false, true},
+                      Case{"minus ignored", "-5\r", 5, 3, false, true},
+                      Case{"blank and letter skipped", " x7\r", 7, 4, false, true},
+                      Case{"five digits, CR sixth", "99999\r", 99999 % 256, 6, false, true},
+                      Case{"CR alone", "\r", 0, 1, false, true},
+                      Case{"six bytes end it", "\n\n\n\n\n\n", 0, 6, false, true},
+                      Case{"digits then silence", "12", 12, 3, true, false},
+                      Case{"LF then silence", "\n", 0, 2, true, false},
+                      Case{"silence", "", 0, 1, true, false}),
+    [](const ::testing::TestParamInfo<Case>& param) {
+        std::string name;
+        for (const char ch : std::string(param.param.what)) {
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        }
+        return name;
+    });
 
 TEST_F(ReadNumberOnPseudoTerminal, SixthByteEndsTheNumberAndIsLost) {
     board.send("123456\r");
@@ -146,6 +154,12 @@ TEST_F(ReadNumberOnPseudoTerminal, AReaderToldToGiveUpReturnsAtOnceWithTheDigits
     const double millis = MillisOf([&] { value = serial::ReadNumber([&] { return stop; }); });
     EXPECT_EQ(value, 1);
     EXPECT_LT(millis, kTimeoutMillis / 2);
+    // Cut short so, the digits read are no answer.
+    board.send("56\r");
+    stop = false;
+    const serial::NumberRead cut = serial::ReadNumberOrSilence([&] { return stop; });
+    EXPECT_EQ(cut.value, 5);
+    EXPECT_FALSE(cut.answered);
     // Without the request to give up, the same reader waits for the rest.
     board.send("34\r");
     const double waited = MillisOf([&] { value = serial::ReadNumber(); });

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/fitting_label.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPalette>
 #include <algorithm>
+
+#include "app/ui/panel_paper.h"
 
 namespace ui {
 
@@ -39,10 +43,41 @@ FittingLabel::FittingLabel(QWidget* parent) : QLabel(parent) {
 void FittingLabel::setFittedText(const QString& text) {
     setText(text);
     const QFont normal = parentWidget() != nullptr ? parentWidget()->font() : font();
-    setFont(FittedFont(normal, text, room_));
+    QFont fitted = FittedFont(normal, text, room_);
+    if (stale_) fitted.setItalic(true);
+    setFont(fitted);
     // Grows to the right only; a smaller font stays on the line of its neighbours.
     const QSize wanted = sizeHint();
     resize(wanted.width(), std::max(height(), wanted.height()));
+}
+
+void FittingLabel::setStale(bool stale) {
+    if (stale == stale_) return;
+    stale_ = stale;
+    QFont shown = font();
+    shown.setItalic(stale_);
+    setFont(shown);
+    applyStaleLook();
+}
+
+void FittingLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && stale_) applyStaleLook();
+}
+
+// The grey follows the palette of what the label lies on; setting it raises a palette change
+// of its own, which then finds the grey in place.
+void FittingLabel::applyStaleLook() {
+    if (!stale_) {
+        setPalette(QPalette());
+        return;
+    }
+    const QPalette ground = parentWidget() != nullptr ? parentWidget()->palette() : palette();
+    const QColor grey = QuietTextColour(ground);
+    if (palette().color(QPalette::WindowText) == grey) return;
+    QPalette quiet = palette();
+    quiet.setColor(QPalette::WindowText, grey);
+    setPalette(quiet);
 }
 
 }  // namespace ui

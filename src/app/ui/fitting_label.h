@@ -2,7 +2,8 @@
 #pragma once
 // A label that grows with its text from its top-left corner, within a room of its own: a
 // text wider than the room (the space up to the next control) is drawn narrower or smaller so
-// that all of it stays readable instead of vanishing under its neighbour.
+// that all of it stays readable instead of vanishing under its neighbour. A text that is no
+// longer current can be shown as such.
 
 #include <QLabel>
 #include <QString>
@@ -19,8 +20,19 @@ class FittingLabel : public QLabel {
     // the size that shows it whole.
     void setFittedText(const QString& text);
 
+    // Shows the text as one that is no longer current (italic, in the quiet grey of the
+    // window's hints), or as usual again.
+    void setStale(bool stale);
+    bool isStale() const { return stale_; }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void applyStaleLook();
+
     int room_ = 0;  // 0: no limit
+    bool stale_ = false;
 };
 
 }  // namespace ui

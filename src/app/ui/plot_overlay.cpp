@@ -20,6 +20,8 @@ constexpr int kMargin = 4;
 constexpr int kPointerGap = 14;
 constexpr int kAboveBaseLine = 3;
 constexpr int kMarkRadius = 3;
+// The lines of a bit mode's strip that stand at the bits' traces, bit 0 first.
+constexpr std::size_t kBitLines = 8;
 
 // Apart from the traces' black, red and green and the grid's green.
 const QColor kFirstCursorColor(220, 110, 0);
@@ -63,8 +65,8 @@ void PlotOverlay::setStrip(std::vector<ReadoutLine> lines, bool perBit) {
     perBit_ = perBit;
     stripRect_ = placeStrip();
     bitStripRect_ = bitStripRect();
-    stripPicture_ = perBit_ ? pictureOf(bitStripRect_, [this](QPainter& p) { paintBitStrip(p); })
-                            : boxPicture(stripRect_, strip_);
+    bitStripPicture_ = pictureOf(bitStripRect_, [this](QPainter& p) { paintBitStrip(p); });
+    stripPicture_ = boxPicture(stripRect_, boxedStripLines());
     update();
 }
 
@@ -92,9 +94,17 @@ QSize PlotOverlay::boxSize(const std::vector<ReadoutLine>& lines) const {
     return {width + 2 * padding, metrics.height() * static_cast<int>(lines.size()) + 2 * padding};
 }
 
+// The lines of the strip that stand in its box: all of them, or those after the bits'.
+std::vector<ReadoutLine> PlotOverlay::boxedStripLines() const {
+    if (!perBit_) return strip_;
+    if (strip_.size() <= kBitLines) return {};
+    return {strip_.begin() + static_cast<std::ptrdiff_t>(kBitLines), strip_.end()};
+}
+
 QRect PlotOverlay::placeStrip() const {
-    if (strip_.empty() || perBit_) return {};
-    return {Inner(scale_).topLeft(), boxSize(strip_)};
+    const std::vector<ReadoutLine> boxed = boxedStripLines();
+    if (boxed.empty()) return {};
+    return {Inner(scale_).topLeft(), boxSize(boxed)};
 }
 
 QRect PlotOverlay::placeReadout() const {
@@ -170,7 +180,7 @@ void PlotOverlay::paintBitStrip(QPainter& painter) const {
     const QFontMetrics metrics(font_);
     const int right = Inner(scale_).right();
     const int padding = std::max(1, ScaledPixels(kPadding, scale_) / 2);
-    for (std::size_t bit = 0; bit < strip_.size() && bit < 8; ++bit) {
+    for (std::size_t bit = 0; bit < strip_.size() && bit < kBitLines; ++bit) {
         const int foot =
             ScaledPixels(lab::BitBaseY(static_cast<int>(bit)) - kAboveBaseLine, scale_);
         const QString& text = strip_[bit].text;
@@ -228,7 +238,8 @@ void PlotOverlay::paintEvent(QPaintEvent* event) {
                                              lab::kFrameBottom - lab::kFrameTop - 2)));
     if (first_) paintCursor(painter, *first_, kFirstCursorColor, QStringLiteral("1"));
     if (second_) paintCursor(painter, *second_, kSecondCursorColor, QStringLiteral("2"));
-    painter.drawPixmap(perBit_ ? bitStripRect_.topLeft() : stripRect_.topLeft(), stripPicture_);
+    painter.drawPixmap(bitStripRect_.topLeft(), bitStripPicture_);
+    painter.drawPixmap(stripRect_.topLeft(), stripPicture_);
     painter.drawPixmap(readoutRect_.topLeft(), readoutPicture_);
     if (mark_) {
         painter.setRenderHint(QPainter::Antialiasing);

@@ -27,7 +27,8 @@ class PlotOverlay : public QWidget {
     // Cursor lines at panel x (design pixels); nullopt: that cursor is not set.
     void setCursors(std::optional<int> first, std::optional<int> second,
                     std::vector<ReadoutLine> readout);
-    // The strip; `perBit` places line k at bit k's trace.
+    // The strip; `perBit` places line k at bit k's trace, and lines after the eighth in a
+    // box at the top left, where the strip of the other modes stands.
     void setStrip(std::vector<ReadoutLine> lines, bool perBit);
     // The label under the pointer at panel point `pointer`, marking the sample at `mark`;
     // no lines hide it.
@@ -55,6 +56,7 @@ class PlotOverlay : public QWidget {
     void paintCursor(QPainter& painter, int x, const QColor& color, const QString& name) const;
     void paintBitStrip(QPainter& painter) const;
     QRect placeHover() const;
+    std::vector<ReadoutLine> boxedStripLines() const;
     QRect placeStrip() const;
     QRect placeReadout() const;
     QRect cursorRect(int x) const;
@@ -84,6 +86,7 @@ class PlotOverlay : public QWidget {
     QRect bitStripRect_;
     QPixmap hoverPicture_;
     QPixmap stripPicture_;
+    QPixmap bitStripPicture_;
     QPixmap readoutPicture_;
 };
 

@@ -5,8 +5,10 @@
 #include <QLocale>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "app/ui/widget_text.h"
+#include "lab/answered_samples.h"
 
 namespace {
 
@@ -90,6 +92,16 @@ QString AnalogueMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeS
     return text;
 }
 
+std::optional<int> AnsweredValue(const lab::SampleRow& row, int trace) {
+    if (!row.answered(trace)) return std::nullopt;
+    return row.traces[static_cast<std::size_t>(trace)];
+}
+
+QString NoAnswerText(const lab::PlotModeSpec& modeRow, std::string_view name) {
+    if (IsBits(modeRow)) return PlotReadout::tr("no answer");
+    return PlotReadout::tr("%1  no answer").arg(Utf8Text(name));
+}
+
 QString BitsOf(const lab::SampleRow& row) {
     QString bits;
     for (int bit = 7; bit >= 0; --bit) {
@@ -122,7 +134,7 @@ std::vector<ReadoutLine> SampleTexts(const lab::SampleRecord& record,
         for (int trace = 0; trace < record.traceCount; ++trace)
             lines.push_back({PlotReadout::tr("%1 %2").arg(
                                  Utf8Text(record.traceNames[static_cast<std::size_t>(trace)]),
-                                 QString::number(row.traces[static_cast<std::size_t>(trace)])),
+                                 Value(AnsweredValue(row, trace))),
                              TraceColor(modeRow, trace)});
     }
     return lines;
@@ -161,6 +173,22 @@ std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasuremen
              TraceColor(modeRow, static_cast<int>(trace))});
     }
     return lines;
+}
+
+void AddAnswerTexts(std::vector<ReadoutLine>& strip, const lab::SampleRecord& record,
+                    const lab::PlotModeSpec& modeRow) {
+    const int unanswered = lab::UnansweredSamples(record);
+    if (unanswered == 0) return;
+    for (std::size_t trace = 0; trace < strip.size(); ++trace) {
+        const int index = static_cast<int>(trace);
+        if (index < record.traceCount && lab::AnsweredValues(record, index) == 0)
+            strip[trace].text = NoAnswerText(modeRow, record.traceNames[trace]);
+    }
+    const QLocale locale = ShownLocale();
+    strip.push_back({PlotReadout::tr("%1 of %2 samples got no answer")
+                         .arg(locale.toString(unanswered),
+                              locale.toString(static_cast<qlonglong>(record.rows.size()))),
+                     Qt::black});
 }
 
 }  // namespace ui

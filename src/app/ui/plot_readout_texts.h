@@ -23,7 +23,8 @@ struct ReadoutLine {
     friend bool operator==(const ReadoutLine&, const ReadoutLine&) = default;
 };
 
-// The sample `index` of `record`: its time (or number) and each trace's value.
+// The sample `index` of `record`: its time (or number) and each trace's value ("—" for a
+// value the board did not answer).
 std::vector<ReadoutLine> SampleTexts(const lab::SampleRecord& record,
                                      const lab::PlotModeSpec& modeRow, int index);
 
@@ -36,6 +37,13 @@ std::vector<ReadoutLine> CursorTexts(const lab::CursorReadout& readout,
 // (period in samples for "Bit 0...7", which has no times).
 std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasurement>& measurements,
                                           const lab::PlotModeSpec& modeRow);
+
+// The strip of a sweep with gaps: a trace the board answered in none of its samples reads
+// "AD0  no answer" (a bit: "no answer") in place of its figures, and a last line says how
+// many samples got no answer ("12 of 500 samples got no answer"). The strip of a sweep
+// answered throughout stays as it is.
+void AddAnswerTexts(std::vector<ReadoutLine>& strip, const lab::SampleRecord& record,
+                    const lab::PlotModeSpec& modeRow);
 
 QColor TraceColor(const lab::PlotModeSpec& modeRow, int trace);
 

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "lab/answered_samples.h"
 #include "lab/kept_sweep_drawing.h"
 #include "lab/plot_geometry.h"
 
@@ -175,7 +176,7 @@ void PlotViewer::mouseMoved(QPoint at, bool leftHeld) {
 void PlotViewer::clicked(QPoint at) {
     const lab::PlotModeSpec* mode = keptMode();
     if (mode == nullptr || !lab::CanZoom(*mode)) return;
-    const int index = lab::NearestSample(kept_.record(), *mode, view_, at.x(), at.y());
+    const int index = lab::NearestShownSample(kept_.record(), *mode, view_, at.x(), at.y());
     if (index < 0) return;
     cursorsBeforeClick_ = cursors_;
     cursors_.place(index);
@@ -200,7 +201,7 @@ void PlotViewer::hoverAt(QPoint at) {
     const lab::PlotModeSpec* mode = keptMode();
     const lab::SampleRecord& record = kept_.record();
     if (mode == nullptr) return;
-    const int index = lab::NearestSample(record, *mode, view_, at.x(), at.y());
+    const int index = lab::NearestShownSample(record, *mode, view_, at.x(), at.y());
     if (index < 0) {
         overlay_->setHover({}, {}, std::nullopt);
         return;
@@ -209,7 +210,7 @@ void PlotViewer::hoverAt(QPoint at) {
     std::optional<QPoint> mark;
     if (mode->style == lab::TraceStyle::XyCurve) {
         mark = QPoint(lab::XyX(row.traces[1]), lab::ValueY(row.traces[0]));
-    } else if (mode->style != lab::TraceStyle::BitSteps) {
+    } else if (mode->style != lab::TraceStyle::BitSteps && row.answered(0)) {
         mark = QPoint(lab::ViewX(*mode, view_, index), lab::ValueY(row.traces[0]));
     }
     overlay_->setHover(SampleTexts(record, *mode, index), at, mark);
@@ -255,8 +256,9 @@ void PlotViewer::refreshStrip() {
         overlay_->setStrip({}, false);
         return;
     }
-    overlay_->setStrip(MeasurementTexts(lab::MeasureSweep(kept_.record()), *mode),
-                       mode->style == lab::TraceStyle::BitSteps);
+    std::vector<ReadoutLine> strip = MeasurementTexts(lab::MeasureSweep(kept_.record()), *mode);
+    AddAnswerTexts(strip, kept_.record(), *mode);
+    overlay_->setStrip(std::move(strip), mode->style == lab::TraceStyle::BitSteps);
 }
 
 }  // namespace ui

@@ -5,7 +5,8 @@
 // kept sweep. The kept samples (the last cycle, or samples opened from a file) are its one
 // source of values; it never touches the line, so it works during a sweep as after one.
 //
-// The mouse on the plot: moving it shows the nearest kept sample; a click places a cursor
+// The mouse on the plot: moving it shows the nearest kept sample (passing over the samples
+// the board did not answer, which are gaps in the plot); a click places a cursor
 // (the first, then the second, then moves the nearer one); with no sweep running, the wheel
 // zooms the time axis around the pointer (up to 25 times), a drag pans and a double-click
 // returns to the fixed view (keeping the cursors as they were before its clicks). A zoomed

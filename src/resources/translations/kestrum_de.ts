@@ -66,6 +66,18 @@
         <source>%1  %2 → %3  Δ %4</source>
         <translation>%1  %2 → %3  Δ %4</translation>
     </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>%1  no answer</source>
+        <translation>%1  keine Antwort</translation>
+    </message>
+    <message>
+        <source>%1 of %2 samples got no answer</source>
+        <translation>%1 von %2 Messwerten ohne Antwort</translation>
+    </message>
 </context>
 <context>
     <name>app::FoundPorts</name>
@@ -715,6 +727,26 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
     <message>
         <source>Stop recording</source>
         <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message>
+        <source>%1 no answer</source>
+        <translation>%1 keine Antwort</translation>
+    </message>
+    <message>
+        <source>%1 of them without an answer</source>
+        <translation>%1 davon ohne Antwort</translation>
+    </message>
+    <message>
+        <source>No answer from the board: nothing to draw</source>
+        <translation>Keine Antwort vom Board: nichts zu zeichnen</translation>
+    </message>
+    <message>
+        <source>; values in italics: not fresh</source>
+        <translation>; kursive Werte: nicht aktuell</translation>
+    </message>
+    <message>
+        <source>Not fresh: the board did not answer, the value is as last read</source>
+        <translation>Nicht aktuell: Das Board hat nicht geantwortet, der Wert ist der zuletzt gelesene</translation>
     </message>
 </context>
 <context>
