@@ -315,9 +315,10 @@ int PosixSerialDevice::readByte() {
 bool PosixSerialDevice::fillBuffer() {
     begin_ = end_ = 0;
     Clock::time_point start = Clock::now();
+    const unsigned purges = purges_;
     if (start - eventsRan_ >= kEventGapBeforeRead) {
         letEventsRun();
-        if (!usable()) return false;
+        if (!usable() || purges_ != purges) return false;
         if (buffered() > 0) return true;
         start = eventsRan_;
     }
@@ -325,13 +326,13 @@ bool PosixSerialDevice::fillBuffer() {
         start + std::chrono::milliseconds(ReadLimitMillis(timeouts_, 1));
     const SpinBudget::Duration spin = spinBudget_.nextSpin(start - lastReadStart_);
     lastReadStart_ = start;
-    if (spin == SpinBudget::Duration::zero()) return waitUntil(deadline) == Taken::Bytes;
-    return spinThenWait(start, deadline, spin);
+    if (spin == SpinBudget::Duration::zero()) return waitUntil(deadline, purges) == Taken::Bytes;
+    return spinThenWait(start, deadline, spin, purges);
 }
 
 // The wait with a spin first; what the spin saw goes back to the budget.
 bool PosixSerialDevice::spinThenWait(Clock::time_point start, Clock::time_point deadline,
-                                     SpinBudget::Duration spin) {
+                                     SpinBudget::Duration spin, unsigned purges) {
     const Looked looked = lookForInput(std::min(start + spin, deadline));
     if (looked == Looked::Input) {
         spinBudget_.caughtAfter(Clock::now() - start);
@@ -339,7 +340,7 @@ bool PosixSerialDevice::spinThenWait(Clock::time_point start, Clock::time_point 
         if (taken != Taken::Nothing) return taken == Taken::Bytes;
     }
     if (looked == Looked::Preempted) spinBudget_.preempted();
-    const Taken taken = waitUntil(deadline);
+    const Taken taken = waitUntil(deadline, purges);
     if (looked == Looked::RanOut) {
         spinBudget_.cameAfter(taken == Taken::Bytes ? Clock::now() - start
                                                     : SpinBudget::Duration::max());
@@ -365,11 +366,14 @@ PosixSerialDevice::Looked PosixSerialDevice::lookForInput(Clock::time_point end)
 }
 
 // poll() in slices until the deadline, a read after each and events let run before each. A
-// read in a handler run in between may have taken what came, or left bytes in the buffer.
-PosixSerialDevice::Taken PosixSerialDevice::waitUntil(Clock::time_point deadline) {
+// read in a handler run in between may have taken what came, or left bytes in the buffer; a
+// purge in one (the line's pending input dropped, as the lab panel's menu item does) ends the
+// wait with nothing, as what it waited for went with it.
+PosixSerialDevice::Taken PosixSerialDevice::waitUntil(Clock::time_point deadline, unsigned purges) {
     for (;;) {
         letEventsRun();
         if (!usable()) return Taken::Failed;
+        if (purges_ != purges) return Taken::Nothing;
         if (buffered() > 0) return Taken::Bytes;
         const int left = MillisUntil(deadline);
         const int slice = std::min({left, kPollSliceMillis, kLineWaitSliceMillis});
@@ -413,6 +417,7 @@ PosixSerialDevice::Taken PosixSerialDevice::takeAvailable() {
 void PosixSerialDevice::purge() {
     if (!usable()) return;
     if (!writing_) tcflush(fd_, TCOFLUSH);
+    ++purges_;
     tcflush(fd_, TCIFLUSH);
     begin_ = end_ = 0;
 }

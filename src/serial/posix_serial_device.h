@@ -15,8 +15,9 @@
 // call the line inside a wait. A write from one while a write waits fails at once (its bytes would
 // land inside the waiting ones; the line is full anyway), and a purge from one keeps what
 // waits to be sent; a read from one takes what has come, and the waiting read goes on with
-// what comes after. A write that waited out its time-out leaves the line stalled: later
-// writes fail at once until poll() finds room on it again.
+// what comes after; a purge from one while a read waits ends that read with nothing. A write that
+// waited out its time-out leaves the line stalled: later writes fail at once until poll() finds
+// room on it again.
 
 #include <array>
 #include <chrono>
@@ -70,9 +71,9 @@ class PosixSerialDevice final : public SerialDevice {
     void letEventsRun();
     bool fillBuffer();
     bool spinThenWait(Clock::time_point start, Clock::time_point deadline,
-                      SpinBudget::Duration spin);
+                      SpinBudget::Duration spin, unsigned purges);
     Looked lookForInput(Clock::time_point end);
-    Taken waitUntil(Clock::time_point deadline);
+    Taken waitUntil(Clock::time_point deadline, unsigned purges);
     std::optional<Taken> pollSlice(int millis);
     Taken takeAvailable();
     bool setModemLine(int line, bool on);
@@ -90,6 +91,7 @@ class PosixSerialDevice final : public SerialDevice {
     bool abandoned_ = false;
     bool writing_ = false;  // a write waits for room, letting events run
     bool stalled_ = false;  // the last write waited out its time-out
+    unsigned purges_ = 0;   // purges so far, for a read waiting while one came
     int lastError_ = 0;
     std::array<unsigned char, 4096> buffer_{};
     std::size_t begin_ = 0;

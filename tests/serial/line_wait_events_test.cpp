@@ -198,6 +198,28 @@ TEST_F(LineWaitTest, AReadInAHandlerAndTheWaitingReadShareTheBytes) {
     EXPECT_EQ(serial::PortReadByte(), -1);
 }
 
+// A handler that drops the line's input while a read waits for an answer (the lab panel's
+// menu item purges the line): the read ends at once with nothing, as what it waited for went
+// with the purge, and it does not take what the board sends after it.
+TEST_F(LineWaitTest, APurgeInAHandlerEndsAWaitingReadWithNothing) {
+    open(false);
+    serial::PortSetTimeouts(1200);
+    bool purged = false;
+    onEvents([&] {
+        if (purged) return;
+        purged = true;
+        serial::PortPurge();
+    });
+    int read = -2;
+    const double took = MillisOf([&] { read = serial::PortReadByte(); });
+    onEvents(nullptr);
+    EXPECT_TRUE(purged);
+    EXPECT_EQ(read, -1);
+    EXPECT_LT(took, 600.0);
+    board().send("x");
+    EXPECT_EQ(serial::PortReadByte(), 'x');
+}
+
 // A handler that closes or reopens the port while a call waits: the call ends at once, well
 // before its time-out, as a call on a closed port; a reopened port works.
 TEST_F(LineWaitTest, APortClosedOrReopenedUnderAWaitingCallEndsItAtOnce) {
