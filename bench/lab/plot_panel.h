@@ -45,6 +45,7 @@ class PlotPanel {
         }
     }
     const ui::PlotViewer& viewer() const { return viewer_; }
+    ui::PlotCanvas& canvas() { return canvas_; }
 
     std::string repeatTime = "0";      // Edit21
     std::function<void()> afterSweep;  // what the window does besides at a sweep's end

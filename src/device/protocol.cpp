@@ -93,11 +93,13 @@ void SendInputNumber(std::int32_t value) {
     serial::PortWriteText(DecimalText(value) + kCarriageReturn);
 }
 
+// An "H" the line refused is not waited after: on a board that takes no data (the line
+// refuses at once once a write timed out) the burst ends at once, and one that reads again
+// before its end gets the rest, paced as always.
 void SendClosingBurst() {
     serial::PortSetTimeouts(1);
     for (int i = 0; i < kClosingBurstCount; ++i) {
-        SendLetter(kRequestPins);
-        serial::WaitMillis(1);
+        if (SendLetter(kRequestPins)) serial::WaitMillis(1);
     }
 }
 

@@ -86,7 +86,7 @@ bool SendWaveformValue(std::int64_t value);
 // A number for a program on the board that waits for input: decimal value and CR in one write.
 void SendInputNumber(std::int32_t value);
 // The closing burst: timeouts with c = 1, then "H" kClosingBurstCount times, each followed
-// by a 1 ms wait; the answers are not read.
+// by a 1 ms wait (none after one that the open port refused); the answers are not read.
 void SendClosingBurst();
 
 }  // namespace device

@@ -5,10 +5,11 @@
 //
 // A download switches the live readout (Timer2) off first, then sends "Q" alone and the 257
 // values, each as its decimal text in one write and CR in a one-byte write, followed by a
-// busy wait of 1 ms. Nothing is read back and nothing lets events run, so the window is
-// frozen for the quarter second it takes; it runs whether the port is open or not. A write
-// that the open port refuses (the board takes no data: each write would wait out its
-// time-out, over two minutes for the whole wave; or the board went away) ends it at once.
+// busy wait of 1 ms. Nothing is read back and nothing lets events run between the values, so
+// the window waits for the quarter second it takes; it runs whether the port is open or not.
+// A write that finds the line full lets events run while it waits (serial_device.h). A write
+// that the open port refuses (the board takes no data: the first write waits out its
+// time-out, the ones after it fail at once; or the board went away) ends it at once.
 
 #include <array>
 #include <cstdint>

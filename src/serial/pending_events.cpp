@@ -45,4 +45,8 @@ void SleepInPendingEvents(double millis) {
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(slice));
 }
 
+void LetEventsRunWhileWaiting() {
+    SleepInPendingEvents(0);
+}
+
 }  // namespace serial

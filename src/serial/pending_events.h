@@ -23,4 +23,13 @@ void SleepInPendingEvents(double millis);
 
 inline constexpr double kSleepSliceWithoutHook = 1;  // milliseconds
 
+// Lets pending events run while a call on the line waits for it (a write for room, a read for
+// an answer): at once, through SleepInPendingEvents with nothing to sleep, as no stream of
+// bytes is slowed down by it then. The line's waits call it as they begin, so that what a
+// handler asked for just before (a repaint) is done at once, and then at least every
+// kLineWaitSliceMillis. Any handler may run in it.
+void LetEventsRunWhileWaiting();
+
+inline constexpr int kLineWaitSliceMillis = 5;
+
 }  // namespace serial

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "serial/line_rate.h"
 #include "serial/name_identity.h"
@@ -22,6 +23,8 @@ struct HeldPort {
     NameIdentity opened;  // what stood under the name when it was opened
     std::string port;     // as the user named it, for failure reports
     std::optional<PortFailure> failure;
+    int callsRunning = 0;  // calls into a device, nested where a handler ran in a wait
+    std::vector<std::unique_ptr<SerialDevice>> letGo;  // let go while a call on it ran
 };
 
 HeldPort& Held() {
@@ -31,6 +34,31 @@ HeldPort& Held() {
 
 SerialDevice* Device() {
     return Held().device.get();
+}
+
+// Marks a call into a device for as long as it runs. A handler that runs while the call waits
+// (the device lets events run) may close or reopen the port, or find the line gone: the
+// device let go meanwhile lives on until the outermost call has returned.
+class DeviceCall {
+  public:
+    DeviceCall() { ++Held().callsRunning; }
+    ~DeviceCall() {
+        HeldPort& held = Held();
+        if (--held.callsRunning == 0) held.letGo.clear();
+    }
+    DeviceCall(const DeviceCall&) = delete;
+    DeviceCall& operator=(const DeviceCall&) = delete;
+};
+
+// Lets the held device go: at once, or, while a call into it runs, once that call returns,
+// its wait ended at once.
+void ReleaseDevice(HeldPort& held) {
+    if (!held.device) return;
+    if (held.callsRunning > 0) {
+        held.device->abandon();
+        held.letGo.push_back(std::move(held.device));
+    }
+    held.device.reset();
 }
 
 // A text goes out up to, not including, its first NUL, as the board's texts never hold one.
@@ -80,25 +108,33 @@ void LetGoIfVanished() {
     HeldPort& held = Held();
     if (!held.device || !held.device->vanished()) return;
     NoteFailure(held, 0, LostWords(held.device->lastError()));
-    held.device.reset();
+    ReleaseDevice(held);
     held.state = PortState::Lost;
 }
 
 // A write that did not go out: the line's own reason where it has one.
-bool NoteWrite(bool written) {
-    HeldPort& held = Held();
-    if (!written && held.device) {
-        NoteFailure(held, held.device->lastError(), "stopped taking data");
-    }
-    LetGoIfVanished();
-    return written;
+void NoteWrite(SerialDevice& device, bool written) {
+    if (!written) NoteFailure(Held(), device.lastError(), "stopped taking data");
 }
 
-// The result of a call on the line, after a device that vanished in it was let go.
-template <typename Result>
-Result Noted(Result result) {
+// Runs `call` on the held device, then `note` with its result, and lets go of a device that
+// vanished in it; `none` without a device. A call in whose wait a handler let the device go
+// (closed or reopened the port) gives `none`, and nothing is noted of it.
+template <typename Result, typename Call, typename Note>
+Result OnDevice(Result none, Call&& call, Note&& note) {
+    SerialDevice* device = Device();
+    if (device == nullptr) return none;
+    const DeviceCall running;
+    const Result result = call(*device);
+    if (Device() != device) return none;
+    note(*device, result);
     LetGoIfVanished();
     return result;
+}
+
+template <typename Result, typename Call>
+Result OnDevice(Result none, Call&& call) {
+    return OnDevice(none, std::forward<Call>(call), [](SerialDevice&, const Result&) {});
 }
 
 }  // namespace
@@ -131,53 +167,50 @@ int PortOpen(std::string_view settings) {
 }
 
 bool PortSetTimeouts(int c) {
-    SerialDevice* device = Device();
-    return device != nullptr && Noted(device->setTimeouts(TimeoutsFromConstant(c)));
+    return OnDevice(
+        false, [c](SerialDevice& device) { return device.setTimeouts(TimeoutsFromConstant(c)); });
 }
 
 bool PortSetQueueSizes(int n) {
-    SerialDevice* device = Device();
-    return device != nullptr && Noted(device->setQueueSizes(n));
+    return OnDevice(false, [n](SerialDevice& device) { return device.setQueueSizes(n); });
 }
 
 bool PortWriteByte(int b) {
-    SerialDevice* device = Device();
     const char byte = static_cast<char>(static_cast<unsigned char>(b & 0xFF));
-    return device != nullptr && NoteWrite(device->write(std::string_view(&byte, 1)));
+    return OnDevice(
+        false, [&byte](SerialDevice& device) { return device.write(std::string_view(&byte, 1)); },
+        NoteWrite);
 }
 
 int PortReadByte() {
-    SerialDevice* device = Device();
-    return device != nullptr ? Noted(device->readByte()) : -1;
+    return OnDevice(-1, [](SerialDevice& device) { return device.readByte(); });
 }
 
 bool PortWriteText(std::string_view text) {
-    SerialDevice* device = Device();
-    if (device == nullptr) return false;
+    if (Device() == nullptr) return false;
     const std::string_view bytes = UpToNul(text);
-    return bytes.empty() || NoteWrite(device->write(bytes));
+    return bytes.empty() ||
+           OnDevice(
+               false, [bytes](SerialDevice& device) { return device.write(bytes); }, NoteWrite);
 }
 
 void PortPurge() {
-    if (SerialDevice* device = Device()) {
-        device->purge();
-        LetGoIfVanished();
-    }
+    OnDevice(true, [](SerialDevice& device) {
+        device.purge();
+        return true;
+    });
 }
 
 unsigned PortBytesWaiting() {
-    SerialDevice* device = Device();
-    return device != nullptr ? Noted(device->bytesWaiting()) : 0U;
+    return OnDevice(0U, [](SerialDevice& device) { return device.bytesWaiting(); });
 }
 
 bool PortSetDtr(bool on) {
-    SerialDevice* device = Device();
-    return device != nullptr && Noted(device->setDtr(on));
+    return OnDevice(false, [on](SerialDevice& device) { return device.setDtr(on); });
 }
 
 bool PortSetRts(bool on) {
-    SerialDevice* device = Device();
-    return device != nullptr && Noted(device->setRts(on));
+    return OnDevice(false, [on](SerialDevice& device) { return device.setRts(on); });
 }
 
 PortState CurrentPortState() {
@@ -185,10 +218,10 @@ PortState CurrentPortState() {
 }
 
 void PortCheckPresence() {
-    if (SerialDevice* device = Device()) {
-        device->checkPresence();
-        LetGoIfVanished();
-    }
+    OnDevice(true, [](SerialDevice& device) {
+        device.checkPresence();
+        return true;
+    });
 }
 
 bool LostPortIsBack() {
@@ -209,7 +242,7 @@ void NotePortTrouble(std::string words) {
 
 void PortClose() {
     HeldPort& held = Held();
-    held.device.reset();
+    ReleaseDevice(held);
     held.state = PortState::NoPort;
     held.name.clear();
     held.opened = {};

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "serial/line_rate.h"
+#include "serial/pending_events.h"
 
 namespace serial {
 namespace {
@@ -42,6 +43,9 @@ constexpr int kMostLooks = 4000;
 // to bring the answer.
 constexpr auto kPreemptedGap = SpinBudget::kLongestSpin;
 
+// A read that finds nothing to read lets events run first at most this often.
+constexpr auto kEventGapBeforeRead = std::chrono::milliseconds(1);
+
 // Tells the processor that this thread spins, so that it gives the core's other thread (or
 // the virtual machine's host) its share.
 inline void RelaxProcessor() {
@@ -62,6 +66,22 @@ int MillisUntil(Clock::time_point deadline) {
     if (left <= Clock::duration::zero()) return 0;
     const auto millis = std::chrono::ceil<std::chrono::milliseconds>(left).count();
     return millis > INT_MAX ? INT_MAX : static_cast<int>(millis);
+}
+
+// Sets a flag for as long as it lives, also when a handler run in between throws.
+class FlagWhile {
+  public:
+    explicit FlagWhile(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagWhile() { flag_ = false; }
+    FlagWhile(const FlagWhile&) = delete;
+    FlagWhile& operator=(const FlagWhile&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+bool HungUp(const pollfd& ready) {
+    return (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 // Errors that mean the device is gone rather than busy.
@@ -146,13 +166,22 @@ std::unique_ptr<PosixSerialDevice> PosixSerialDevice::open(const std::string& pa
 
 PosixSerialDevice::~PosixSerialDevice() {
     // The exclusive flag outlives this descriptor on the terminal; cleared, a later
-    // unprivileged open of the same device works.
-    ioctl(fd_, TIOCNXCL);
+    // unprivileged open of the same device works. An abandoned line cleared it already, and
+    // the flag may be another opener's by now.
+    if (!abandoned_) ioctl(fd_, TIOCNXCL);
     ::close(fd_);
 }
 
+void PosixSerialDevice::abandon() {
+    if (abandoned_) return;
+    ioctl(fd_, TIOCNXCL);
+    flock(fd_, LOCK_UN);
+    abandoned_ = true;
+    begin_ = end_ = 0;
+}
+
 bool PosixSerialDevice::configure() {
-    if (vanished_) return false;
+    if (!usable()) return false;
     termios line{};
     if (tcgetattr(fd_, &line) != 0) {
         noteFailure(errno);
@@ -168,7 +197,7 @@ bool PosixSerialDevice::configure() {
 }
 
 std::optional<long> PosixSerialDevice::reportedRate() {
-    if (vanished_) return std::nullopt;
+    if (!usable()) return std::nullopt;
     if (const std::optional<long> exact = ExactRateOf(fd_)) return exact;
     termios line{};
     if (tcgetattr(fd_, &line) != 0) return std::nullopt;
@@ -176,18 +205,23 @@ std::optional<long> PosixSerialDevice::reportedRate() {
 }
 
 bool PosixSerialDevice::setTimeouts(const Timeouts& timeouts) {
-    if (vanished_) return false;
+    if (!usable()) return false;
     timeouts_ = timeouts;
     return true;
 }
 
 // The kernel sizes its own queues; the recommendation has nothing to act on.
 bool PosixSerialDevice::setQueueSizes(int bytes) {
-    return !vanished_ && bytes >= 0;
+    return usable() && bytes >= 0;
 }
 
 bool PosixSerialDevice::write(std::string_view bytes) {
-    if (vanished_) return false;
+    if (!usable()) return false;
+    if (refusesWrites()) {
+        lastError_ = ETIMEDOUT;
+        return false;
+    }
+    const FlagWhile writing(writing_);
     // The clock is read only once the line is full: most writes go out at the first try.
     std::optional<Clock::time_point> deadline;
     std::size_t sent = 0;
@@ -206,27 +240,60 @@ bool PosixSerialDevice::write(std::string_view bytes) {
             deadline =
                 DeadlineAfter(WriteLimitMillis(timeouts_, static_cast<long long>(bytes.size())));
         }
-        pollfd ready{.fd = fd_, .events = POLLOUT, .revents = 0};
-        const int result = ::poll(&ready, 1, MillisUntil(*deadline));
-        if (result < 0 && errno == EINTR) continue;
-        if (result < 0) {
-            lastError_ = errno;
-            return false;
-        }
-        if (result == 0) {
-            lastError_ = ETIMEDOUT;  // the write timeout ran out
-            return false;
-        }
-        if ((ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-            markVanished();
-            return false;
-        }
+        if (waitForRoom(*deadline) != Room::Ready) return false;
     }
     return true;
 }
 
+// A write while another one waits (from a handler run in its wait), or on a stalled line that
+// has no room yet. A stalled line with room again takes writes as before.
+bool PosixSerialDevice::refusesWrites() {
+    if (writing_) return true;
+    if (stalled_ && !hasRoom()) return true;
+    stalled_ = false;
+    return false;
+}
+
+// Waits for room on the line up to the deadline, in slices with events let run before each.
+// A write that waits it out stalls the line.
+PosixSerialDevice::Room PosixSerialDevice::waitForRoom(Clock::time_point deadline) {
+    for (;;) {
+        letEventsRun();
+        if (!usable()) return Room::Failed;
+        const int left = MillisUntil(deadline);
+        pollfd ready{.fd = fd_, .events = POLLOUT, .revents = 0};
+        const int result = ::poll(&ready, 1, std::min(left, kLineWaitSliceMillis));
+        if (result < 0 && errno == EINTR) continue;
+        if (result < 0) {
+            lastError_ = errno;
+            return Room::Failed;
+        }
+        if (result > 0 && HungUp(ready)) {
+            markVanished();
+            return Room::Failed;
+        }
+        if (result > 0) return Room::Ready;
+        if (left == 0) {
+            lastError_ = ETIMEDOUT;  // the write timeout ran out
+            stalled_ = true;
+            return Room::TimedOut;
+        }
+    }
+}
+
+void PosixSerialDevice::letEventsRun() {
+    LetEventsRunWhileWaiting();
+    eventsRan_ = Clock::now();
+}
+
+// Whether the line has room now, without waiting.
+bool PosixSerialDevice::hasRoom() {
+    pollfd ready{.fd = fd_, .events = POLLOUT, .revents = 0};
+    return ::poll(&ready, 1, 0) > 0 && !HungUp(ready);
+}
+
 int PosixSerialDevice::readByte() {
-    if (vanished_) return -1;
+    if (!usable()) return -1;
     if (buffered() == 0 && !fillBuffer()) return -1;
     return buffer_[begin_++];
 }
@@ -241,20 +308,31 @@ int PosixSerialDevice::readByte() {
 // - the spin looks with FIONREAD, not with read() or poll(): those two wait for the kernel's
 //   pending work on the line's input, so a thread spinning on them keeps waiting on the very
 //   work that brings the answer.
+//
+// With nothing left to read, the answer is still on its way: events run first (at most once
+// per kEventGapBeforeRead, so that a stream of numbers keeps the speed of the line), and what
+// a handler asked for just before (a repaint) is done within that gap at any rate.
 bool PosixSerialDevice::fillBuffer() {
     begin_ = end_ = 0;
-    const Clock::time_point start = Clock::now();
+    Clock::time_point start = Clock::now();
+    const unsigned purges = purges_;
+    if (start - eventsRan_ >= kEventGapBeforeRead) {
+        letEventsRun();
+        if (!usable() || purges_ != purges) return false;
+        if (buffered() > 0) return true;
+        start = eventsRan_;
+    }
     const Clock::time_point deadline =
         start + std::chrono::milliseconds(ReadLimitMillis(timeouts_, 1));
     const SpinBudget::Duration spin = spinBudget_.nextSpin(start - lastReadStart_);
     lastReadStart_ = start;
-    if (spin == SpinBudget::Duration::zero()) return waitUntil(deadline) == Taken::Bytes;
-    return spinThenWait(start, deadline, spin);
+    if (spin == SpinBudget::Duration::zero()) return waitUntil(deadline, purges) == Taken::Bytes;
+    return spinThenWait(start, deadline, spin, purges);
 }
 
 // The wait with a spin first; what the spin saw goes back to the budget.
 bool PosixSerialDevice::spinThenWait(Clock::time_point start, Clock::time_point deadline,
-                                     SpinBudget::Duration spin) {
+                                     SpinBudget::Duration spin, unsigned purges) {
     const Looked looked = lookForInput(std::min(start + spin, deadline));
     if (looked == Looked::Input) {
         spinBudget_.caughtAfter(Clock::now() - start);
@@ -262,7 +340,7 @@ bool PosixSerialDevice::spinThenWait(Clock::time_point start, Clock::time_point 
         if (taken != Taken::Nothing) return taken == Taken::Bytes;
     }
     if (looked == Looked::Preempted) spinBudget_.preempted();
-    const Taken taken = waitUntil(deadline);
+    const Taken taken = waitUntil(deadline, purges);
     if (looked == Looked::RanOut) {
         spinBudget_.cameAfter(taken == Taken::Bytes ? Clock::now() - start
                                                     : SpinBudget::Duration::max());
@@ -287,12 +365,19 @@ PosixSerialDevice::Looked PosixSerialDevice::lookForInput(Clock::time_point end)
     return Looked::RanOut;
 }
 
-// poll() in slices of at most kPollSliceMillis until the deadline, a read after each.
-PosixSerialDevice::Taken PosixSerialDevice::waitUntil(Clock::time_point deadline) {
+// poll() in slices until the deadline, a read after each and events let run before each. A
+// read in a handler run in between may have taken what came, or left bytes in the buffer; a
+// purge in one (the line's pending input dropped, as the lab panel's menu item does) ends the
+// wait with nothing, as what it waited for went with it.
+PosixSerialDevice::Taken PosixSerialDevice::waitUntil(Clock::time_point deadline, unsigned purges) {
     for (;;) {
+        letEventsRun();
+        if (!usable()) return Taken::Failed;
+        if (purges_ != purges) return Taken::Nothing;
+        if (buffered() > 0) return Taken::Bytes;
         const int left = MillisUntil(deadline);
-        if (const std::optional<Taken> taken = pollSlice(std::min(left, kPollSliceMillis)))
-            return *taken;
+        const int slice = std::min({left, kPollSliceMillis, kLineWaitSliceMillis});
+        if (const std::optional<Taken> taken = pollSlice(slice)) return *taken;
         if (left == 0) return Taken::Nothing;
     }
 }
@@ -306,7 +391,7 @@ std::optional<PosixSerialDevice::Taken> PosixSerialDevice::pollSlice(int millis)
     const Taken taken = takeAvailable();
     if (taken != Taken::Nothing) return taken;
     // A terminal that hung up reports it here, whatever its read gave.
-    if (result > 0 && (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    if (result > 0 && HungUp(ready)) {
         markVanished();
         return Taken::Failed;
     }
@@ -318,6 +403,7 @@ std::optional<PosixSerialDevice::Taken> PosixSerialDevice::pollSlice(int millis)
 PosixSerialDevice::Taken PosixSerialDevice::takeAvailable() {
     const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
     if (got > 0) {
+        begin_ = 0;
         end_ = static_cast<std::size_t>(got);
         return Taken::Bytes;
     }
@@ -326,15 +412,18 @@ PosixSerialDevice::Taken PosixSerialDevice::takeAvailable() {
     return Taken::Failed;
 }
 
+// From a handler run while a write waits, what waits to be sent stays: the waiting write's
+// bytes follow it.
 void PosixSerialDevice::purge() {
-    if (vanished_) return;
-    tcflush(fd_, TCOFLUSH);
+    if (!usable()) return;
+    if (!writing_) tcflush(fd_, TCOFLUSH);
+    ++purges_;
     tcflush(fd_, TCIFLUSH);
     begin_ = end_ = 0;
 }
 
 unsigned PosixSerialDevice::bytesWaiting() {
-    if (vanished_) return 0;
+    if (!usable()) return 0;
     int queued = 0;
     if (ioctl(fd_, FIONREAD, &queued) != 0) {
         noteFailure(errno);
@@ -351,7 +440,7 @@ bool PosixSerialDevice::setRts(bool on) {
 }
 
 bool PosixSerialDevice::setModemLine(int line, bool on) {
-    if (vanished_) return false;
+    if (!usable()) return false;
     if (ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &line) == 0) return true;
     noteFailure(errno);
     return false;
@@ -360,9 +449,9 @@ bool PosixSerialDevice::setModemLine(int line, bool on) {
 // A hang-up or an error shows in poll() at once; a node removed with its device (a USB
 // adapter's tty, a by-id link) shows in stat().
 void PosixSerialDevice::checkPresence() {
-    if (vanished_) return;
+    if (!usable()) return;
     pollfd ready{.fd = fd_, .events = POLLIN, .revents = 0};
-    if (::poll(&ready, 1, 0) > 0 && (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    if (::poll(&ready, 1, 0) > 0 && HungUp(ready)) {
         markVanished();
         return;
     }

@@ -14,11 +14,10 @@
 namespace serial {
 namespace {
 
-// The whole milliseconds of the timer that ends the sleep: rounded up, since a timer of 0
-// would wake at once and turn the sleep into a spin; at most the longest sleep; 0 for a NaN
-// or a wait already over.
+// The whole milliseconds of the timer that ends a sleep of more than nothing: rounded up,
+// since a timer of 0 would wake at once and turn the sleep into a spin; at most the longest
+// sleep.
 int WakeTimerMillis(double millis) {
-    if (!(millis > 0)) return 0;
     return static_cast<int>(std::ceil(std::min(millis, kLongestEventSleepMillis)));
 }
 
@@ -27,6 +26,11 @@ void SleepInQtEvents(double millis) {
         if (millis > 0)
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(
                 std::min(millis, kSleepSliceWithoutHook)));
+        return;
+    }
+    // Nothing to sleep: what is pending runs, at once.
+    if (!(millis > 0)) {
+        QCoreApplication::processEvents();
         return;
     }
     QTimer wake;

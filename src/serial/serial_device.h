@@ -42,7 +42,9 @@ class SerialDevice {
     virtual std::optional<long> reportedRate() { return std::nullopt; }
     virtual bool setTimeouts(const Timeouts& timeouts) = 0;
     virtual bool setQueueSizes(int bytes) = 0;  // for the input and the output queue each
-    // Writes all of `bytes` within the write timeout; false when not all went out.
+    // Writes all of `bytes` within the write timeout; false when not all went out. Once a
+    // write has waited out its timeout, later ones fail at once, without a new wait, until
+    // the line has drained (lastError() says ETIMEDOUT for each).
     virtual bool write(std::string_view bytes) = 0;
     // One byte 0 to 255 as soon as one is there, else -1 after the read timeout.
     virtual int readByte() = 0;
@@ -61,6 +63,11 @@ class SerialDevice {
     // Looks, without waiting, whether the device is still there (a hang-up, an error, its
     // node gone), for a line that nobody reads or writes at the moment.
     virtual void checkPresence() {}
+    // The port service let the device go while a call on it waited and let events run (a
+    // handler closed or reopened the port): the waiting call ends at once, every later call
+    // fails, and the device no longer keeps another opener off its line. The object lives on
+    // until that call has returned.
+    virtual void abandon() {}
 };
 
 // Opens the device called `name` (the part of the settings text before its last colon),

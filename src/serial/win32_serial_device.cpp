@@ -153,6 +153,11 @@ bool Win32SerialDevice::setQueueSizes(int bytes) {
 
 bool Win32SerialDevice::write(std::string_view bytes) {
     if (vanished_) return false;
+    if (stalled_ && !drained()) {
+        lastError_ = ETIMEDOUT;  // the line still holds what the timed-out write left
+        return false;
+    }
+    stalled_ = false;
     std::size_t sent = 0;
     while (sent < bytes.size()) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - sent, INT_MAX));
@@ -164,6 +169,7 @@ bool Win32SerialDevice::write(std::string_view bytes) {
         sent += written;
         if (written < chunk) {
             lastError_ = ETIMEDOUT;  // the write timeout ran out with bytes still to go
+            stalled_ = true;
             return false;
         }
     }
@@ -203,6 +209,17 @@ std::optional<unsigned long> Win32SerialDevice::queuedBytes() {
         return std::nullopt;
     }
     return status.cbInQue;
+}
+
+// Whether the output queue is empty again, without waiting.
+bool Win32SerialDevice::drained() {
+    DWORD errors = 0;
+    COMSTAT status{};
+    if (!ClearCommError(Handle(handle_), &errors, &status)) {
+        noteFailure();
+        return false;
+    }
+    return status.cbOutQue == 0;
 }
 
 void Win32SerialDevice::purge() {

@@ -6,7 +6,9 @@
 // "return at once" time-out mode, which not every driver honours: what is queued is read in
 // one call of exactly that length, and otherwise one byte is waited for up to the read
 // time-out. Bytes are served from a buffer of its own. A port that went away (unplugged)
-// fails every later call at once.
+// fails every later call at once. A write that ran out of its time-out leaves the line
+// stalled: later writes fail at once until the output queue is empty again. The calls wait
+// inside the driver and let no events run meanwhile.
 
 #include <array>
 #include <cstddef>
@@ -46,12 +48,14 @@ class Win32SerialDevice final : public SerialDevice {
     bool fillBuffer();
     bool readInto(std::size_t wanted);
     std::optional<unsigned long> queuedBytes();
+    bool drained();
     bool escape(unsigned long function);
     void noteFailure();
     std::size_t buffered() const { return end_ - begin_; }
 
     void* handle_;
     bool vanished_ = false;
+    bool stalled_ = false;  // the last write ran out of its time-out
     int lastError_ = 0;
     std::array<unsigned char, 4096> buffer_{};
     std::size_t begin_ = 0;

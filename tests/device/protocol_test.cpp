@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -13,6 +14,7 @@
 #include "device/pty_peer.h"
 #include "serial/clock.h"
 #include "serial/port.h"
+#include "support/pseudo_terminal.h"
 
 namespace {
 
@@ -93,6 +95,26 @@ TEST_F(ProtocolWireTest, ClosingBurstSendsAThousandPinRequestsOverASecond) {
     device::SendClosingBurst();
     EXPECT_GE(MillisBetween(started, Clock::now()), 1000.0);
     EXPECT_EQ(Settle(1000), std::string(1000, 'H'));
+}
+
+// A board that takes no data: the first "H" waits out its short time-out, the rest are refused
+// at once and not waited after, so the closing is not held up. Once the board reads again,
+// the burst goes out whole and paced as always.
+TEST(ClosingBurstOnADeafBoard, EndsAtOnceAndGoesOutWholeOnceTheBoardReads) {
+    using namespace std::chrono_literals;
+    kestrum_testing::PseudoTerminal board;
+    ASSERT_GT(board.stopReading(), 0u);
+    ASSERT_EQ(serial::PortOpen(board.settings()), 1);
+    const double deaf = kestrum_testing::MillisOf([] { device::SendClosingBurst(); });
+    EXPECT_LT(deaf, 500.0);  // waited after each "H" it would take over a second
+    std::string drained = board.receiveUntilQuiet(100ms);
+    std::erase(drained, '\0');
+    EXPECT_EQ(drained, "");
+
+    const double reading = kestrum_testing::MillisOf([] { device::SendClosingBurst(); });
+    EXPECT_GE(reading, 1000.0);
+    EXPECT_EQ(board.receive(1000, 3000ms), std::string(1000, 'H'));
+    serial::PortClose();
 }
 
 }  // namespace

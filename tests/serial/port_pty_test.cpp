@@ -231,6 +231,8 @@ TEST_F(PortOnPseudoTerminal, PurgeDropsEverythingReceivedAndUnread) {
     EXPECT_EQ(serial::PortReadByte(), 'g');
 }
 
+// The write that finds the line full waits its time-out; the ones after it on the stalled
+// line fail at once, until the board has read.
 TEST_F(PortOnPseudoTerminal, WriteGivesUpAfterTenPerBytePlusCMillis) {
     // Nobody reads the board's side: fill the line until a byte no longer fits.
     serial::PortSetTimeouts(0);
@@ -238,12 +240,17 @@ TEST_F(PortOnPseudoTerminal, WriteGivesUpAfterTenPerBytePlusCMillis) {
     while (serial::PortWriteByte('x') && written < 10'000'000)
         ++written;
     ASSERT_GT(written, 0);
+    // Opened afresh on the full line, so that the next write is the first to find it full.
+    ASSERT_EQ(serial::PortOpen(board.settings()), 1);
     serial::PortSetTimeouts(100);
     bool sent = true;
     const double millis = MillisOf([&] { sent = serial::PortWriteByte('y'); });
     EXPECT_FALSE(sent);
     EXPECT_GE(millis, 110.0);
     EXPECT_LT(millis, 220.0);
+    const double next = MillisOf([&] { sent = serial::PortWriteByte('y'); });
+    EXPECT_FALSE(sent);
+    EXPECT_LT(next, 50.0);
 
     board.receive(static_cast<std::size_t>(written), 5000ms);  // the board catches up
     EXPECT_TRUE(serial::PortWriteByte('z'));

@@ -29,12 +29,16 @@ struct Reading {
 
 class ReadNumberOnPseudoTerminal : public ::testing::Test {
   protected:
+    // The calls counted are ReadNumber's own, one after each byte: the line lets events run
+    // in its waits too, through the sleeping hook, which does nothing here.
     void SetUp() override {
         ASSERT_EQ(serial::PortOpen(board.settings()), 1);
         serial::SetProcessPendingEvents([this] { ++hookCalls_; });
+        serial::SetSleepInPendingEvents([](double) {});
     }
     void TearDown() override {
         serial::SetProcessPendingEvents(nullptr);
+        serial::SetSleepInPendingEvents(nullptr);
         serial::PortClose();
     }
 
