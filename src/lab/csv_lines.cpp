@@ -6,12 +6,17 @@
 #include <cstring>
 #include <fstream>
 
+#include "editor/readable_quote.h"
 #include "lab/samples_file.h"
 
 namespace lab {
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + editor::ReadableQuote(text, kQuotedCharacters) + "\"";
+}
+
+std::string QuotedName(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
 }
 
 std::string_view CsvLines::next() {
@@ -25,7 +30,7 @@ std::string_view CsvLines::next() {
 }
 
 void CsvLines::fail(const std::string& what) const {
-    throw SamplesFileError(Quoted(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
+    throw SamplesFileError(QuotedName(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
                            what);
 }
 
@@ -83,19 +88,20 @@ std::optional<double> Millis(std::string_view field) {
 
 std::string ReadCappedFile(const std::string& path, std::size_t maxBytes, std::string_view what) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
+    if (!file)
+        throw SamplesFileError("Cannot read " + QuotedName(path) + ": " + std::strerror(errno));
     std::string text(maxBytes + 1, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (file.bad())
-        throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
+        throw SamplesFileError("Cannot read " + QuotedName(path) + ": " + std::strerror(errno));
     text.resize(static_cast<std::size_t>(file.gcount()));
     if (text.size() > maxBytes) FailAsTooLarge(path, maxBytes, what);
     return text;
 }
 
 void FailAsTooLarge(const std::string& path, std::size_t maxBytes, std::string_view what) {
-    throw SamplesFileError(Quoted(path) + " is no " + std::string(what) + ": it is larger than " +
-                           std::to_string(maxBytes / 1024) + " KiB");
+    throw SamplesFileError(QuotedName(path) + " is no " + std::string(what) +
+                           ": it is larger than " + std::to_string(maxBytes / 1024) + " KiB");
 }
 
 }  // namespace lab

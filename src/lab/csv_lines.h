@@ -12,8 +12,12 @@
 
 namespace lab {
 
-// "text" in double quotes, for the messages.
+// Bytes of a file in double quotes, for the messages: control bytes escaped, and cut after
+// kQuotedCharacters characters (editor/readable_quote.h).
+inline constexpr std::size_t kQuotedCharacters = 80;
 std::string Quoted(std::string_view text);
+// A file's name in double quotes, as it is.
+std::string QuotedName(std::string_view name);
 
 class CsvLines {
   public:

@@ -115,7 +115,7 @@ std::vector<RecordedSweep> ParseRecordingCsv(std::string_view text, const std::s
     CsvLines lines(text, fileName);
     const std::string_view header = lines.next();
     if (!IsRecordingHeader(header))
-        lines.fail("the header " + Quoted(header.substr(0, 80)) + " is not one a recording has");
+        lines.fail("the header " + Quoted(header) + " is not one a recording has");
     SweepReader reader(TraceColumns(header), lines);
     lines.readRows([&reader](std::string_view line) { reader.readRow(line); });
     std::vector<RecordedSweep> sweeps = std::move(reader).sweeps();
@@ -144,7 +144,7 @@ PlayedColumn ParsePlayedColumn(std::string_view text, const std::string& path,
     const std::vector<std::string_view> columns = Fields(lines.next());
     const std::size_t wanted = ColumnIndex(columns, column);
     if (wanted == columns.size())
-        throw SamplesFileError(Quoted(path) + " has no column " + Quoted(column) +
+        throw SamplesFileError(QuotedName(path) + " has no column " + Quoted(column) +
                                "; its columns are " + ColumnList(columns));
     std::size_t timeColumn = ColumnIndex(columns, "Elapsed (ms)");
     if (timeColumn == columns.size()) timeColumn = ColumnIndex(columns, "Time (ms)");

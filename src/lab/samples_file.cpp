@@ -75,8 +75,7 @@ SampleRecord ParseSamplesCsv(std::string_view text, const std::string& fileName)
     const std::string_view header = lines.next();
     const PlotModeSpec* modeRow = ModeOfHeader(header);
     if (modeRow == nullptr)
-        lines.fail("the header " + Quoted(header.substr(0, 80)) +
-                   " is not one that \"Save samples...\" writes");
+        lines.fail("the header " + Quoted(header) + " is not one that \"Save samples...\" writes");
     SampleRecord record = EmptyRecordOf(*modeRow);
     RowReader rows(*modeRow, record, lines);
     lines.readRows([&rows](std::string_view line) { rows.readRow(line); });
