@@ -19,15 +19,16 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
-#include <cstdio>
 #include <utility>
 
 #include "app/settings_file.h"
 #include "app/settings_location.h"
+#include "app/standard_error_note.h"
 #include "app/t_form1.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/handler_guard.h"
 #include "device/protocol.h"
+#include "files/input_file.h"
 #include "serial/clock.h"
 #include "serial/port.h"
 
@@ -42,7 +43,7 @@ constexpr double kClosingPauseMillis = 100;
 // errors go to the standard error output, where the session's log keeps them, instead of a
 // message box that would hold the closing, and the board's burst, until someone clicks it.
 void ReportOnStandardError(const char* message) {
-    std::fprintf(stderr, "kestrum: %s\n", message);
+    NoteOnStandardError(message);
 }
 
 template <typename Step>
@@ -81,7 +82,13 @@ void TForm1::writeSettingsAtClose() {
     state_.portName = ComboBox2->bytes();
     state_.link.boardName = ComboBox1->bytes();
     RunReporting(closingUnattended_, [this] {
-        WriteSettingsFile(SettingsFilePath(), {state_.portName, state_.link.boardName});
+        // A device or a pipe in the settings file's place is left alone, told on the standard
+        // error output: the user chose no file here, and a box would only hold the closing.
+        try {
+            WriteSettingsFile(SettingsFilePath(), {state_.portName, state_.link.boardName});
+        } catch (const files::NotAFileError& refused) {
+            NoteOnStandardError(refused.what());
+        }
     });
 }
 

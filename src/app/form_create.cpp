@@ -4,24 +4,34 @@
 // the caption, and the port's queue sizes and timeouts.
 
 #include <QSignalBlocker>
+#include <optional>
 
 #include "app/program_list_box.h"
 #include "app/settings_file.h"
 #include "app/settings_location.h"
+#include "app/standard_error_note.h"
 #include "app/t_form1.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/output_line_edit.h"
 #include "app/window_caption.h"
 #include "device/download.h"
 #include "editor/editing.h"
+#include "files/input_file.h"
 #include "lab/port_boxes.h"
 #include "serial/clock.h"
 
 namespace app {
 
 void TForm1::FormCreate() {
-    // A settings file that does not open leaves both names as they are: empty at start.
-    if (const auto settings = ReadSettingsFile(SettingsFilePath())) {
+    // A settings file that does not open leaves both names as they are: empty at start. So
+    // does a device or a pipe in its place, told on the standard error output.
+    std::optional<Settings> settings;
+    try {
+        settings = ReadSettingsFile(SettingsFilePath());
+    } catch (const files::NotAFileError& refused) {
+        NoteOnStandardError(refused.what());
+    }
+    if (settings) {
         state_.portName = settings->portName;
         state_.link.boardName = settings->boardName;
     }

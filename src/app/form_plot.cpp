@@ -123,10 +123,11 @@ void TForm1::createPlotMenuEntries() {
     connect(&menu, &QMenu::aboutToShow, this, [this, open, clear] {
         open->setEnabled(!plotViewer_->running());
         clear->setEnabled(plotViewer_->cursors().any());
-        const bool severalShown = openedSweeps_.size() > 1;
+        const std::size_t opened = openedSweeps_ ? openedSweeps_->count() : 0;
+        const bool severalShown = opened > 1;
         nextSweepItem_->setVisible(severalShown);
         previousSweepItem_->setVisible(severalShown);
-        nextSweepItem_->setEnabled(shownSweep_ + 1 < openedSweeps_.size());
+        nextSweepItem_->setEnabled(shownSweep_ + 1 < opened);
         previousSweepItem_->setEnabled(shownSweep_ > 0);
     });
     nextSweepItem_->setVisible(false);
@@ -195,30 +196,37 @@ void TForm1::runPlot(lab::PlotMode mode) {
 }
 
 // A file that is no samples file nor recording raises an error naming it and the line; the
-// plot then stays as it was.
+// plot then stays as it was. A recording is read through once and then kept open, each
+// sweep read from it when it is shown. A last row that a crash cut short is left out, and
+// the note saying so is shown as the plot opens.
 void TForm1::OpenSamples(const std::string& path) {
     if (plotViewer_->running()) return;
-    std::vector<lab::RecordedSweep> sweeps = lab::ReadSweepsFile(path);
-    openedSweeps_.clear();
-    for (lab::RecordedSweep& sweep : sweeps)
-        openedSweeps_.push_back(std::move(sweep.record));
-    showOpenedSweep(0);
+    auto opened = std::make_unique<lab::SweepsFile>(path);
+    lab::SampleRecord first = opened->sweep(0).record;
+    openedSweeps_ = std::move(opened);
+    showOpenedSweep(0, std::move(first));
+    if (const auto& note = openedSweeps_->note()) ui::ReportError(*note);
 }
 
 void TForm1::showOpenedSweep(std::size_t index) {
+    showOpenedSweep(index, openedSweeps_->sweep(index).record);
+}
+
+void TForm1::showOpenedSweep(std::size_t index, lab::SampleRecord record) {
     shownSweep_ = index;
-    const lab::SampleRecord& record = openedSweeps_.at(index);
-    const lab::PlotModeSpec* mode = lab::SpecOfCaption(record.mode);
-    plotViewer_->showOpened(record);
+    shownRecord_ = std::move(record);
+    const lab::SampleRecord& shown = shownRecord_;
+    const lab::PlotModeSpec* mode = lab::SpecOfCaption(shown.mode);
+    plotViewer_->showOpened(shown);
     showBitTraceNames(mode != nullptr && mode->style == lab::TraceStyle::BitSteps);
-    plotSilentHint_->setVisible(mode != nullptr && !record.rows.empty() &&
-                                !lab::AnySampleShows(record, *mode));
-    const bool several = openedSweeps_.size() > 1;
+    plotSilentHint_->setVisible(mode != nullptr && !shown.rows.empty() &&
+                                !lab::AnySampleShows(shown, *mode));
+    const std::size_t count = openedSweeps_->count();
+    const bool several = count > 1;
     if (several) {
-        const QString text =
-            tr("Sweep %1 of %2 (PgUp, PgDn)")
-                .arg(captionLocale_.toString(static_cast<qulonglong>(index + 1)),
-                     captionLocale_.toString(static_cast<qulonglong>(openedSweeps_.size())));
+        const QString text = tr("Sweep %1 of %2 (PgUp, PgDn)")
+                                 .arg(captionLocale_.toString(static_cast<qulonglong>(index + 1)),
+                                      captionLocale_.toString(static_cast<qulonglong>(count)));
         sweepNumberHint_->setText(text);
         sweepNumberHint_->setAccessibleName(text);
         sweepNumberHint_->adjustSize();
@@ -229,7 +237,7 @@ void TForm1::showOpenedSweep(std::size_t index) {
 }
 
 void TForm1::forgetOpenedSweeps() {
-    openedSweeps_.clear();
+    openedSweeps_.reset();
     shownSweep_ = 0;
     sweepNumberHint_->hide();
     for (QShortcut* key : sweepKeys_)
@@ -237,12 +245,13 @@ void TForm1::forgetOpenedSweeps() {
 }
 
 void TForm1::NextSweepClick() {
-    if (plotViewer_->running() || shownSweep_ + 1 >= openedSweeps_.size()) return;
+    if (plotViewer_->running() || !openedSweeps_ || shownSweep_ + 1 >= openedSweeps_->count())
+        return;
     showOpenedSweep(shownSweep_ + 1);
 }
 
 void TForm1::PreviousSweepClick() {
-    if (plotViewer_->running() || shownSweep_ == 0 || openedSweeps_.empty()) return;
+    if (plotViewer_->running() || shownSweep_ == 0 || !openedSweeps_) return;
     showOpenedSweep(shownSweep_ - 1);
 }
 

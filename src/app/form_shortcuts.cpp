@@ -69,7 +69,7 @@ void TForm1::useKeysOfLabPanel(bool labPanelShown) {
     escapeKey_->setEnabled(labPanelShown);
     homeKey_->setEnabled(labPanelShown);
     for (QShortcut* key : sweepKeys_)
-        key->setEnabled(labPanelShown && openedSweeps_.size() > 1);
+        key->setEnabled(labPanelShown && openedSweeps_ && openedSweeps_->count() > 1);
 }
 
 // A running plot ends at its next test of the flag; with no plot running the flag is set

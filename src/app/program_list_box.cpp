@@ -11,9 +11,27 @@ namespace {
 
 constexpr int kBytesRole = Qt::UserRole;
 
+// No program line is this long; a line of a file that is (one line of megabytes) shows its
+// start, followed by an ellipsis: laying out the whole of it would hold the window for
+// seconds at every repaint. The line keeps all its bytes.
+constexpr std::size_t kLongestShownCharacters = 1000;
+
+// The bytes of the first `characters` UTF-8 characters of `text`, or all of it.
+std::size_t ShownBytes(const std::string& text, std::size_t characters) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++seen > characters) return i;
+    }
+    return text.size();
+}
+
 void SetLine(QListWidgetItem& item, const std::string& text) {
     item.setData(kBytesRole, QByteArray::fromStdString(text));
-    item.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const std::size_t shown = ShownBytes(text, kLongestShownCharacters);
+    QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(shown));
+    if (shown < text.size()) caption += QChar(0x2026);
+    item.setText(caption);
 }
 
 }  // namespace

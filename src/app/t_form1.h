@@ -20,6 +20,7 @@
 #include "lab/plot_clock.h"
 #include "lab/plot_modes.h"
 #include "lab/readout.h"
+#include "lab/recording_file.h"
 
 class QAction;
 class QCloseEvent;
@@ -355,6 +356,7 @@ class TForm1 : public QMainWindow {
 
     // form_plot.cpp: the sweeps of an opened recording, the one shown.
     void showOpenedSweep(std::size_t index);
+    void showOpenedSweep(std::size_t index, lab::SampleRecord record);
     void forgetOpenedSweeps();
 
     // form_port_watch.cpp
@@ -422,7 +424,10 @@ class TForm1 : public QMainWindow {
     ui::FileDialog* recordDialog_ = nullptr;
     QTimer* recordingRefresh_ = nullptr;
     ui::HintLabel* recordingIndicator_ = nullptr;
-    std::vector<lab::SampleRecord> openedSweeps_;
+    // The file "Open samples..." opened, its sweeps read from it one at a time, and the one
+    // shown.
+    std::unique_ptr<lab::SweepsFile> openedSweeps_;
+    lab::SampleRecord shownRecord_;
     std::size_t shownSweep_ = 0;
     QLabel* sweepNumberHint_ = nullptr;
     QAction* nextSweepItem_ = nullptr;

@@ -3,17 +3,23 @@
 
 #include <cstdlib>
 #include <exception>
-#include <fstream>
+#include <optional>
 #include <string_view>
 
 #include "app/settings_location.h"
+#include "app/standard_error_note.h"
+#include "files/input_file.h"
+#include "files/read_file.h"
 #include "files/safe_write.h"
+#include "files/text_lines.h"
 
 namespace app {
 namespace {
 
 constexpr std::string_view kFileName = "view.ini";
 constexpr std::string_view kMeasurementsKey = "measurements=";
+// A few lines of "name=value": no more of a file is read.
+constexpr std::size_t kViewSettingsBytesRead = 64 * 1024;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -37,13 +43,19 @@ std::string ViewSettingsPath() {
 ViewSettings ReadViewSettings(const std::string& path) {
     ViewSettings settings;
     if (path.empty()) return settings;
-    std::ifstream file(path);
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::optional<std::string> bytes;
+    try {
+        bytes = files::ReadFileStart(path, kViewSettingsBytesRead);
+    } catch (const files::NotAFileError& refused) {
+        NoteOnStandardError(refused.what());
+    } catch (const std::exception&) {
+        // a file that cannot be read gives the defaults
+    }
+    if (!bytes) return settings;
+    files::ForEachTextLine(*bytes, [&settings](std::string_view line) {
         if (line.starts_with(kMeasurementsKey))
             settings.measurementsShown = line.substr(kMeasurementsKey.size()) == "1";
-    }
+    });
     return settings;
 }
 
@@ -53,6 +65,9 @@ bool WriteViewSettings(const std::string& path, const ViewSettings& settings) {
     text += settings.measurementsShown ? "1\n" : "0\n";
     try {
         files::WriteFileSafely(path, text);
+    } catch (const files::NotAFileError& refused) {
+        NoteOnStandardError(refused.what());
+        return false;
     } catch (const std::exception&) {
         return false;
     }

@@ -5,7 +5,8 @@
 // user's settings folder ($XDG_CONFIG_HOME/kestrum, else ~/.config/kestrum), one
 // "name=value" a line. Today it holds whether the measurement strip shows. A file that is
 // missing or cannot be read gives the defaults; one that cannot be written is left as it was
-// (the choice then lasts until the window closes).
+// (the choice then lasts until the window closes). A device, a named pipe or a socket in its
+// place is neither read (nor waited for) nor written, and told on the standard error output.
 
 #include <string>
 

@@ -115,8 +115,10 @@ bool ReadPlayedFile(CommandLine& line, const TraceReader& readTrace) {
     if (line.ad0From.empty()) return true;
     const PlayedFileChoice choice = SplitPlayedFile(line.ad0From);
     try {
+        std::string note;
         line.board.ad0Trace =
-            std::make_shared<const PlayedTrace>(readTrace(choice.path, choice.column));
+            std::make_shared<const PlayedTrace>(readTrace(choice.path, choice.column, note));
+        if (!note.empty()) std::cerr << "kestrum-board: --ad0-from: " << note << '\n';
         return true;
     } catch (const std::exception& error) {
         std::cerr << "kestrum-board: --ad0-from: " << error.what() << '\n';

@@ -27,8 +27,10 @@ using EndedCheck = std::function<bool()>;
 using PanelOpener = std::function<bool(VirtualBoard& board, const EndedCheck& ended,
                                        const std::string& playedFile)>;
 // Reads the column `column` of the CSV file at `path` as a trace to play (--ad0-from);
-// raises std::exception with the message for the user.
-using TraceReader = std::function<PlayedTrace(const std::string& path, const std::string& column)>;
+// raises std::exception with the message for the user. What the user should know of a file
+// that plays all the same (a last row cut short, left out) goes to `note`.
+using TraceReader = std::function<PlayedTrace(const std::string& path, const std::string& column,
+                                              std::string& note)>;
 
 // The process's exit code: 0 when served, 1 when the board could not run, 2 for options
 // that were not understood.

@@ -32,11 +32,11 @@ bool WriteAll(int fd, std::string_view text) {
 
 }  // namespace
 
-// Non-blocking, so that a named pipe or a device in the file's place cannot hang the board;
-// such a file holds no program.
+// Non-blocking and never taking a terminal as ours, so that a named pipe or a device in the
+// file's place cannot hang the board; such a file holds no program.
 std::string ReadStoreFileHead(const std::string& path, std::size_t limit) {
     std::string text;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return text;
     if (!IsRegularFile(fd)) {
         ::close(fd);

@@ -106,11 +106,13 @@ void BoardPanelWindow::playFileClicked() {
                              : QFileDialog::getOpenFileName(this, tr("Play file on AD0"), QString(),
                                                             tr("CSV table (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
+    std::string note;
     auto trace = std::make_shared<const board::PlayedTrace>(
-        ReadPlayedTrace(QFile::encodeName(path).toStdString(), "AD0"));
+        ReadPlayedTrace(QFile::encodeName(path).toStdString(), "AD0", note));
     if (!control_.send(board::BoardCommand::play(std::move(trace))))
         throw std::runtime_error("the board takes no commands now");
     showPlayedFile(path);
+    if (!note.empty()) Report(report_, note.c_str());  // the file plays all the same
 }
 
 void BoardPanelWindow::showPlayedFile(const QString& path) {

@@ -11,6 +11,7 @@
 #include "editor/editing.h"
 #include "editor/label_resolution.h"
 #include "editor/number_notation.h"
+#include "files/binary_data.h"
 #include "files/program_file.h"
 #include "files/read_file.h"
 #include "files/text_lines.h"
@@ -40,8 +41,11 @@ std::string ReadTextFile(const std::string& path, std::string_view kind) {
         FailFile("cannot open \"" + path +
                  "\": " + (error != 0 ? std::strerror(error) : "it is no regular file"));
     }
-    if (bytes->find('\0') != std::string::npos)
-        FailFile("\"" + path + "\" is no " + std::string(kind) + " file (it holds binary data)");
+    try {
+        files::RefuseBinaryData(*bytes, path, kind);
+    } catch (const std::runtime_error& error) {
+        FailFile(error.what());
+    }
     return *bytes;
 }
 

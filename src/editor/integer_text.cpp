@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "editor/number_notation.h"
+#include "editor/readable_quote.h"
 
 namespace editor {
 namespace {
@@ -13,9 +14,6 @@ namespace {
 constexpr std::size_t kLongestIntegerText = 255;
 constexpr std::uint64_t kLargestPattern = 0xFFFFFFFFu;    // 32 bits in bases 2, 8, 16
 constexpr std::uint64_t kLargestMagnitude = 2147483648u;  // of a negative decimal number
-// A message quotes no more of a bad text than this, so that a huge line in a data file
-// still gives a message that fits a message box.
-constexpr std::size_t kQuotedCharacters = 40;
 
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -85,23 +83,10 @@ std::optional<std::int32_t> ReadIntegerText(std::string_view text) {
     return static_cast<std::int32_t>(bits);
 }
 
-// The text as a message quotes it: whole when it has at most kQuotedCharacters (UTF-8)
-// characters, else its first kQuotedCharacters characters followed by "...".
-std::string QuotedPiece(std::string_view text) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > kQuotedCharacters) {
-            return std::string(text.substr(0, i)) + "...";
-        }
-    }
-    return std::string(text);
-}
-
 }  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("\"" + QuotedPiece(text) + "\" is an invalid integer") {}
+    : std::runtime_error("\"" + ReadableQuote(text) + "\" is an invalid integer") {}
 
 bool TryIntegerFromText(std::string_view text, std::int32_t& value) {
     const auto result = ReadIntegerText(text);

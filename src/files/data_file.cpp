@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "editor/number_notation.h"
+#include "files/binary_data.h"
 #include "files/read_file.h"
 #include "files/safe_write.h"
 #include "files/text_lines.h"
@@ -39,6 +40,7 @@ void LoadDataText(std::string_view bytes, DataTable& table) {
 bool LoadDataFile(const std::string& path, DataTable& table) {
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return false;
+    RefuseBinaryData(*bytes, path, "data");
     LoadDataText(*bytes, table);
     return true;
 }

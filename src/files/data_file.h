@@ -24,7 +24,8 @@ void WriteDataFile(const std::string& path, const DataTable& table);
 void LoadDataText(std::string_view bytes, DataTable& table);
 
 // Loads the data file `path` as above. False, with nothing changed, when the file does not
-// open; std::runtime_error when it opens but cannot be read.
+// open; std::runtime_error, with nothing changed, when it opens but cannot be read, is no
+// file (files::NotAFileError) or holds binary data (binary_data.h).
 bool LoadDataFile(const std::string& path, DataTable& table);
 
 }  // namespace files

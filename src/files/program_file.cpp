@@ -2,6 +2,7 @@
 #include "files/program_file.h"
 
 #include "editor/label_resolution.h"
+#include "files/binary_data.h"
 #include "files/read_file.h"
 #include "files/safe_write.h"
 #include "files/text_lines.h"
@@ -50,6 +51,7 @@ bool LoadProgramFile(const std::string& path, editor::ProgramList& list,
                      editor::EditorState& state) {
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return false;
+    RefuseBinaryData(*bytes, path, "program");
     LoadProgramText(*bytes, list, state);
     return true;
 }

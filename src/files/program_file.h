@@ -27,7 +27,8 @@ void WriteProgramFile(const std::string& path, const editor::ProgramList& list);
 void LoadProgramText(std::string_view bytes, editor::ProgramList& list, editor::EditorState& state);
 
 // Loads the program file `path` as above. False, with nothing changed, when the file does
-// not open; std::runtime_error when it opens but cannot be read.
+// not open; std::runtime_error, with nothing changed, when it opens but cannot be read, is
+// no file (files::NotAFileError) or holds binary data (binary_data.h).
 bool LoadProgramFile(const std::string& path, editor::ProgramList& list,
                      editor::EditorState& state);
 

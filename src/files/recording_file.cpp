@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "files/input_file.h"
 #include "files/system_error_text.h"
 
 namespace files {
@@ -30,12 +31,46 @@ int WhyTheFileIsGone(int fd, const std::string& path) {
     return 0;
 }
 
+[[noreturn]] void FailToOpen(const std::string& path, int error) {
+    throw std::runtime_error(FileErrorMessage("Cannot write", path, error));
+}
+
+bool IsNamedPipe(const std::string& path) {
+    struct stat named {};
+    return ::stat(path.c_str(), &named) == 0 && S_ISFIFO(named.st_mode);
+}
+
+// Opens the file for writing without emptying it yet and without waiting, so that what
+// stands under the name can be looked at first; then empties a regular file.
+int OpenEmptied(const std::string& path, bool pipeAllowed) {
+    if (!(pipeAllowed && IsNamedPipe(path))) RefuseWhatIsNoFile(path);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd < 0) FailToOpen(path, errno);
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        const int error = errno;
+        ::close(fd);
+        FailToOpen(path, error);
+    }
+    if (!S_ISREG(opened.st_mode) && !(pipeAllowed && S_ISFIFO(opened.st_mode))) {
+        ::close(fd);
+        RefuseWhatIsNoFile(path);  // something took the file's place meanwhile
+        FailToOpen(path, EINVAL);
+    }
+    if (S_ISREG(opened.st_mode) && ::ftruncate(fd, 0) != 0) {
+        const int error = errno;
+        ::close(fd);
+        FailToOpen(path, error);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 }  // namespace
 
-RecordingFile::RecordingFile(const std::string& path)
-    : path_(path), handle_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {
-    if (handle_ < 0) throw std::runtime_error(FileErrorMessage("Cannot write", path, errno));
-}
+RecordingFile::RecordingFile(const std::string& path, bool pipeAllowed)
+    : path_(path), handle_(OpenEmptied(path, pipeAllowed)) {}
 
 RecordingFile::~RecordingFile() {
     ::close(Descriptor(handle_));

@@ -12,9 +12,11 @@ namespace files {
 
 class RecordingFile {
   public:
-    // Creates (or empties) the file at `path`; raises std::runtime_error with
-    // Cannot write "<path>": <reason> when that fails.
-    explicit RecordingFile(const std::string& path);
+    // Creates (or empties) the regular file at `path`; raises std::runtime_error with
+    // Cannot write "<path>": <reason> when that fails, and NotAFileError for a device, a
+    // named pipe or a socket (or a link to one), which is left as it is. `pipeAllowed` lets
+    // a named pipe through (tests stand it in for a disk that stalls).
+    explicit RecordingFile(const std::string& path, bool pipeAllowed = false);
     ~RecordingFile();
     RecordingFile(const RecordingFile&) = delete;
     RecordingFile& operator=(const RecordingFile&) = delete;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "files/input_file.h"
 #include "files/recording_file.h"
 #include "files/system_error_text.h"
 #include "files/windows_error.h"
@@ -29,12 +30,18 @@ int WhyTheFileIsGone(const std::string& path) {
 
 }  // namespace
 
-RecordingFile::RecordingFile(const std::string& path) : path_(path), handle_(-1) {
+RecordingFile::RecordingFile(const std::string& path, bool /*pipeAllowed*/)
+    : path_(path), handle_(-1) {
+    RefuseWhatIsNoFile(path);
     const HANDLE file = CreateFileW(PathOfUtf8(path).wstring().c_str(), GENERIC_WRITE,
                                     FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw std::runtime_error(FileErrorMessage("Cannot write", path, LastWindowsErrorAsErrno()));
+    if (const DWORD type = GetFileType(file); type != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        throw NotAFileError(path, type == FILE_TYPE_PIPE ? NotAFile::NamedPipe : NotAFile::Device);
+    }
     handle_ = static_cast<long long>(reinterpret_cast<INT_PTR>(file));
 }
 

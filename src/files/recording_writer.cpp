@@ -46,7 +46,7 @@ std::pair<long long, std::size_t> CompleteRowsIn(const Block& block, std::size_t
 RecordingWriter::RecordingWriter(const std::string& path, const std::string& header,
                                  RecordingLimits limits)
     : path_(path), limits_(limits) {
-    file_ = std::make_unique<RecordingFile>(path);
+    file_ = std::make_unique<RecordingFile>(path, limits.pipeAllowed);
     status_.running = true;
     thread_ = std::thread([this, firstLine = header + kLineEnd] {
         KeepBrokenPipesFromEndingTheProgram();

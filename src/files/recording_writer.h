@@ -35,6 +35,9 @@ struct RecordingStatus {
 struct RecordingLimits {
     std::size_t queuedRows = 1 << 16;
     std::chrono::milliseconds flushEvery{1000};
+    // A named pipe is refused as any file that is not one; tests let one through to stand in
+    // for a disk that stalls (a pipe whose reader never reads).
+    bool pipeAllowed = false;
 };
 
 class RecordingWriter {

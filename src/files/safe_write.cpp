@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The new contents go to a temporary file in the target's folder; only a complete, synced
 // file is renamed over the target, so a failed save never leaves a truncated file behind.
+// A device, a named pipe or a socket under the name (or at the end of its links) is refused
+// before anything is written: a rename would put a file in the place of the system's node.
 // A folder that refuses the temporary file, around a target that may be written, gets the
 // target written in place instead, with its old bytes kept to be written back on failure.
 
@@ -15,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "files/input_file.h"
 #include "files/read_file.h"
 #include "files/system_error_text.h"
 #include "files/write_failure.h"
@@ -184,6 +187,7 @@ void WriteTarget(const std::string& target, std::string_view bytes) {
 }  // namespace
 
 void WriteFileSafely(const std::string& path, std::string_view bytes) {
+    RefuseWhatIsNoFile(path);
     try {
         WriteTarget(RealTarget(path), bytes);
     } catch (const WriteFailure& failure) {

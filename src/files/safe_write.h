@@ -14,6 +14,8 @@ namespace files {
 // never ends is refused ("Too many levels of symbolic links").
 // Where the folder refuses the new file but the existing file may be written, the file is
 // written in place: its old bytes are kept in memory and written back if the write fails.
+// A device, a named pipe or a socket under `path`, or a link to one, is never replaced, cut or
+// written: NotAFileError ("<path>" is a device, not a file) is raised before anything is done.
 // On any failure the old file keeps its contents and std::runtime_error is raised with the
 // message: Cannot write "<path>": <reason>.
 void WriteFileSafely(const std::string& path, std::string_view bytes);

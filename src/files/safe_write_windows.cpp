@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "files/input_file.h"
 #include "files/safe_write.h"
 #include "files/system_error_text.h"
 #include "files/windows_error.h"
@@ -87,6 +88,7 @@ class TemporaryFile {
 }  // namespace
 
 void WriteFileSafely(const std::string& path, std::string_view bytes) {
+    RefuseWhatIsNoFile(path);
     try {
         const std::wstring target = PathOfUtf8(path).wstring();
         CheckTargetWritable(target);

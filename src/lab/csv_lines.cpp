@@ -4,28 +4,142 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
+#include <utility>
 
+#include "editor/readable_quote.h"
 #include "lab/samples_file.h"
 
 namespace lab {
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + editor::ReadableQuote(text, kQuotedCharacters) + "\"";
+}
+
+std::string QuotedName(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
+}
+
+std::optional<SourceLine> TextLines::next() {
+    if (position_ >= text_.size()) return std::nullopt;
+    const std::size_t end = text_.find('\n', position_);
+    SourceLine line;
+    line.text = text_.substr(
+        position_, end == std::string_view::npos ? std::string_view::npos : end - position_);
+    position_ = end == std::string_view::npos ? text_.size() : end + 1;
+    line.ended = end != std::string_view::npos;
+    if (!line.text.empty() && line.text.back() == '\r') {
+        line.text.remove_suffix(1);
+        line.ended = true;
+    }
+    return line;
+}
+
+namespace {
+constexpr std::size_t kBlockBytes = 64 * 1024;
+}  // namespace
+
+FileLines::FileLines(files::InputFile& file, std::uint64_t start) : file_(file), offset_(start) {
+    file_.seek(start);
+}
+
+bool FileLines::fill() {
+    if (atEndOfFile_) return false;
+    if (position_ > 0) {
+        buffer_.erase(0, position_);
+        position_ = 0;
+    }
+    const std::size_t had = buffer_.size();
+    buffer_.resize(had + kBlockBytes);
+    const std::size_t got = file_.read(buffer_.data() + had, kBlockBytes);
+    buffer_.resize(had + got);
+    if (got == 0) atEndOfFile_ = true;
+    return got > 0;
+}
+
+// Passes over the rest of a line that is too long to keep, up to and with its line end.
+void FileLines::skipRestOfLine() {
+    for (;;) {
+        const std::size_t end = buffer_.find('\n', position_);
+        if (end != std::string::npos) {
+            offset_ += end + 1 - position_;
+            position_ = end + 1;
+            return;
+        }
+        offset_ += buffer_.size() - position_;
+        position_ = buffer_.size();
+        if (!fill()) return;
+    }
+}
+
+std::optional<SourceLine> FileLines::next() {
+    std::size_t end = std::string::npos;
+    for (;;) {
+        end = buffer_.find('\n', position_);
+        if (end != std::string::npos || buffer_.size() - position_ > kLongestCsvLine) break;
+        if (!fill()) break;
+    }
+    if (position_ >= buffer_.size() && end == std::string::npos) return std::nullopt;
+    SourceLine line;
+    const std::size_t length = (end == std::string::npos ? buffer_.size() : end) - position_;
+    if (length > kLongestCsvLine) {
+        skipRestOfLine();
+        line.tooLong = true;
+        line.ended = true;
+        return line;
+    }
+    line.text = std::string_view(buffer_).substr(position_, length);
+    line.ended = end != std::string::npos;
+    offset_ += length + (line.ended ? 1 : 0);
+    position_ += length + (line.ended ? 1 : 0);
+    if (!line.text.empty() && line.text.back() == '\r') {
+        line.text.remove_suffix(1);
+        line.ended = true;
+    }
+    return line;
+}
+
+files::InputFile OpenCsvFile(const std::string& path) {
+    errno = 0;
+    std::optional<files::InputFile> file = files::InputFile::Open(path);
+    if (!file)
+        throw SamplesFileError("Cannot read " + QuotedName(path) + ": " +
+                               std::strerror(errno != 0 ? errno : EINVAL));
+    return std::move(*file);
+}
+
+CsvLines::CsvLines(LineSource& source, const std::string& fileName, int lineNumber)
+    : source_(source), fileName_(fileName), lineNumber_(lineNumber) {
+    fetch();
+}
+
+void CsvLines::fetch() {
+    pendingOffset_ = source_.offset();
+    pending_ = source_.next();
 }
 
 std::string_view CsvLines::next() {
     ++lineNumber_;
-    const std::size_t end = text_.find('\n', position_);
-    std::string_view line = text_.substr(
-        position_, end == std::string_view::npos ? std::string_view::npos : end - position_);
-    position_ = end == std::string_view::npos ? text_.size() : end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
+    if (!pending_) {
+        current_.clear();
+        currentEnded_ = false;
+        return current_;
+    }
+    if (pending_->tooLong)
+        fail("a line longer than " + std::to_string(kLongestCsvLine / 1024) + " KiB");
+    current_.assign(pending_->text);
+    currentEnded_ = pending_->ended;
+    currentOffset_ = pendingOffset_;
+    fetch();
+    return current_;
+}
+
+void CsvLines::noteCutRow() {
+    note_ = QuotedName(fileName_) + ", line " + std::to_string(lineNumber_) +
+            ": the last row is cut short and was left out";
 }
 
 void CsvLines::fail(const std::string& what) const {
-    throw SamplesFileError(Quoted(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
+    throw SamplesFileError(QuotedName(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
                            what);
 }
 
@@ -87,21 +201,9 @@ std::optional<double> Millis(std::string_view field) {
     return value;
 }
 
-std::string ReadCappedFile(const std::string& path, std::size_t maxBytes, std::string_view what) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
-    std::string text(maxBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad())
-        throw SamplesFileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > maxBytes) FailAsTooLarge(path, maxBytes, what);
-    return text;
-}
-
 void FailAsTooLarge(const std::string& path, std::size_t maxBytes, std::string_view what) {
-    throw SamplesFileError(Quoted(path) + " is no " + std::string(what) + ": it is larger than " +
-                           std::to_string(maxBytes / 1024) + " KiB");
+    throw SamplesFileError(QuotedName(path) + " is no " + std::string(what) +
+                           ": it is larger than " + std::to_string(maxBytes / 1024) + " KiB");
 }
 
 }  // namespace lab

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "lab/csv_lines.h"
 #include "lab/plot_modes.h"
@@ -18,13 +19,20 @@ constexpr std::size_t kLeadingCount =
     static_cast<std::size_t>(std::ranges::count(kRecordingLeadingColumns, ',')) + 1;
 constexpr int kMaxValue = 255;
 
-// Reads the rows of a recording into sweeps.
+bool SameNames(const std::vector<std::string_view>& names, const std::vector<std::string>& kept) {
+    return std::ranges::equal(names, kept);
+}
+
+// Reads the rows of a recording into sweeps; with `keepEarlier` false only the sweep being
+// read is kept (what the rows before it must agree with), so that a pass over a whole
+// recording takes no more memory than one sweep.
 class SweepReader {
   public:
-    SweepReader(std::vector<std::string_view> traceNames, CsvLines& lines)
-        : traceNames_(std::move(traceNames)), lines_(lines) {}
+    SweepReader(const std::vector<std::string>& traceNames, CsvLines& lines, bool keepEarlier)
+        : traceNames_(traceNames), lines_(lines), keepEarlier_(keepEarlier) {}
 
-    void readRow(std::string_view line) {
+    // Reads one row; true when it began a sweep.
+    bool readRow(std::string_view line) {
         const std::vector<std::string_view> fields =
             lines_.fieldsOf(line, kLeadingCount + traceNames_.size());
         const double elapsed = elapsedOf(fields[1]);
@@ -48,6 +56,7 @@ class SweepReader {
             row.unanswered.set(trace, !value);
         }
         sweeps_.back().record.rows.push_back(row);
+        return index == 0;
     }
 
     std::vector<RecordedSweep> sweeps() && { return std::move(sweeps_); }
@@ -56,6 +65,7 @@ class SweepReader {
     int rowsOfSweep() const { return static_cast<int>(sweeps_.back().record.rows.size()); }
 
     void begin(const PlotModeSpec& modeRow, double elapsed) {
+        if (!keepEarlier_) sweeps_.clear();
         sweeps_.push_back({EmptyRecordOf(modeRow), elapsed});
     }
 
@@ -66,44 +76,109 @@ class SweepReader {
 
     const PlotModeSpec& modeOf(std::string_view caption) {
         const PlotModeSpec* modeRow = SpecOfCaption(caption);
-        if (modeRow == nullptr || TraceNamesOf(EmptyRecordOf(*modeRow)) != traceNames_)
+        if (modeRow == nullptr || !SameNames(TraceNamesOf(EmptyRecordOf(*modeRow)), traceNames_))
             lines_.fail(Quoted(caption) + " in column \"Mode\" is no plot mode of these traces");
         return *modeRow;
     }
 
-    std::vector<std::string_view> traceNames_;
+    const std::vector<std::string>& traceNames_;
     CsvLines& lines_;
+    bool keepEarlier_;
     std::vector<RecordedSweep> sweeps_;
     double lastElapsed_ = 0;
 };
 
 // The columns after the leading ones of a recording's header.
-std::vector<std::string_view> TraceColumns(std::string_view header) {
+std::vector<std::string> TraceColumns(std::string_view header) {
     const std::vector<std::string_view> fields = Fields(header);
-    return {fields.begin() + static_cast<std::ptrdiff_t>(kLeadingCount), fields.end()};
+    return {fields.begin() + static_cast<std::ptrdiff_t>(std::min(kLeadingCount, fields.size())),
+            fields.end()};
 }
 
-std::size_t ColumnIndex(const std::vector<std::string_view>& columns, std::string_view name) {
+// Reads a recording's header; raises when the line is none.
+std::vector<std::string> RecordingTraceNames(CsvLines& lines) {
+    const std::string header(lines.next());
+    if (!IsRecordingHeader(header))
+        lines.fail("the header " + Quoted(header) + " is not one a recording has");
+    return TraceColumns(header);
+}
+
+std::size_t ColumnIndex(const std::vector<std::string>& columns, std::string_view name) {
     return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), name) -
                                     columns.begin());
 }
 
-std::string ColumnList(const std::vector<std::string_view>& columns) {
+std::string ColumnList(const std::vector<std::string>& columns) {
     std::string list;
-    for (const std::string_view column : columns)
+    for (const std::string& column : columns)
         list.append(list.empty() ? "" : ", ").append(Quoted(column));
     return list;
 }
 
-// Keeps the rows a microsecond or more after the one before.
-void AddPlayedRow(PlayedColumn& played, std::optional<double> millis, int value) {
-    if (millis) {
-        if (!played.millis.empty() &&
-            std::llround(*millis * 1000) <= std::llround(played.millis.back() * 1000))
-            return;
-        played.millis.push_back(*millis);
+// Where the played column and its times stand in a file's rows, from its header.
+struct PlayedLayout {
+    std::size_t wanted = 0;
+    std::size_t timeColumn = 0;  // `columns` when the file has no times
+    std::size_t columns = 0;
+    std::string timeName;
+    bool recording = false;
+
+    bool timed() const { return timeColumn != columns; }
+    CsvLines::LastLine lastLine() const {
+        return recording ? CsvLines::LastLine::AlwaysCut : CsvLines::LastLine::ReadWhenWhole;
     }
-    played.values.push_back(static_cast<std::uint8_t>(value));
+};
+
+// The layout that the header, the next line of `lines`, gives.
+PlayedLayout ReadPlayedLayout(CsvLines& lines, const std::string& path, std::string_view column) {
+    const std::string header(lines.next());
+    PlayedLayout layout;
+    layout.recording = IsRecordingHeader(header);
+    std::vector<std::string> names;
+    for (const std::string_view name : Fields(header))
+        names.emplace_back(name);
+    layout.columns = names.size();
+    layout.wanted = ColumnIndex(names, column);
+    if (layout.wanted == layout.columns)
+        throw SamplesFileError(QuotedName(path) + " has no column " + Quoted(column) +
+                               "; its columns are " + ColumnList(names));
+    layout.timeColumn = ColumnIndex(names, "Elapsed (ms)");
+    if (layout.timeColumn == layout.columns) layout.timeColumn = ColumnIndex(names, "Time (ms)");
+    if (layout.timed()) layout.timeName = names[layout.timeColumn];
+    return layout;
+}
+
+// One row's value and time, read as the layout says.
+struct PlayedRow {
+    std::optional<double> millis;
+    int value = 0;
+    bool answered = true;  // false where the field is empty: the board gave no value there
+};
+
+PlayedRow ReadPlayedRow(CsvLines& lines, const PlayedLayout& layout, std::string_view column,
+                        std::string_view line) {
+    const std::vector<std::string_view> fields = lines.fieldsOf(line, layout.columns);
+    PlayedRow row;
+    if (fields[layout.wanted].empty()) {
+        row.answered = false;
+        return row;
+    }
+    row.value = lines.valueIn(fields[layout.wanted], column, kMaxValue);
+    if (layout.timed()) row.millis = lines.millisIn(fields[layout.timeColumn], layout.timeName);
+    return row;
+}
+
+// Whether `row` is played after one at `previous`: it holds a value and comes a microsecond
+// or more later.
+bool PlayedAfter(const PlayedRow& row, std::optional<double> previous) {
+    const std::optional<double>& millis = row.millis;
+    if (!row.answered) return false;
+    return !millis || !previous || std::llround(*millis * 1000) > std::llround(*previous * 1000);
+}
+
+void AddPlayedRow(PlayedColumn& played, const PlayedRow& row) {
+    if (row.millis) played.millis.push_back(*row.millis);
+    played.values.push_back(static_cast<std::uint8_t>(row.value));
 }
 
 }  // namespace
@@ -115,54 +190,147 @@ bool IsRecordingHeader(std::string_view headerLine) {
 }
 
 std::vector<RecordedSweep> ParseRecordingCsv(std::string_view text, const std::string& fileName) {
-    CsvLines lines(text, fileName);
-    const std::string_view header = lines.next();
-    if (!IsRecordingHeader(header))
-        lines.fail("the header " + Quoted(header.substr(0, 80)) + " is not one a recording has");
-    SweepReader reader(TraceColumns(header), lines);
-    lines.readRows([&reader](std::string_view line) { reader.readRow(line); });
+    TextLines source(text);
+    CsvLines lines(source, fileName);
+    const std::vector<std::string> traceNames = RecordingTraceNames(lines);
+    SweepReader reader(traceNames, lines, true);
+    lines.readRows([&reader](std::string_view line) { reader.readRow(line); },
+                   CsvLines::LastLine::AlwaysCut);
     std::vector<RecordedSweep> sweeps = std::move(reader).sweeps();
     if (sweeps.empty()) lines.fail("the recording holds no sweep");
     return sweeps;
 }
 
+SweepsFile::SweepsFile(const std::string& path) : path_(path) {
+    file_.emplace(OpenCsvFile(path));
+    FileLines source(*file_);
+    CsvLines lines(source, path_);
+    if (!IsRecordingHeader(lines.peek())) {
+        if (file_->size() > kMaxSamplesFileBytes)
+            FailAsTooLarge(path, kMaxSamplesFileBytes, "samples file");
+        samples_ = RecordedSweep{ReadSamplesFrom(lines), 0};
+        note_ = lines.note();
+        file_.reset();
+        return;
+    }
+    traceNames_ = RecordingTraceNames(lines);
+    SweepReader reader(traceNames_, lines, false);
+    lines.readRows(
+        [&](std::string_view line) {
+            const Start start{lines.offsetOfCurrent(), lines.lineNumber() - 1};
+            if (reader.readRow(line)) starts_.push_back(start);
+            end_ = lines.offsetOfNext();
+        },
+        CsvLines::LastLine::AlwaysCut);
+    if (starts_.empty()) lines.fail("the recording holds no sweep");
+    note_ = lines.note();
+}
+
+RecordedSweep SweepsFile::sweep(std::size_t index) {
+    if (samples_) return *samples_;
+    const Start& start = starts_.at(index);
+    const std::uint64_t limit = index + 1 < starts_.size() ? starts_[index + 1].offset : end_;
+    FileLines source(*file_, start.offset);
+    CsvLines lines(source, path_, start.lineNumber);
+    SweepReader reader(traceNames_, lines, true);
+    while (!lines.atEnd() && lines.offsetOfNext() < limit)
+        reader.readRow(lines.next());
+    std::vector<RecordedSweep> sweeps = std::move(reader).sweeps();
+    if (sweeps.size() != 1) lines.fail("the file changed since it was opened");
+    return std::move(sweeps.front());
+}
+
 std::vector<RecordedSweep> ReadSweepsFile(const std::string& path) {
-    const std::string text = ReadCappedFile(path, kMaxRecordingFileBytes, "recording");
-    if (IsRecordingHeader(CsvLines(text, path).next())) return ParseRecordingCsv(text, path);
-    if (text.size() > kMaxSamplesFileBytes)
-        FailAsTooLarge(path, kMaxSamplesFileBytes, "samples file");
+    SweepsFile file(path);
     std::vector<RecordedSweep> sweeps;
-    sweeps.push_back({ParseSamplesCsv(text, path), 0});
+    for (std::size_t i = 0; i < file.count(); ++i)
+        sweeps.push_back(file.sweep(i));
     return sweeps;
 }
 
-PlayedColumn ReadPlayedColumn(const std::string& path, std::string_view column) {
-    return ParsePlayedColumn(ReadCappedFile(path, kMaxRecordingFileBytes, "recording"), path,
-                             column);
+PlayedColumnFile::PlayedColumnFile(const std::string& path, std::string_view column)
+    : path_(path), column_(column) {
+    file_.emplace(OpenCsvFile(path));
+    FileLines source(*file_);
+    CsvLines lines(source, path_);
+    const PlayedLayout layout = ReadPlayedLayout(lines, path_, column_);
+    wanted_ = layout.wanted;
+    timeColumn_ = layout.timeColumn;
+    columns_ = layout.columns;
+    timeName_ = layout.timeName;
+    timed_ = layout.timed();
+    recording_ = layout.recording;
+    std::optional<double> previous;
+    lines.readRows(
+        [&](std::string_view line) {
+            const std::uint64_t offset = lines.offsetOfCurrent();
+            const PlayedRow row = ReadPlayedRow(lines, layout, column_, line);
+            if (!PlayedAfter(row, previous)) return;
+            if (rows_ % kPlayedBlockRows == 0)
+                starts_.push_back(
+                    {offset, lines.lineNumber() - 1, previous, row.millis.value_or(0)});
+            if (row.millis) {
+                if (previous) secondLastMillis_ = *previous;
+                lastMillis_ = *row.millis;
+            }
+            previous = row.millis;
+            ++rows_;
+            end_ = lines.offsetOfNext();
+        },
+        layout.lastLine());
+    if (rows_ == 0) lines.fail("no rows to play");
+    note_ = lines.note();
 }
 
-PlayedColumn ParsePlayedColumn(std::string_view text, const std::string& path,
-                               std::string_view column) {
-    CsvLines lines(text, path);
-    const std::vector<std::string_view> columns = Fields(lines.next());
-    const std::size_t wanted = ColumnIndex(columns, column);
-    if (wanted == columns.size())
-        throw SamplesFileError(Quoted(path) + " has no column " + Quoted(column) +
-                               "; its columns are " + ColumnList(columns));
-    std::size_t timeColumn = ColumnIndex(columns, "Elapsed (ms)");
-    if (timeColumn == columns.size()) timeColumn = ColumnIndex(columns, "Time (ms)");
+PlayedColumn PlayedColumnFile::block(std::size_t index) {
+    const Start& start = starts_.at(index);
+    const std::uint64_t limit = index + 1 < starts_.size() ? starts_[index + 1].offset : end_;
+    FileLines source(*file_, start.offset);
+    CsvLines lines(source, path_, start.lineNumber);
+    PlayedLayout layout;
+    layout.wanted = wanted_;
+    layout.timeColumn = timeColumn_;
+    layout.columns = columns_;
+    layout.timeName = timeName_;
+    layout.recording = recording_;
     PlayedColumn played;
-    while (!lines.atEnd()) {
-        const std::string_view line = lines.next();
-        if (line.empty() && lines.atEnd()) break;
-        const std::vector<std::string_view> fields = lines.fieldsOf(line, columns.size());
-        if (fields[wanted].empty()) continue;  // the board gave no value there
-        const int value = lines.valueIn(fields[wanted], column, kMaxValue);
-        std::optional<double> millis;
-        if (timeColumn != columns.size())
-            millis = lines.millisIn(fields[timeColumn], columns[timeColumn]);
-        AddPlayedRow(played, millis, value);
+    std::optional<double> previous = start.previousMillis;
+    while (!lines.atEnd() && lines.offsetOfNext() < limit) {
+        const PlayedRow row = ReadPlayedRow(lines, layout, column_, lines.next());
+        if (!PlayedAfter(row, previous)) continue;
+        AddPlayedRow(played, row);
+        previous = row.millis;
     }
+    if (played.values.empty()) lines.fail("the file changed since it was opened");
+    return played;
+}
+
+PlayedColumn ReadPlayedColumn(const std::string& path, std::string_view column) {
+    PlayedColumnFile file(path, column);
+    PlayedColumn all;
+    for (std::size_t i = 0; i < file.blockCount(); ++i) {
+        PlayedColumn block = file.block(i);
+        all.millis.insert(all.millis.end(), block.millis.begin(), block.millis.end());
+        all.values.insert(all.values.end(), block.values.begin(), block.values.end());
+    }
+    return all;
+}
+
+PlayedColumn ParsePlayedColumn(std::string_view text, const std::string& fileName,
+                               std::string_view column) {
+    TextLines source(text);
+    CsvLines lines(source, fileName);
+    const PlayedLayout layout = ReadPlayedLayout(lines, fileName, column);
+    PlayedColumn played;
+    std::optional<double> previous;
+    lines.readRows(
+        [&](std::string_view line) {
+            const PlayedRow row = ReadPlayedRow(lines, layout, column, line);
+            if (!PlayedAfter(row, previous)) return;
+            AddPlayedRow(played, row);
+            previous = row.millis;
+        },
+        layout.lastLine());
     if (played.values.empty()) lines.fail("no rows to play");
     return played;
 }

@@ -4,26 +4,29 @@
 // "Clock time,Elapsed (ms),Mode,Index" and the traces of a mode, then rows whose index
 // counts from 0 in each sweep; a row of index 0 begins the next sweep. Each sweep becomes a
 // record as the mode's sweep keeps it, its times counting from its own first row, to be
-// shown one at a time. "Open samples..." takes both kinds of file (ReadSweepsFile).
+// shown one at a time. "Open samples..." takes both kinds of file (SweepsFile).
 //
 // And one column of any of our CSV files (a samples file, a recording of sweeps or of the
-// readout) with its times, for the virtual board to play (ReadPlayedColumn).
+// readout) with its times, for the virtual board to play (PlayedColumnFile).
 //
-// Anything else raises SamplesFileError, naming the file and, where one is at fault, the line.
+// A recording is read as a stream and kept as an index of where its sweeps or blocks of
+// rows begin, each read again from the file when it is wanted: a recording of any size the
+// disk holds opens in little memory. The recorder ends every row with its line end, so a
+// last row without one is a row that a crash cut short: it is left out, and the note says
+// so. Anything else that does not read raises SamplesFileError, naming the file and, where
+// one is at fault, the line.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/input_file.h"
 #include "lab/last_cycle.h"
 
 namespace lab {
-
-// An hour of "AD0" at full speed is more than this; a recording that large is opened in a
-// spreadsheet, not here.
-inline constexpr std::size_t kMaxRecordingFileBytes = 64 * 1024 * 1024;
 
 struct RecordedSweep {
     SampleRecord record;
@@ -32,9 +35,39 @@ struct RecordedSweep {
 
 bool IsRecordingHeader(std::string_view headerLine);
 
+// Every sweep of a recording's text (for tests and small texts: all of them in memory).
 std::vector<RecordedSweep> ParseRecordingCsv(std::string_view text, const std::string& fileName);
 
-// The sweeps of the file at `path`: a samples file's one, or a recording's.
+// The sweeps of a samples file (its one) or of a recording, for "Open samples...". Opening
+// reads the file through once, checking every row and noting where each sweep begins;
+// sweep() reads that sweep again from the file, which stays open.
+class SweepsFile {
+  public:
+    explicit SweepsFile(const std::string& path);
+
+    std::size_t count() const { return samples_ ? 1 : starts_.size(); }
+    // Raises SamplesFileError should the file have changed since it was opened.
+    RecordedSweep sweep(std::size_t index);
+    // Why the last row was left out ("<file>", line <n>: the last row is cut short and was
+    // left out), or nothing.
+    const std::optional<std::string>& note() const { return note_; }
+
+  private:
+    struct Start {
+        std::uint64_t offset;  // of the row that begins the sweep
+        int lineNumber;        // of the line before it
+    };
+
+    std::string path_;
+    std::optional<files::InputFile> file_;
+    std::vector<std::string> traceNames_;
+    std::vector<Start> starts_;
+    std::uint64_t end_ = 0;  // just after the last row taken
+    std::optional<RecordedSweep> samples_;
+    std::optional<std::string> note_;
+};
+
+// All sweeps of the file at `path` in memory (for tests and small files).
 std::vector<RecordedSweep> ReadSweepsFile(const std::string& path);
 
 struct PlayedColumn {
@@ -42,10 +75,57 @@ struct PlayedColumn {
     std::vector<std::uint8_t> values;
 };
 
+// The rows a block of a played column holds (the last block may hold fewer).
+inline constexpr std::size_t kPlayedBlockRows = 4096;
+
 // The column named `column` of the file at `path`, with the times of a timed mode's
 // "Time (ms)" or a recording's "Elapsed (ms)". Rows whose time is not a microsecond after
 // the one before (samples taken faster than that) are passed over, and so are rows whose
-// field of the column is empty (the board gave no value there).
+// field of the column is empty (the board gave no value there). Opening reads the file
+// through once, checking every row and noting where each block of kPlayedBlockRows rows
+// played begins; block() reads that block again from the file, which stays open.
+class PlayedColumnFile {
+  public:
+    PlayedColumnFile(const std::string& path, std::string_view column);
+
+    bool timed() const { return timed_; }
+    std::size_t rows() const { return rows_; }
+    std::size_t blockCount() const { return starts_.size(); }
+    // The times of each block's first row, of the last row and of the one before it (timed
+    // files).
+    double firstMillisOf(std::size_t block) const { return starts_.at(block).firstMillis; }
+    double lastMillis() const { return lastMillis_; }
+    double secondLastMillis() const { return secondLastMillis_; }
+    // Raises SamplesFileError should the file have changed since it was opened.
+    PlayedColumn block(std::size_t index);
+    const std::optional<std::string>& note() const { return note_; }
+
+  private:
+    struct Start {
+        std::uint64_t offset;                  // of the block's first row
+        int lineNumber;                        // of the line before it
+        std::optional<double> previousMillis;  // of the row played before it
+        double firstMillis;
+    };
+
+    std::string path_;
+    std::optional<files::InputFile> file_;
+    std::size_t wanted_ = 0;      // the column's place in a row
+    std::size_t timeColumn_ = 0;  // the times' place, or the count of columns for none
+    std::size_t columns_ = 0;
+    std::string column_;
+    std::string timeName_;
+    bool timed_ = false;
+    bool recording_ = false;
+    std::size_t rows_ = 0;
+    std::vector<Start> starts_;
+    std::uint64_t end_ = 0;
+    double lastMillis_ = 0;
+    double secondLastMillis_ = 0;
+    std::optional<std::string> note_;
+};
+
+// The whole column in memory (for tests and small files).
 PlayedColumn ReadPlayedColumn(const std::string& path, std::string_view column);
 // The same from `text`, which came from the file `fileName` (for the messages).
 PlayedColumn ParsePlayedColumn(std::string_view text, const std::string& fileName,

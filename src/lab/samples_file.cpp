@@ -73,21 +73,30 @@ class RowReader {
 
 }  // namespace
 
-SampleRecord ParseSamplesCsv(std::string_view text, const std::string& fileName) {
-    CsvLines lines(text, fileName);
-    const std::string_view header = lines.next();
+SampleRecord ReadSamplesFrom(CsvLines& lines) {
+    const std::string header(lines.next());
     const PlotModeSpec* modeRow = ModeOfHeader(header);
     if (modeRow == nullptr)
-        lines.fail("the header " + Quoted(header.substr(0, 80)) +
-                   " is not one that \"Save samples...\" writes");
+        lines.fail("the header " + Quoted(header) + " is not one that \"Save samples...\" writes");
     SampleRecord record = EmptyRecordOf(*modeRow);
     RowReader rows(*modeRow, record, lines);
     lines.readRows([&rows](std::string_view line) { rows.readRow(line); });
     return record;
 }
 
+SampleRecord ParseSamplesCsv(std::string_view text, const std::string& fileName) {
+    TextLines source(text);
+    CsvLines lines(source, fileName);
+    return ReadSamplesFrom(lines);
+}
+
 SampleRecord ReadSamplesFile(const std::string& path) {
-    return ParseSamplesCsv(ReadCappedFile(path, kMaxSamplesFileBytes, "samples file"), path);
+    files::InputFile file = OpenCsvFile(path);
+    if (file.size() > kMaxSamplesFileBytes)
+        FailAsTooLarge(path, kMaxSamplesFileBytes, "samples file");
+    FileLines source(file);
+    CsvLines lines(source, path);
+    return ReadSamplesFrom(lines);
 }
 
 }  // namespace lab

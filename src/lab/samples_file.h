@@ -33,7 +33,12 @@ class SamplesFileError : public std::runtime_error {
 // The record in `text`, which came from the file `fileName` (for the messages).
 SampleRecord ParseSamplesCsv(std::string_view text, const std::string& fileName);
 
-// The record in the file at `path`.
+// The record in the file at `path`, read as a stream. A last row without its line end that
+// does not read (a row cut short) is left out.
 SampleRecord ReadSamplesFile(const std::string& path);
+
+class CsvLines;
+// The record in the lines that `lines` gives from the header on.
+SampleRecord ReadSamplesFrom(CsvLines& lines);
 
 }  // namespace lab

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +28,7 @@
 
 #include "board/board_process.h"
 #include "device/pty_peer.h"
+#include "support/special_nodes.h"
 
 namespace {
 
@@ -93,12 +96,15 @@ class ClosingTheProcess : public testing::Test {
 
     // Starts kestrum in the folder; true once its start-up reached the board. The settings
     // file is then removed, so that only the closing can write it again.
-    bool startKestrum() {
+    bool startKestrum(bool captureErrors = false) {
+        const std::size_t earlier = board.received().size();  // of a kestrum before
         const QString previous = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        kestrum = std::make_unique<BoardProcess>(std::vector<std::string>{KESTRUM_APP_PATH});
+        kestrum = std::make_unique<BoardProcess>(std::vector<std::string>{KESTRUM_APP_PATH},
+                                                 captureErrors);
         QDir::setCurrent(previous);
-        if (!kestrum->started() || !board.waitForBytes(kStartUpBytes.size(), 20s)) return false;
+        if (!kestrum->started() || !board.waitForBytes(earlier + kStartUpBytes.size(), 20s))
+            return false;
         return QFile::remove(settingsPath);
     }
 
@@ -134,6 +140,42 @@ INSTANTIATE_TEST_SUITE_P(Signals, ClosingOnASignal, testing::Values(SIGTERM, SIG
                                                 : param.param == SIGINT ? "SIGINT"
                                                                         : "SIGHUP");
                          });
+
+// A settings file that a link makes a device, or that is a named pipe, when the stop signal
+// comes: the closing goes on as usual (the burst, exit code 0), the node stays what it was,
+// and the refusal is told on the standard error output.
+TEST_F(ClosingTheProcess, OnASignalLeavesADeviceOrAPipeInTheSettingsFilesPlaceAlone) {
+    ScopedEnvironment platform("QT_QPA_PLATFORM", "offscreen");
+    testing_support::SpecialNodes nodes(folder.path().toStdString(), "node");
+    if (!nodes.deviceSkipped().empty())
+        std::cout << "the device cases are skipped (" << nodes.deviceSkipped() << ")\n";
+    const std::string settings = settingsPath.toStdString();
+    for (const testing_support::SpecialNode& node : nodes.all()) {
+        // A link to a device, as it was found, and a pipe; the in-process tests take the rest.
+        if (node.label != "a link to a device" && node.label != "a named pipe") continue;
+        SCOPED_TRACE(node.label);
+        const std::size_t earlier = board.received().size();
+        {
+            QFile file(settingsPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(expectedSettings.data(), static_cast<qint64>(expectedSettings.size()));
+        }
+        ASSERT_TRUE(startKestrum(true));
+        ASSERT_EQ(std::rename(node.path.c_str(), settings.c_str()), 0);
+        const testing_support::NodeIdentity before = testing_support::IdentityOf(settings);
+        const bool link = testing_support::IsSymbolicLink(settings);
+        kestrum->signal(SIGTERM);
+        EXPECT_EQ(kestrum->waitForExit(20s), 0);
+        board.waitForBytes(earlier + kStartUpBytes.size() + kBurst.size(), 5s);
+        EXPECT_EQ(board.received().substr(earlier), kStartUpBytes + kBurst);
+        EXPECT_EQ(testing_support::IdentityOf(settings), before) << "the node was replaced";
+        EXPECT_EQ(testing_support::IsSymbolicLink(settings), link);
+        EXPECT_NE(kestrum->errorOutput(5s).find("kestrum: \"Kestrum.ini\" is " + node.kindText +
+                                                ", not a file\n"),
+                  std::string::npos);
+        ASSERT_EQ(std::rename(settings.c_str(), node.path.c_str()), 0);
+    }
+}
 
 // kestrum on an Xvfb of its own, without a window manager (with one, the manager only adds
 // its own frame around the same X window). CI has Xvfb and xdotool (scripts/setup); elsewhere

@@ -15,6 +15,8 @@
 
 #include "app/ui/core_texts.h"
 #include "editor/label_range.h"
+#include "files/binary_data.h"
+#include "files/input_file.h"
 #include "files/system_error_text.h"
 #include "lab/recording_file.h"
 #include "lab/samples_file.h"
@@ -51,6 +53,7 @@ TEST(CoreTexts, EveryLayerSpeaksGermanInTheWindow) {
     const std::string csv = folder.filePath("readings.csv").toStdString();
     std::ofstream(csv, std::ios::binary) << "Volts;Seconds\r\n1,5;0,1\r\n";
     const std::string missing = folder.filePath("missing.csv").toStdString();
+    const std::string cut = folder.filePath("cut.csv").toStdString();
     serial::PortFailure busy{.port = "/dev/ttyUSB0", .error = EBUSY, .words = {}};
     serial::PortFailure refused{.port = "COM4 (/dev/ttyUSB0)",
                                 .error = EACCES,
@@ -67,6 +70,27 @@ TEST(CoreTexts, EveryLayerSpeaksGermanInTheWindow) {
         {"a file that cannot be written",
          files::FileErrorMessage("Cannot write", "/nix/a.pbas", EROFS),
          "„/nix/a.pbas“ lässt sich nicht schreiben: " + Reason(EROFS)},
+        {"a device in a file's place",
+         files::NotAFileMessage("/nix/Kestrum.ini", files::NotAFile::Device),
+         "„/nix/Kestrum.ini“ ist ein Gerät, keine Datei"},
+        {"a named pipe in a file's place",
+         files::NotAFileMessage("/nix/view.ini", files::NotAFile::NamedPipe),
+         "„/nix/view.ini“ ist eine benannte Pipe, keine Datei"},
+        {"a socket in a file's place",
+         files::NotAFileMessage("/nix/a.csv", files::NotAFile::Socket),
+         "„/nix/a.csv“ ist ein Socket, keine Datei"},
+        {"a program file that is no text",
+         MessageOf([] { files::RefuseBinaryData(std::string(2, '\0'), "/nix/a.pbas", "program"); }),
+         "„/nix/a.pbas“ ist keine Programmdatei (sie enthält Binärdaten)"},
+        {"a data file that is no text",
+         MessageOf([] { files::RefuseBinaryData(std::string(2, '\0'), "/nix/a.dat", "data"); }),
+         "„/nix/a.dat“ ist keine Datendatei (sie enthält Binärdaten)"},
+        {"a recording whose last row was cut", MessageOf([&] {
+             std::ofstream(cut, std::ios::binary)
+                 << "Clock time,Elapsed (ms),Mode,Index,AD0\r\nt,0.000,AD0,0,5\r\nt,1.0";
+             throw std::runtime_error(lab::SweepsFile(cut).note().value_or("no note"));
+         }),
+         "\"" + cut + "\", Zeile 3: die letzte Zeile ist abgeschnitten und wurde ausgelassen"},
         {"a samples file with a strange header", MessageOf([&] { lab::ReadSamplesFile(csv); }),
          "\"" + csv +
              "\", Zeile 1: die Kopfzeile \"Volts;Seconds\" ist keine, die „Messwerte "

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <sstream>
@@ -20,6 +22,7 @@
 #include "app/ui/name_filters.h"
 #include "app/ui/save_question.h"
 #include "scripted_file_dialog.h"
+#include "support/special_nodes.h"
 
 namespace testing_app {
 namespace {
@@ -159,6 +162,120 @@ TEST_F(FilesWidgetTest, InvalidHexInADataFileIsReported) {
     EXPECT_EQ(errors, (std::vector<std::string>{"\"$QQ\" is an invalid integer"}));
     EXPECT_EQ(form().state().dataTable[0], 7);
     EXPECT_EQ(form().state().dataTable[2], 0);
+}
+
+// A device, a named pipe or a socket (or a link to one) chosen in Open's or Save's dialog is
+// refused at once, the reason in the error report, and stays what it was.
+TEST_F(FilesWidgetTest, WhatIsNoFileIsRefusedByOpenAndSaveWithTheReason) {
+    testing_support::SpecialNodes nodes(directory(), "node");
+    click(25);
+    form().state().dataTable.fill(7);
+    const std::vector<std::string> program = lines();
+    for (const testing_support::SpecialNode& node : nodes.all()) {
+        for (const auto& [name, filter] : {std::pair{"x.pbas", 1}, std::pair{"x.dat", 2}}) {
+            SCOPED_TRACE(node.label + " as " + name);
+            ASSERT_EQ(std::rename(node.path.c_str(), path(name).c_str()), 0);
+            const testing_support::NodeIdentity before = testing_support::IdentityOf(path(name));
+            const std::string refusal =
+                "\"" + path(name) + "\" is " + node.kindText + ", not a file";
+            const auto start = std::chrono::steady_clock::now();
+            answerOpen(name, filter);
+            click(59);
+            answerSave(name, filter);
+            click(60);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+            EXPECT_EQ(errors, (std::vector<std::string>{refusal, refusal}));
+            errors.clear();
+            EXPECT_EQ(testing_support::IdentityOf(path(name)), before) << "the node was replaced";
+            EXPECT_EQ(lines(), program);
+            EXPECT_EQ(form().state().dataTable[0], 7);
+            ASSERT_EQ(std::rename(path(name).c_str(), node.path.c_str()), 0);
+        }
+    }
+}
+
+// The UTF-16 text of `utf8`, as a text editor saves it "in Unicode": a byte order mark,
+// then each character in two bytes, low byte first.
+std::string Utf16Of(const std::string& utf8) {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    std::string bytes = "\xFF\xFE";
+    for (const QChar c : text) {
+        bytes += static_cast<char>(c.unicode() & 0xFF);
+        bytes += static_cast<char>(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+// The window refuses what kestrum-cli refuses, with the same words: a program or data file
+// that holds binary data (a UTF-16 text, a picture) is read no further and changes nothing.
+TEST_F(FilesWidgetTest, AFileThatIsNoTextIsRefusedAsTheCommandLineRefusesIt) {
+    const std::string counter = ReadBytes(KESTRUM_EXAMPLES_DIR "/counter.pbas");
+    ASSERT_FALSE(counter.empty());
+    std::string binary;
+    for (int i = 0; i < 256; ++i)
+        binary += static_cast<char>(i);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int filter;
+        std::string words;
+    };
+    const Case cases[] = {
+        {"counter-utf16.pbas", Utf16Of(counter), 1, "program"},
+        {"picture.pbas", "\x89PNG\r\n\x1A\n" + binary, 1, "program"},
+        {"counter-utf16.dat", Utf16Of("1\r\n2\r\n3\r\n"), 2, "data"},
+        {"binary.dat", binary, 2, "data"},
+    };
+    click(25);
+    form().state().dataTable.fill(9);
+    const std::vector<std::string> program = lines();
+    for (const Case& c : cases) {
+        WriteBytes(path(c.name), c.bytes);
+        answerOpen(c.name, c.filter);
+        click(59);
+        EXPECT_EQ(errors, (std::vector<std::string>{"\"" + path(c.name) + "\" is no " + c.words +
+                                                    " file (it holds binary data)"}))
+            << c.name;
+        errors.clear();
+        EXPECT_EQ(lines(), program) << c.name;
+        EXPECT_EQ(form().state().dataTable[0], 9) << c.name;
+    }
+}
+
+// A message that quotes a line of a file shows its control bytes escaped, and only the
+// line's start: the whole message stays readable.
+TEST_F(FilesWidgetTest, AQuotedLineShowsItsControlBytesEscapedAndIsCut) {
+    WriteBytes(path("escape.dat"), "1\r\n0x\x1B[2J\x07" + std::string(5000, 'Q') + "\r\n");
+    answerOpen("escape.dat", 2);
+    click(59);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0], "\"$\\x1B[2J\\x07" + std::string(34, 'Q') + "...\" is an invalid integer");
+    EXPECT_EQ(form().state().dataTable[0], 1);
+}
+
+// A program file of one line of 15 MB opens, shows and saves again in a moment: the list
+// shows the line's start (laying out all of it took some 15 s at the first repaint) and
+// keeps every byte of it.
+TEST_F(FilesWidgetTest, AProgramLineOfFifteenMegabytesCostsOnlyAMoment) {
+    const std::string huge = "0x2800  A = A + 1 " + std::string(15'000'000, 'x');
+    WriteBytes(path("long.pbas"), huge + "\r\n");
+    answerOpen("long.pbas", 1);
+    const auto start = std::chrono::steady_clock::now();
+    click(59);
+    form().ListBox1->repaint();  // lays out and paints what the list shows, now
+    QApplication::processEvents();
+    const auto shown = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(shown, std::chrono::seconds(3));
+    ASSERT_EQ(lines().size(), 3U);
+    EXPECT_EQ(lines()[1], huge);
+    const QString caption = form().ListBox1->item(1)->text();
+    EXPECT_EQ(caption.size(), 1001) << "the first 1000 characters and an ellipsis";
+    EXPECT_TRUE(caption.startsWith("0x2800  A = A + 1 xxx"));
+    EXPECT_TRUE(caption.endsWith(QChar(0x2026)));
+    answerSave("again.pbas", 1);
+    click(60);
+    EXPECT_EQ(ReadBytes(path("again.pbas")), huge + "\r\n");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // Pastes text into a field with the keyboard, as the user does.

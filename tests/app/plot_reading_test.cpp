@@ -6,12 +6,15 @@
 //
 // The window runs at 120 dpi, so a design pixel is a real pixel of the canvas.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -118,6 +121,65 @@ TEST_F(PlotReadingTest, AFileThatIsNoSamplesFileLeavesThePlotAsItWas) {
     EXPECT_FALSE(form().plotViewer().viewCanvas().isVisible());
     EXPECT_EQ(form().state().lastCycle.record().rows.size(), rowsBefore);
     EXPECT_EQ(dialogs.requests.back().filter, "CSV table (*.csv)|*.csv");
+}
+
+// As a crash leaves a recording: its last row cut in the middle. It opens with the rows
+// before it, and the note saying the last row was left out comes as the plot opens; each
+// sweep is read from the file when it is shown.
+TEST_F(PlotReadingTest, ARecordingWhoseLastRowWasCutOpensWithANote) {
+    std::string text = "Clock time,Elapsed (ms),Mode,Index,AD0\r\n";
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        for (int i = 0; i < 4; ++i) {
+            text += "2026-12-15T07:04:05.123+01:00," + std::to_string(sweep * 100 + i * 2) +
+                    ".000,AD0," + std::to_string(i) + "," + std::to_string(sweep * 10 + i) + "\r\n";
+        }
+    }
+    text += "2026-12-15T07:04:05.123+01:00,208.000,AD0,4,2";  // "25" and its line end lost
+    std::ofstream(path("cut.csv"), std::ios::binary) << text;
+    open(path("cut.csv"));
+    ASSERT_EQ(errors, (std::vector<std::string>{"\"" + path("cut.csv") +
+                                                "\", line 14: the last row is cut short and "
+                                                "was left out"}));
+    EXPECT_TRUE(form().plotViewer().viewCanvas().isVisible());
+    auto* number = form().findChild<QLabel*>("SweepNumberHint");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text(), "Sweep 1 of 3 (PgUp, PgDn)");
+    entry("Next sweep").trigger();
+    entry("Next sweep").trigger();
+    EXPECT_EQ(number->text(), "Sweep 3 of 3 (PgUp, PgDn)");
+    const std::vector<lab::SampleRow>& rows = form().state().lastCycle.record().rows;
+    ASSERT_EQ(rows.size(), 4U);
+    EXPECT_EQ(rows.back().traces[0], 23);
+    EXPECT_EQ(errors.size(), 1U);
+}
+
+TEST_F(PlotReadingTest, ANamedPipeIsRefusedAtOnceAndThePlotStaysAsItWas) {
+    const std::string pipe = path("pipe.csv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // that nobody ever writes
+    const auto start = std::chrono::steady_clock::now();
+    open(pipe);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(errors, (std::vector<std::string>{"\"" + pipe + "\" is a named pipe, not a file"}));
+    EXPECT_FALSE(form().plotViewer().viewCanvas().isVisible());
+}
+
+// Saving samples or the picture into a named pipe is refused with the reason, and the pipe
+// stays: nothing waits for a reader, nothing replaces it.
+TEST_F(PlotReadingTest, SavingIntoANamedPipeIsRefusedAndThePipeStays) {
+    sweep();
+    const std::string pipe = path("pipe.csv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const char* entryText : {"Save samples...", "Save picture..."}) {
+        dialogs.answers.push_back({true, pipe, 1});
+        entry(entryText).trigger();
+        EXPECT_EQ(errors,
+                  (std::vector<std::string>{"\"" + pipe + "\" is a named pipe, not a file"}))
+            << entryText;
+        errors.clear();
+        struct stat info {};
+        ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode)) << entryText;
+    }
 }
 
 TEST_F(PlotReadingTest, AnOpenedBitFileShowsWithTheBitsNamesAndSavesAgainAsItWas) {

@@ -16,6 +16,8 @@
 
 #include "app/form_fixture.h"
 #include "app/program_list_box.h"
+#include "files/input_file.h"
+#include "support/special_nodes.h"
 
 namespace testing_app {
 namespace {
@@ -50,30 +52,42 @@ TEST(SettingsFile, ReadErrorOfAnOpenedFileRaises) {
 }
 
 // How reading `path` ends, in a child process that a timer ends after 3 s: "none" when it
-// gives no settings, "settings" when it gives some, else how the child ended.
+// gives no settings, "settings" when it gives some, "refused" when it raises, else how the
+// child ended.
 std::string HowReadingEnds(const std::string& path) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::alarm(3);
-        ::_exit(app::ReadSettingsFile(path).has_value() ? 1 : 0);
+        try {
+            ::_exit(app::ReadSettingsFile(path).has_value() ? 1 : 0);
+        } catch (const std::exception&) {
+            ::_exit(2);
+        }
     }
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child) return "no child";
     if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+    if (WEXITSTATUS(status) == 2) return "refused";
     return WEXITSTATUS(status) == 0 ? "none" : "settings";
 }
 
-// Anything but a regular file counts as no settings file, and none of them is waited for:
-// a device that never ends, a named pipe that nobody writes, a folder.
+// Anything but a regular file is no settings file, and none of them is waited for: a
+// device that never ends, a named pipe that nobody writes, a socket, or a link to one is
+// refused with the reason; a folder gives no settings.
 TEST(SettingsFile, OnlyARegularFileIsASettingsFile) {
     QTemporaryDir dir;
-    const std::string zeros = dir.filePath("zeros.ini").toStdString();
-    const std::string pipe = dir.filePath("pipe.ini").toStdString();
-    ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(zeros)));
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& path : {zeros, pipe, dir.path().toStdString()}) {
-        EXPECT_EQ(HowReadingEnds(path), "none") << path;
+    testing_support::SpecialNodes nodes(dir.path().toStdString(), "Kestrum.ini");
+    for (const testing_support::SpecialNode& node : nodes.all()) {
+        EXPECT_EQ(HowReadingEnds(node.path), "refused") << node.label;
+        try {
+            app::ReadSettingsFile(node.path);
+            ADD_FAILURE() << node.label << " was read";
+        } catch (const files::NotAFileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "\"" + node.path + "\" is " + node.kindText + ", not a file");
+        }
     }
+    EXPECT_EQ(HowReadingEnds(dir.path().toStdString()), "none");
 }
 
 // A line is cut to its first 4096 bytes, and only the first 64 KiB of the file are read.

@@ -119,10 +119,13 @@ TEST(KestrumBoard, Ad0FromAFileItCannotPlayEndsItWithTheReason) {
     TempDir dir;
     const std::string file = dir.path() + "/run.csv";
     std::ofstream(file, std::ios::binary) << "Index,Value\r\n0,5\r\n1,300\r\n";
+    const std::string pipe = dir.path() + "/pipe.csv";  // that nobody ever writes
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         std::string value;
         std::string said;
     } cases[] = {
+        {pipe, "\"" + pipe + "\" is a named pipe, not a file"},
         {dir.path() + "/none.csv", "Cannot read \"" + dir.path() + "/none.csv\": No such file"},
         {file + ":AD0",
          "\"" + file + "\" has no column \"AD0\"; its columns are \"Index\", \"Value\""},
@@ -136,6 +139,32 @@ TEST(KestrumBoard, Ad0FromAFileItCannotPlayEndsItWithTheReason) {
         EXPECT_NE(errors.find("kestrum-board: --ad0-from: " + c.said), std::string::npos) << errors;
         EXPECT_EQ(board.waitForExit(5s), 2) << c.value;
     }
+}
+
+// A recording whose last row a crash cut short plays the rows before it; the standard error
+// output says the last row was left out.
+TEST(KestrumBoard, Ad0FromARecordingCutShortPlaysItsWholeRowsWithANote) {
+    TempDir dir;
+    const std::string file = dir.path() + "/cut.csv";
+    std::ofstream(file, std::ios::binary)
+        << "Clock time,Elapsed (ms),Mode,Index,AD0\r\n"
+        << "2026-12-15T07:04:05.123+01:00,0.000,AD0,0,30\r\n"
+        << "2026-12-15T07:04:05.123+01:00,1000.000,AD0,1,40\r\n"
+        << "2026-12-15T07:04:05.123+01:00,2000.000,AD0,2,2";  // "250" cut to "2"
+    BoardProcess board(Command({"--ad0-from", file}), true);
+    SerialHost host(board.firstLine(5s));
+    ASSERT_TRUE(host.isOpen());
+    std::set<std::string> answers;
+    for (const auto end = Clock::now() + 2500ms; Clock::now() < end;) {
+        host.send("E");
+        answers.insert(host.readLines(1, 2s));
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(answers, (std::set<std::string>{"30\r\n", "40\r\n"}));
+    board.terminate();
+    EXPECT_NE(board.errorOutput(5s).find("kestrum-board: --ad0-from: \"" + file +
+                                         "\", line 4: the last row is cut short and was left out"),
+              std::string::npos);
 }
 
 TEST(KestrumBoard, FirstLineIsTheTerminalAndTheLinkPointsToIt) {

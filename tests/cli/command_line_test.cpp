@@ -4,6 +4,8 @@
 // the program listing, and an executable without Qt.
 
 #include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -73,6 +75,8 @@ TEST(CliExitCodes, EachFailureHasItsCodeAndOneLine) {
         folder.file("label.pbas", "0x0100  A = 0\r\n              L300:\r\n0x4200  Print A\r\n");
     const std::string binary = folder.file("picture.pbas", std::string("0x01\0\xff\xd8", 7));
     const std::string badData = folder.file("bad.dat", "1\r\n2\r\n0xQQ\r\n");
+    const std::string pipe = folder.path() + "/pipe.pbas";  // nobody ever writes it
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string noMachine = folder.path();  // no sys/class/tty: no ports at all
     struct Case {
         std::vector<std::string> arguments;
@@ -104,6 +108,7 @@ TEST(CliExitCodes, EachFailureHasItsCodeAndOneLine) {
         {{"list", badWord}, 4, "bad.pbas, line 2: \"$ZZ\" is an invalid integer"},
         {{"-p", "SIM", "run", badLabel}, 4, "label.pbas, line 2"},
         {{"list", binary}, 4, "picture.pbas\" is no program file"},
+        {{"list", pipe}, 4, "pipe.pbas\" is a named pipe, not a file"},
         {{"-p", "SIM", "wave", badData}, 4, "bad.dat, line 3"},
         {{"-p", "SIM", "sample", "AD0", "--output", folder.path() + "/no/such/folder.csv"},
          4,

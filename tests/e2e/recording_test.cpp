@@ -297,7 +297,7 @@ TEST_F(RecordingOnVirtualBoard, AWriterStalledOnPurposeShowsTheRowsDropped) {
     while (::write(filler, block.data(), block.size()) > 0) {
     }
     ASSERT_EQ(errno, EAGAIN);
-    form().setRecordingLimits({.queuedRows = 100});
+    form().setRecordingLimits({.queuedRows = 100, .pipeAllowed = true});
     recordPlotInto(pipe);
     ASSERT_TRUE(errors.empty()) << errors[0];
     const auto dropped = [&] { return indicator().text().contains("rows dropped"); };

@@ -83,9 +83,16 @@ TEST_F(HugeFile, OneByteAboveTheLimitIsRefusedAndTheLimitItselfIsRead) {
     ExpectRefused(folder / "over.dat");
 
     ASSERT_TRUE(MakeSparseFile(folder / "limit.dat", kLargestReadableFile));
-    EXPECT_TRUE(LoadDataFile(folder / "limit.dat", table));
-    EXPECT_EQ(table[0], 0);  // one line of zero bytes is no number
     EXPECT_EQ(ReadFileBytes(folder / "limit.dat")->size(), kLargestReadableFile);
+    // Read whole: what refuses it as a data file is its zero bytes, not its size.
+    try {
+        LoadDataFile(folder / "limit.dat", table);
+        ADD_FAILURE() << "a file of zero bytes was loaded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "\"" + (folder / "limit.dat") + "\" is no data file (it holds binary data)");
+    }
+    EXPECT_EQ(table[0], 99);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(RecordingWriter, RowsThatFindTheQueueFullAreCounted) {
     const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     {
-        RecordingWriter writer(path, kHeader, RecordingLimits{.queuedRows = 100});
+        RecordingWriter writer(path, kHeader, RecordingLimits{.queuedRows = 100, .pipeAllowed = true});
         long long taken = 0;
         const long long offered = 20000;  // far more than the pipe and the queue hold
         for (long long n = 0; n < offered; ++n) {
@@ -146,7 +146,7 @@ TEST(RecordingWriter, AFileThatStallsAtOnceHoldsUpNeitherTheStartNorTheRows) {
     }
     auto started = std::async(std::launch::async, [&] {
         auto writer =
-            std::make_unique<RecordingWriter>(path, kHeader, RecordingLimits{.queuedRows = 10});
+            std::make_unique<RecordingWriter>(path, kHeader, RecordingLimits{.queuedRows = 10, .pipeAllowed = true});
         for (int n = 0; n < 25; ++n)
             writer->add(RowNumber(n));
         return writer;

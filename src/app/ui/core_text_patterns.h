@@ -18,9 +18,15 @@ inline constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Cannot read \"%1\": the file is larger than %2 MB"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Cannot read \"%1\": %2"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Cannot write \"%1\": %2"),
+    // Something that is no file under a file's name: never read, never written.
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "\"%1\" is a device, not a file"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "\"%1\" is a named pipe, not a file"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "\"%1\" is a socket, not a file"),
+    // A program or data file that is no text (UTF-16, a picture), as kestrum-cli says it.
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "\"%1\" is no program file (it holds binary data)"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "\"%1\" is no data file (it holds binary data)"),
     // A samples file that Open samples... cannot read: where, and why.
     QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 is no samples file: it is larger than %2 KiB"),
-    QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 is no recording: it is larger than %2 KiB"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 has no column %2; its columns are %3"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "%1, line %2: %3"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "more rows than a sweep of %1 has (%2)"),
@@ -38,6 +44,9 @@ inline constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("ui::CoreTexts", "the header %1 is not one a recording has"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "the recording holds no sweep"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "no rows to play"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "the last row is cut short and was left out"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "a line longer than %1 KiB"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "the file changed since it was opened"),
     // A recording that ended by itself, and a board that no longer takes the panel's commands.
     QT_TRANSLATE_NOOP("ui::CoreTexts",
                       "The recording ended: its file holds \"%1\" sweeps, not \"%2\""),

@@ -1052,6 +1052,26 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
         <translation>„%1“ lässt sich nicht schreiben: %2</translation>
     </message>
     <message>
+        <source>"%1" is a device, not a file</source>
+        <translation>„%1“ ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>"%1" is a named pipe, not a file</source>
+        <translation>„%1“ ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>"%1" is a socket, not a file</source>
+        <translation>„%1“ ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>"%1" is no program file (it holds binary data)</source>
+        <translation>„%1“ ist keine Programmdatei (sie enthält Binärdaten)</translation>
+    </message>
+    <message>
+        <source>"%1" is no data file (it holds binary data)</source>
+        <translation>„%1“ ist keine Datendatei (sie enthält Binärdaten)</translation>
+    </message>
+    <message>
         <source>%1 is no samples file: it is larger than %2 KiB</source>
         <translation>%1 ist keine Messwertdatei: Sie ist größer als %2 KiB</translation>
     </message>
@@ -1180,10 +1200,6 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
         <translation>Die Schnittstelle gehört der Gruppe %1: Fügen Sie Ihren Benutzer hinzu (sudo usermod -aG %2 $USER) und melden Sie sich neu an.</translation>
     </message>
     <message>
-        <source>%1 is no recording: it is larger than %2 KiB</source>
-        <translation>%1 ist keine Aufzeichnung: Sie ist größer als %2 KiB</translation>
-    </message>
-    <message>
         <source>%1 has no column %2; its columns are %3</source>
         <translation>%1 hat keine Spalte %2; ihre Spalten sind %3</translation>
     </message>
@@ -1214,6 +1230,18 @@ Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
     <message>
         <source>no rows to play</source>
         <translation>keine Zeilen zum Abspielen</translation>
+    </message>
+    <message>
+        <source>the last row is cut short and was left out</source>
+        <translation>die letzte Zeile ist abgeschnitten und wurde ausgelassen</translation>
+    </message>
+    <message>
+        <source>a line longer than %1 KiB</source>
+        <translation>eine Zeile, länger als %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file changed since it was opened</source>
+        <translation>die Datei hat sich geändert, seit sie geöffnet wurde</translation>
     </message>
     <message>
         <source>The recording ended: its file holds "%1" sweeps, not "%2"</source>

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Program and data files are text: one that holds bytes no text file holds (a NUL, which
+// every UTF-16 text has in each ASCII character, and nearly every binary file) is refused
+// before anything of it is taken, by the window and the command line alike.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+bool HoldsBinaryData(std::string_view bytes);
+
+// Raises std::runtime_error "<path>" is no <kind> file (it holds binary data) when `bytes`,
+// read from `path`, hold binary data; `kind` is "program" or "data".
+void RefuseBinaryData(std::string_view bytes, const std::string& path, std::string_view kind);
+
+}  // namespace files
