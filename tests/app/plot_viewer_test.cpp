@@ -258,17 +258,32 @@ TEST(PlotViewer, TheStripShowsEachTracesFiguresAndEachBitsDutyCycle) {
     plot.viewer.setMeasurementsShown(true);
     plot.run(PlotMode::Ad0);
     ASSERT_EQ(plot.viewer.overlay().stripLines().size(), 1U);
+    // 256 of the 500 samples are 255. Each edge lies somewhere in the 20 ms between two
+    // samples, so the 320 ms high are known to within 20 ms either way: 3 % of the period,
+    // too little for a duty cycle.
     EXPECT_EQ(plot.viewer.overlay().stripLines()[0].text,
               QString("AD0  min 0  max 255  mean 130.6  p-p 255  T 640.0 ms  f 1.563 Hz  "
-                      "duty 50.0 %"));  // 256 of the 500 samples are 255
+                      "duty \u2014"));
+    // 200 samples a period: the edges pin the duty cycle to half a percentage point.
+    ViewedPlot slow([](int n) { return lab_test::Values(n % 200 < 100 ? 255 : 0); });
+    slow.viewer.setMeasurementsShown(true);
+    slow.run(PlotMode::Ad0);
+    ASSERT_EQ(slow.viewer.overlay().stripLines().size(), 1U);
+    EXPECT_EQ(slow.viewer.overlay().stripLines()[0].text,
+              QString("AD0  min 0  max 255  mean 153.0  p-p 255  T 4000.0 ms  f 0.25 Hz  "
+                      "duty 50.0 %"));
 
-    ViewedPlot bits([](int n) { return lab_test::Values(n % 8 < 2 ? 0x81 : 0x80); });
+    // Bit 0: 2 of every 8 samples; bit 2: 25 of every 100.
+    ViewedPlot bits([](int n) {
+        return lab_test::Values(0x80 | (n % 8 < 2 ? 0x01 : 0) | (n % 100 < 25 ? 0x04 : 0));
+    });
     bits.viewer.setMeasurementsShown(true);
     bits.run(PlotMode::Bits);
     const std::vector<ui::ReadoutLine>& lines = bits.viewer.overlay().stripLines();
     ASSERT_EQ(lines.size(), 8U);
-    EXPECT_EQ(lines[0].text, QString("duty 25.0 %  T 8.0 samples"));
+    EXPECT_EQ(lines[0].text, QString("duty \u2014  T 8.0 samples"));
     EXPECT_EQ(lines[1].text, QString("duty 0.0 %  T \u2014"));
+    EXPECT_EQ(lines[2].text, QString("duty 25.0 %  T 100.0 samples"));
     EXPECT_EQ(lines[7].text, QString("duty 100.0 %  T \u2014"));
 
     bits.viewer.setMeasurementsShown(false);

@@ -180,18 +180,20 @@ bool OnTime(const std::vector<lab::SampleRow>& rows, double most) {
     return !rows.empty();
 }
 
-// The measurements of AD0's sweeps at 0.2 s a grid column (4 ms a sample, two seconds, about
-// eight periods of the board's 256 ms): of the first sweep that came on time, of at most five.
+// The measurements of AD0's sweeps: of the first sweep that came on time, of at most five.
+// The sine at 0.2 s a grid column (4 ms a sample, two seconds, about eight periods of the
+// board's 256 ms); the rectangle at 0.1 s (2 ms a sample), as its edges, each somewhere in
+// the time between two samples, pin its duty cycle to within a percentage point only with
+// more than a hundred samples a period.
 TEST_F(PlotOnVirtualBoard, TheBoardsSineAndRectangleMeasureAsTheBoardPlaysThem) {
-    constexpr double kSampleMillis = 4;
     constexpr double kBoardPeriodMillis = 256;  // 256 table entries, one a millisecond
-    form().Edit10->setText("0,2");
-    const auto measureAd0 = [this] {
+    const auto measureAd0 = [this](const QString& secondsPerColumn, double sampleMillis) {
+        form().Edit10->setText(secondsPerColumn);
         std::vector<int> values;
         for (int attempt = 0; attempt < 5; ++attempt) {
             form().MenuItem2->trigger();
             values = sweep(form().Button70);
-            if (values.size() == kSweepSamples && OnTime(rows(), 3 * kSampleMillis)) break;
+            if (values.size() == kSweepSamples && OnTime(rows(), 3 * sampleMillis)) break;
         }
         EXPECT_EQ(values.size(), kSweepSamples);
         const std::vector<lab::TraceMeasurement> measured =
@@ -205,16 +207,16 @@ TEST_F(PlotOnVirtualBoard, TheBoardsSineAndRectangleMeasureAsTheBoardPlaysThem) 
     };
 
     loadWaveform(form().Button83);
-    const lab::TraceMeasurement sine = measureAd0();
+    const lab::TraceMeasurement sine = measureAd0("0,2", 4);
     ASSERT_TRUE(sine.period.has_value());
     const double frequency = lab::FrequencyOf(*sine.period);
     EXPECT_NEAR(frequency, 1000 / kBoardPeriodMillis, 0.01 * 1000 / kBoardPeriodMillis);
     EXPECT_EQ(sine.maximum, 254);
 
     loadWaveform(form().Button84);
-    const lab::TraceMeasurement rectangle = measureAd0();
+    const lab::TraceMeasurement rectangle = measureAd0("0,1", 2);
     ASSERT_TRUE(rectangle.duty.has_value());
-    EXPECT_NEAR(*rectangle.duty, 0.5, kSampleMillis / kBoardPeriodMillis);
+    EXPECT_NEAR(*rectangle.duty, 0.5, 0.01);
     EXPECT_EQ(rectangle.minimum, 0);
     EXPECT_EQ(rectangle.maximum, 255);
 }
