@@ -13,11 +13,15 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/ui/geometry.h"
 #include "app/ui/plot_canvas.h"
 #include "lab/kept_sweep_drawing.h"
 #include "lab/plot_fakes.h"
@@ -288,6 +292,97 @@ TEST(PlotViewer, TheStripShowsEachTracesFiguresAndEachBitsDutyCycle) {
 
     bits.viewer.setMeasurementsShown(false);
     EXPECT_FALSE(bits.viewer.overlay().showsStrip());
+}
+
+// The samples drawn nearest to the centre of logical pixel column `x` on a canvas at
+// `scale`: a sweep's sample centred on its design pixel, a bit trace's level from its
+// sample's design pixel up to the next one's. More than one where they lie as near.
+std::vector<int> DrawnUnder(const lab::PlotModeSpec& mode, const lab::PlotView& view, int count,
+                            int x, double scale) {
+    const double centre = (x + 0.5) / scale;  // in design pixels
+    std::vector<int> under;
+    if (mode.style == lab::TraceStyle::BitSteps) {
+        const auto pixel = static_cast<int>(std::floor(centre));
+        int sample = 0;
+        for (int i = 0; i < count; ++i)
+            if (lab::ViewX(mode, view, i) <= pixel) sample = i;
+        under.push_back(sample);
+        return under;
+    }
+    double best = HUGE_VAL;
+    for (int i = 0; i < count; ++i) {
+        const double distance = std::abs(lab::ViewX(mode, view, i) + 0.5 - centre);
+        if (distance < best - 1e-9) {
+            best = distance;
+            under = {i};
+        } else if (std::abs(distance - best) <= 1e-9) {
+            under.push_back(i);
+        }
+    }
+    return under;
+}
+
+bool Holds(const std::vector<int>& samples, std::optional<int> sample) {
+    return sample && std::find(samples.begin(), samples.end(), *sample) != samples.end();
+}
+
+TEST(PlotViewer, TheCursorsAndThePointerTakeTheSampleDrawnUnderThePointerAtEveryScale) {
+    struct Case {
+        PlotMode mode;
+        double scale;
+        int zoomNotches;  // the wheel turned at x = 400 (logical) before
+    };
+    const Case cases[] = {
+        {PlotMode::Ad0, 0.8, 0},     {PlotMode::Ad0, 1.0, 0},     {PlotMode::Ad0, 1.25, 0},
+        {PlotMode::Ad0, 1.5, 0},     {PlotMode::Ad0, 1.6, 0},     {PlotMode::Ad0, 2.0, 0},
+        {PlotMode::Ad0, 0.8, 3},     {PlotMode::Ad0, 1.25, 7},    {PlotMode::Ad0, 1.6, 2},
+        {PlotMode::Plotter, 0.8, 0}, {PlotMode::Plotter, 1.6, 4}, {PlotMode::Port, 0.8, 0},
+        {PlotMode::Port, 1.25, 0},   {PlotMode::Port, 1.6, 5},
+    };
+    for (const Case& c : cases) {
+        ViewedPlot plot(Wavy, c.scale);
+        plot.run(c.mode);
+        if (c.zoomNotches > 0) plot.wheel({400, 200}, c.zoomNotches);
+        const lab::PlotModeSpec& mode = lab::SpecOf(c.mode);
+        const lab::SampleRecord& record = plot.lastCycle.record();
+        const auto count = static_cast<int>(record.rows.size());
+        const int left = ui::ScaledPixels(lab::kFrameLeft + 1, c.scale);
+        const int right = ui::ScaledPixels(lab::kFrameRight - 1, c.scale);
+        int misses = 0;
+        for (int x = left; x < right; ++x) {
+            const std::vector<int> under = DrawnUnder(mode, plot.viewer.view(), count, x, c.scale);
+            plot.send(QEvent::MouseMove, {x, 150}, Qt::NoButton);
+            const std::vector<ui::ReadoutLine>& hover = plot.viewer.overlay().hoverLines();
+            const bool hoverRight = std::any_of(under.begin(), under.end(), [&](int sample) {
+                return hover == ui::SampleTexts(record, mode, sample);
+            });
+            plot.viewer.clearCursors();
+            plot.click({x, 150});
+            if (!hoverRight || !Holds(under, plot.viewer.cursors().first())) ++misses;
+        }
+        EXPECT_EQ(misses, 0) << lab::SpecOf(c.mode).caption << " at " << c.scale << ", "
+                             << c.zoomNotches << " notches";
+    }
+}
+
+TEST(PlotViewer, CursorsOnSamples100And150Are50SamplesApartAtEveryScale) {
+    for (const double scale : {0.8, 1.0, 1.25, 1.5, 1.6, 2.0}) {
+        ViewedPlot plot(Wavy, scale);
+        plot.run(PlotMode::Ad0);
+        const auto drawnAt = [scale](int sample) {
+            const double centre = lab::SweepX(sample, lab::kTimedStep, lab::kGridLeft) + 0.5;
+            return QPoint(static_cast<int>(std::floor(centre * scale)), 150);
+        };
+        plot.click(drawnAt(100));
+        plot.click(drawnAt(150));
+        EXPECT_EQ(plot.viewer.cursors().first(), 100) << scale;
+        EXPECT_EQ(plot.viewer.cursors().second(), 150) << scale;
+        ASSERT_FALSE(plot.viewer.overlay().cursorLines().empty());
+        // 20 ms a sample.
+        EXPECT_EQ(plot.viewer.overlay().cursorLines()[0].text,
+                  QString("t1 2000.0 ms   t2 3000.0 ms   \u0394t 1000.0 ms   1/\u0394t 1 Hz"))
+            << scale;
+    }
 }
 
 }  // namespace

@@ -64,11 +64,13 @@ class PlotViewer : public QObject {
     const lab::PlotModeSpec* keptMode() const;
     bool zoomable() const;
     QPoint designPoint(QPointF widgetPoint) const;
-    void mouseMoved(QPoint at, bool leftHeld);
-    void clicked(QPoint at);
+    QPointF pointedAt(QPointF widgetPoint) const;
+    // Each takes the pointer where the widget's event has it.
+    void mouseMoved(QPointF at, bool leftHeld);
+    void clicked(QPointF at);
     void doubleClicked();
-    void wheeled(QPoint at, int angle);
-    void hoverAt(QPoint at);
+    void wheeled(QPointF at, int angle);
+    void hoverAt(QPointF at);
     void setView(const lab::PlotView& view);
     void redrawView();
     void refreshCursors();
