@@ -385,4 +385,37 @@ TEST(PlotViewer, CursorsOnSamples100And150Are50SamplesApartAtEveryScale) {
     }
 }
 
+TEST(PlotViewer, ASweepSlowerThanItsGridSaysItsRealTimeOverTheCanvas) {
+    // 20 ms a sample on the grid; the board takes 30 ms for each answer.
+    ViewedPlot slow(Wavy);
+    slow.source.takeMillis = 30;
+    slow.run(PlotMode::Ad0);
+    ASSERT_TRUE(slow.viewer.overlay().showsSweepTime());
+    const std::vector<ui::ReadoutLine>& lines = slow.viewer.overlay().sweepTimeLines();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].text, QString("This sweep took 14.97 s, the grid shows 9.98 s"));
+    // The canvas draws the samples as on time, the text lies over it.
+    ViewedPlot onTime(Wavy);
+    onTime.run(PlotMode::Ad0);
+    EXPECT_FALSE(onTime.viewer.overlay().showsSweepTime());
+    EXPECT_EQ(slow.canvas.image(), onTime.canvas.image());
+    const QRect text = slow.viewer.overlay().sweepTimeRect();
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_NE(slow.shown().copy(text), onTime.shown().copy(text));
+    EXPECT_TRUE(QRect(QPoint(0, 0), slow.canvas.size()).contains(text));
+
+    // A sweep on time takes the text away; so does one that begins.
+    slow.source.takeMillis = 1;
+    slow.run(PlotMode::Ad0);
+    EXPECT_FALSE(slow.viewer.overlay().showsSweepTime());
+    slow.source.takeMillis = 30;
+    slow.source.whileTaking = [&slow](int n) {
+        if (n == 10) {
+            EXPECT_FALSE(slow.viewer.overlay().showsSweepTime());
+        }
+    };
+    slow.run(PlotMode::Ad0);
+    EXPECT_TRUE(slow.viewer.overlay().showsSweepTime());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "lab/kept_sweep_drawing.h"
 #include "lab/plot_geometry.h"
+#include "lab/sweep_duration.h"
 
 namespace ui {
 namespace {
@@ -53,16 +54,19 @@ void PlotViewer::runBegins() {
     opened_ = false;
     view_ = {};
     viewCanvas_->hide();
+    overlay_->setSweepTime({});
 }
 
 void PlotViewer::runEnds() {
     runs_ = std::max(0, runs_ - 1);
 }
 
-// Nothing to do while nothing is shown, so that a plain run costs nothing more.
+// Nothing to do while nothing is shown, so that a plain run costs nothing more (the sweep's
+// time is two numbers compared).
 void PlotViewer::sweepDone() {
     if (cursors_.any()) refreshCursors();
     if (measurementsShown_) refreshStrip();
+    refreshSweepTime();
 }
 
 void PlotViewer::showOpened(lab::SampleRecord record) {
@@ -71,6 +75,7 @@ void PlotViewer::showOpened(lab::SampleRecord record) {
     view_ = {};
     redrawView();
     refreshStrip();
+    refreshSweepTime();
 }
 
 void PlotViewer::setMeasurementsShown(bool shown) {
@@ -271,6 +276,11 @@ void PlotViewer::refreshStrip() {
     }
     overlay_->setStrip(MeasurementTexts(lab::MeasureSweep(kept_.record()), *mode),
                        mode->style == lab::TraceStyle::BitSteps);
+}
+
+void PlotViewer::refreshSweepTime() {
+    const std::optional<lab::SweepDuration> offGrid = lab::DurationOffGrid(kept_.record());
+    overlay_->setSweepTime(offGrid ? SweepTimeTexts(*offGrid) : std::vector<ReadoutLine>{});
 }
 
 }  // namespace ui

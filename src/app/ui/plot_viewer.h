@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot as the user reads it, over the canvas that holds what the sweep drew: the value
-// under the pointer, two cursors, the measurement strip, and a zoomed or panned view of the
-// kept sweep. The kept samples (the last cycle, or samples opened from a file) are its one
-// source of values; it never touches the line, so it works during a sweep as after one.
+// under the pointer, two cursors, the measurement strip, the sweep's real time where it is not
+// the grid's, and a zoomed or panned view of the kept sweep. The kept samples (the last cycle,
+// or samples opened from a file) are its one source of values; it never touches the line, so
+// it works during a sweep as after one.
 //
 // The mouse on the plot: moving it shows the nearest kept sample; a click places a cursor
 // (the first, then the second, then moves the nearer one); with no sweep running, the wheel
@@ -75,6 +76,7 @@ class PlotViewer : public QObject {
     void redrawView();
     void refreshCursors();
     void refreshStrip();
+    void refreshSweepTime();
 
     PlotCanvas& canvas_;
     lab::LastCycle& kept_;

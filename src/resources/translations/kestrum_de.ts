@@ -66,6 +66,18 @@
         <source>%1  %2 → %3  Δ %4</source>
         <translation>%1  %2 → %3  Δ %4</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>This sweep took %1, the grid shows %2</source>
+        <translation>Dieser Durchlauf dauerte %1, das Raster zeigt %2</translation>
+    </message>
+    <message>
+        <source>This sweep took %1</source>
+        <translation>Dieser Durchlauf dauerte %1</translation>
+    </message>
 </context>
 <context>
     <name>app::FoundPorts</name>
