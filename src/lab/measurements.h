@@ -4,14 +4,15 @@
 // the peak-to-peak span, and, where the signal supports them, the period and the duty cycle.
 //
 // The period and the duty cycle come from the crossings of the middle level, which lies
-// halfway between the trace's low and high level (the 2nd and the 98th percentile of its
-// values, so that a few spikes do not move it). A crossing counts only once the value has
-// gone from beyond one edge of a band around the middle to beyond the other. The band is
-// three times the noise (the spread of the sample-to-sample steps, measured robustly so that
-// the signal's own edges do not count), at least a tenth of the span between the levels and
-// at least half a count: noise cannot trip it. Where a crossing lies is found by a straight
-// line through the samples of the passage through the band; for a jump, where no sample lies
-// inside the band, the crossing is only known to lie somewhere between the two samples.
+// halfway between the trace's low and high level: first between the 2nd and the 98th
+// percentile of its values (a few spikes do not move it), then, as noise moves those, halfway
+// between the trace's mean levels above and below it over whole periods. A crossing counts only
+// once the value has gone from beyond one edge of a band around the middle to beyond the other. The
+// band is three times the noise (the spread of the sample-to-sample steps, measured robustly so
+// that the signal's own edges do not count), at least a tenth of the span between the levels and at
+// least half a count: noise cannot trip it. Where a crossing lies is found by a straight line
+// through the samples of the passage through the band; for a jump, where no sample lies inside the
+// band, the crossing is only known to lie somewhere between the two samples.
 //
 // No period is claimed
 //   - when the span between the levels is under 4 counts or not more than twice the band
@@ -21,10 +22,14 @@
 //   - when the periods disagree: each must lie within 5 % of their mean, beyond the room the
 //     sampling leaves its crossings;
 //   - when the period is not pinned down to within 1 %, by the sampling (a jump's crossing
-//     is known to within the time between its two samples) or by the scatter of the periods.
+//     is known to within the time between its two samples) or by the scatter of the periods
+//     (three standard deviations, more where few periods tell them).
 // The duty cycle is the mean time from a rising crossing to the next falling one over the
 // period, claimed with the period only, when those times agree like the periods and pin the
-// share down to within one percentage point. With no period a bit trace has the share of its
+// share down to within one percentage point: for jumps by the stretch all the high times
+// allow together, otherwise by their scatter, and for slopes also by how far the middle level
+// may lie off (the noise of its means, and the straight lines between the samples of a
+// curved trace). With no period a bit trace has the share of its
 // samples that are 1 as its duty cycle.
 // Timed modes measure along the samples' real times in milliseconds, the others along sample
 // numbers.
