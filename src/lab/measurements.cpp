@@ -244,6 +244,22 @@ double ShiftOf(const std::vector<Crossing>& kind, double middleRoom) {
     return sloped > 0 ? shift / static_cast<double>(sloped) : 0;
 }
 
+// The stretch that every span allows for the true one, each within its room and `extra`
+// more; empty where the lowest lies above the highest.
+struct Shared {
+    double lowest;
+    double highest;
+};
+
+Shared SharedStretch(const Spans& spans, double extra) {
+    Shared shared{-HUGE_VAL, HUGE_VAL};
+    for (std::size_t i = 0; i < spans.lengths.size(); ++i) {
+        shared.lowest = std::max(shared.lowest, spans.lengths[i] - spans.rooms[i] - extra);
+        shared.highest = std::min(shared.highest, spans.lengths[i] + spans.rooms[i] + extra);
+    }
+    return shared;
+}
+
 // The share of the period from a rising crossing to the next falling one; none where those
 // times disagree or the sampling, the noise or the middle level do not pin it down.
 std::optional<double> DutyOf(const Crossings& crossings, const Period& period, double middleRoom) {
@@ -258,25 +274,20 @@ std::optional<double> DutyOf(const Crossings& crossings, const Period& period, d
     if (highs.lengths.empty()) return std::nullopt;
     double high = Mean(highs.lengths);
     if (!Agree(highs, high, period.length)) return std::nullopt;
-    // Each high time bounds the true one to within its room; together they bound it to the
-    // stretch they all share.
-    double lowest = highs.lengths[0] - highs.rooms[0];
-    double highest = highs.lengths[0] + highs.rooms[0];
-    for (std::size_t i = 1; i < highs.lengths.size(); ++i) {
-        lowest = std::max(lowest, highs.lengths[i] - highs.rooms[i]);
-        highest = std::min(highest, highs.lengths[i] + highs.rooms[i]);
-    }
-    // Jumps whose high times all fit one within their rooms differ by the sampling alone,
-    // which that bounds; otherwise noise moved them, and their scatter tells by how much.
-    const bool allJumps =
-        std::all_of(highs.rooms.begin(), highs.rooms.end(), [](double room) { return room > 0; });
     double fromSampling = 0;
     double fromScatter = 0;
-    if (lowest <= highest) {
-        high = (lowest + highest) / 2;
-        fromSampling = (highest - lowest) / 2;
-    }
-    if (lowest > highest || !allJumps) {
+    const bool allJumps =
+        std::all_of(highs.rooms.begin(), highs.rooms.end(), [](double room) { return room > 0; });
+    if (allJumps) {
+        // Each high time bounds the true one to within its room; together they bound it to
+        // the stretch they all share. Where they share none, the samples' times are off by
+        // some jitter of their own: the rooms grow by twice what it takes to share a point.
+        Shared shared = SharedStretch(highs, 0);
+        if (shared.lowest > shared.highest)
+            shared = SharedStretch(highs, shared.lowest - shared.highest);
+        high = (shared.lowest + shared.highest) / 2;
+        fromSampling = (shared.highest - shared.lowest) / 2;
+    } else {
         // A crossing's own scatter shows in the periods as in the high times: a single high
         // time has none of its own.
         const std::size_t count = highs.lengths.size();

@@ -163,6 +163,7 @@ class Random {
         return std::sqrt(-2 * std::log(u1)) * std::cos(2 * std::numbers::pi * u2);
     }
     int bit() { return static_cast<int>(engine_() & 1U); }
+    double uniform() { return static_cast<double>(engine_()) / 4294967296.0; }
 
   private:
     std::mt19937 engine_;
@@ -183,6 +184,9 @@ struct Signal {
     // signal with enough periods and samples in the sweep).
     double periodFrom = HUGE_VAL;
     double dutyFrom = HUGE_VAL;
+    // The board reads each value up to this share of a sample interval after the time the
+    // sample carries, a different time each sample (a loaded machine, a serial adapter).
+    double lateness = 0;
 };
 
 constexpr double kCentre = 128;
@@ -229,6 +233,9 @@ std::vector<Signal> TableSignals(double interval) {
         const double period = 123.7 * interval;
         signals.push_back({"square of 123.7 samples, duty " + std::to_string(percent) + " %",
                            Square(period, duty), period, duty, 0, 0});
+        signals.push_back(
+            {"square of 123.7 samples read late, duty " + std::to_string(percent) + " %",
+             Square(period, duty), period, duty, HUGE_VAL, HUGE_VAL, 0.4});
     }
     return signals;
 }
@@ -239,7 +246,8 @@ lab::TracePoints SampledSignal(const Signal& signal, double interval, std::uint3
     for (int i = 0; i < kSweepSamples; ++i) {
         const double t = i * interval;
         points.positions.push_back(t);
-        points.values.push_back(signal.value(kStartMillis + t, random));
+        const double late = signal.lateness * interval * random.uniform();
+        points.values.push_back(signal.value(kStartMillis + t + late, random));
     }
     return points;
 }
