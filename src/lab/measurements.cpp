@@ -5,8 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <numeric>
 #include <utility>
 
@@ -31,8 +29,9 @@ constexpr double kAgreement = 0.05;
 // pinned down to be shown.
 constexpr double kPeriodPrecision = 0.01;
 constexpr double kDutyPrecision = 0.01;
-// A scatter found from this many values or more counts three times its standard deviation;
-// from fewer it is known less well and counts more (Student's t at 99.5 %).
+// How many standard deviations a scatter counts: found from n values, Student's t at 99.5 %
+// with n - 1 degrees of freedom (at n - 1 here), as few values tell it less well; three from
+// twelve values on.
 constexpr std::array<double, 11> kScatterReaches = {0,    63.66, 9.92, 5.84, 4.60, 4.03,
                                                     3.71, 3.50,  3.36, 3.25, 3.17};
 constexpr double kScatterReach = 3;
