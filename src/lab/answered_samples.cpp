@@ -23,7 +23,7 @@ int NextShown(const SampleRecord& record, const PlotModeSpec& modeRow, int index
 
 // "XY" finds its nearest point in the plane: among the points that show.
 int NearestShownPoint(const SampleRecord& record, const PlotModeSpec& modeRow, const PlotView& view,
-                      int x, int y) {
+                      double x, double y) {
     SampleRecord shown = record;
     shown.rows.clear();
     std::vector<int> rowOf;
@@ -74,7 +74,7 @@ bool AnySampleShows(const SampleRecord& record, const PlotModeSpec& modeRow) {
 }
 
 int NearestShownSample(const SampleRecord& record, const PlotModeSpec& modeRow,
-                       const PlotView& view, int x, int y) {
+                       const PlotView& view, double x, double y) {
     if (AllAnswered(record)) return NearestSample(record, modeRow, view, x, y);
     if (!CanZoom(modeRow)) return NearestShownPoint(record, modeRow, view, x, y);
     const int nearest = NearestSample(record, modeRow, view, x, y);
@@ -82,8 +82,8 @@ int NearestShownSample(const SampleRecord& record, const PlotModeSpec& modeRow,
     const int left = NextShown(record, modeRow, nearest, -1);
     const int right = NextShown(record, modeRow, nearest, 1);
     if (left < 0 || right < 0) return left < 0 ? right : left;
-    const int toLeft = std::abs(x - ViewX(modeRow, view, left));
-    const int toRight = std::abs(x - ViewX(modeRow, view, right));
+    const double toLeft = std::abs(x - ViewX(modeRow, view, left));
+    const double toRight = std::abs(x - ViewX(modeRow, view, right));
     return toRight < toLeft ? right : left;
 }
 

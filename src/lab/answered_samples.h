@@ -25,6 +25,6 @@ bool AnySampleShows(const SampleRecord& record, const PlotModeSpec& modeRow);
 // The sample that shows nearest to panel point (x, y), as NearestSample finds it among the
 // samples that show; -1 when none does.
 int NearestShownSample(const SampleRecord& record, const PlotModeSpec& modeRow,
-                       const PlotView& view, int x, int y);
+                       const PlotView& view, double x, double y);
 
 }  // namespace lab

@@ -46,6 +46,10 @@ int LastCycle::startCycle(const PlotModeSpec& modeRow) {
     return ++ticket_;
 }
 
+void LastCycle::schedule(int ticket, double intervalMillis) {
+    if (ticket == ticket_ && modeRow_ != nullptr) record_.scheduledMillis = intervalMillis;
+}
+
 void LastCycle::add(int ticket, double timeMillis, int index, const Sample& sample) {
     if (ticket != ticket_ || modeRow_ == nullptr) return;
     if (record_.rows.empty()) firstTime_ = timeMillis;

@@ -10,6 +10,7 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ struct SampleRecord {
     int traceCount = 0;
     std::array<std::string_view, kMaxTraces> traceNames{};
     std::vector<SampleRow> rows;
+    // The time per sample the sweep's schedule asked for (0: no pause); none for the
+    // streaming modes and samples read back from a file.
+    std::optional<double> scheduledMillis;
 };
 
 class LastCycle {
@@ -41,6 +45,8 @@ class LastCycle {
     // Starts the record of a new cycle of `modeRow`, dropping the one before; the ticket names
     // the cycle in add().
     int startCycle(const PlotModeSpec& modeRow);
+    // The cycle with this ticket asks for a sample every `intervalMillis`.
+    void schedule(int ticket, double intervalMillis);
     // Adds sample `index`, taken at `timeMillis` on the plot clock, while the cycle with
     // this ticket is the latest one.
     void add(int ticket, double timeMillis, int index, const Sample& sample);

@@ -1,14 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a sweep's kept samples measure, per trace: the least and greatest value, the mean and
-// the peak-to-peak span, and from the crossings of the middle level the period and the duty
-// cycle. A crossing counts once the value has left a band around the middle level (a tenth
-// of the span, so noise near the middle gives no extra crossings); where it lies is found
-// between the two samples either side of the middle. The period is the time from the first
-// rising crossing to the last over the whole periods between them, and the duty cycle the
-// share of those periods spent above the middle. With fewer than two rising crossings there
-// is no period; a bit trace then has the share of its samples that are 1 as its duty cycle.
-// Timed modes measure along their times in milliseconds, the others along sample numbers.
+// the peak-to-peak span, and, where the signal supports them, the period and the duty cycle.
+//
+// The period and the duty cycle come from the crossings of the middle level, which lies
+// halfway between the trace's low and high level: first between the 2nd and the 98th
+// percentile of its values (a few spikes do not move it), then, as noise moves those, halfway
+// between the trace's mean levels above and below it over whole periods. A crossing counts only
+// once the value has gone from beyond one edge of a band around the middle to beyond the other. The
+// band is three times the noise (the spread of the sample-to-sample steps, measured robustly so
+// that the signal's own edges do not count), at least a tenth of the span between the levels and at
+// least half a count: noise cannot trip it. Where a crossing lies is found by a straight line
+// through the samples of the passage through the band; for a jump, where no sample lies inside the
+// band, the crossing is only known to lie somewhere between the two samples.
+//
+// No period is claimed
+//   - when the span between the levels is under 4 counts or not more than twice the band
+//     (a level with a count of dither, or a signal drowned in its noise);
+//   - with fewer than two whole periods among the crossings (two from rising crossing to
+//     rising crossing, or one of them and one from falling to falling);
+//   - when the periods disagree: each must lie within 5 % of their mean, beyond the room the
+//     sampling leaves its crossings;
+//   - when the period is not pinned down to within 1 %, by the sampling (a jump's crossing
+//     is known to within the time between its two samples) or by the scatter of the periods
+//     (three standard deviations, more where few periods tell them).
+// The duty cycle is the mean time from a rising crossing to the next falling one over the
+// period, claimed with the period only, when those times agree like the periods and pin the
+// share down to within one percentage point: for jumps by the stretch all the high times
+// allow together, otherwise by their scatter, and for slopes also by how far the middle level
+// may lie off (the noise of its means, and the straight lines between the samples of a
+// curved trace). With no period a bit trace has the share of its
+// samples that are 1 as its duty cycle.
+// Timed modes measure along the samples' real times in milliseconds, the others along sample
+// numbers.
 
 #include <optional>
 #include <string_view>
@@ -34,8 +58,12 @@ struct TracePoints {
     std::vector<int> values;
 };
 
+// An analogue trace carries noise and needs a span of some counts for a period; a bit trace
+// is 0 or 1 with nothing in between.
+enum class TraceKind { Analogue, Bit };
+
 // Measures one trace; empty points give all zeros and no period.
-TraceMeasurement MeasureTrace(const TracePoints& points);
+TraceMeasurement MeasureTrace(const TracePoints& points, TraceKind kind = TraceKind::Analogue);
 
 // The points of trace `trace` of a record: the answered ones, at their own times.
 TracePoints PointsOf(const SampleRecord& record, int trace);

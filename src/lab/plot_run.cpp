@@ -36,6 +36,9 @@ class PlotSink : public SweepSink {
                 static_cast<std::uint8_t>(sample.values[0]);
     }
 
+    // The sample schedule of a timed mode, as the sweep starts it.
+    void scheduled(double intervalMillis) { context_.lastCycle.schedule(ticket_, intervalMillis); }
+
     void kept(int index, double takenAtMillis, const Sample& sample) override {
         if (index >= modeRow_.drawnSamples) return;
         if (index == 0) {
@@ -76,7 +79,12 @@ void RunSweepOfCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotCont
     const SweepTiming timing{
         .clock = context.clock,
         .breakers = {context.stopRequested, context.windowClosing},
-        .intervalMillis = [&context] { return MeasDelay(context.window.sampleTimeText()); },
+        .intervalMillis =
+            [&context, &sink] {
+                const double interval = MeasDelay(context.window.sampleTimeText());
+                sink.scheduled(interval);
+                return interval;
+            },
         .waitingForNumbers = context.window.waitingForNumbers,
     };
     if (RunSweep(modeRow, source, modeRow.samples, sink, timing) && modeRow.colorsEachTrace)

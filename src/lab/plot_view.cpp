@@ -26,24 +26,63 @@ PlotView Clamped(const PlotModeSpec& modeRow, PlotView view) {
     return view;
 }
 
-long long SquaredDistance(int x0, int y0, int x1, int y1) {
-    const long long dx = x1 - x0;
-    const long long dy = y1 - y0;
+double SquaredDistance(double x0, double y0, double x1, double y1) {
+    const double dx = x1 - x0;
+    const double dy = y1 - y0;
     return dx * dx + dy * dy;
 }
 
-int NearestXySample(const SampleRecord& record, int x, int y) {
+int NearestXySample(const SampleRecord& record, double x, double y) {
     int nearest = -1;
-    long long best = std::numeric_limits<long long>::max();
+    double best = std::numeric_limits<double>::max();
     for (std::size_t i = 0; i < record.rows.size(); ++i) {
         const SampleRow& row = record.rows[i];
-        const long long distance = SquaredDistance(XyX(row.traces[1]), ValueY(row.traces[0]), x, y);
+        const double distance = SquaredDistance(XyX(row.traces[1]), ValueY(row.traces[0]), x, y);
         if (distance < best) {
             best = distance;
             nearest = static_cast<int>(i);
         }
     }
     return nearest;
+}
+
+// How far the pixels between two samples reach on either side of the one reckoned from the
+// step: rounding moves a sample by at most half a pixel, less than a step.
+constexpr int kSearchReach = 2;
+
+// The sample of a sweep drawn nearest to x; of two drawn as near, the one whose place before
+// rounding to a pixel lies nearer.
+int NearestSweepSample(const PlotModeSpec& modeRow, const PlotView& view, int last, double x) {
+    const PlotModeSpec viewed = ViewedModeRow(modeRow, view);
+    const double position = (x - viewed.xOffset) / viewed.step;
+    const auto guess = static_cast<int>(std::lround(position));
+    int nearest = -1;
+    double best = 0;
+    for (int i = std::max(0, guess - kSearchReach); i <= std::min(last, guess + kSearchReach);
+         ++i) {
+        const double distance = std::abs(ViewX(modeRow, view, i) - x);
+        const bool nearer =
+            nearest < 0 || distance < best ||
+            (distance == best && std::abs(i - position) < std::abs(nearest - position));
+        if (nearer) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest < 0 ? std::clamp(guess, 0, last) : nearest;
+}
+
+// The sample whose level a bit trace draws through the pixel that holds x.
+int SampleOfStep(const PlotModeSpec& modeRow, const PlotView& view, int last, double x) {
+    const auto pixel = static_cast<int>(std::floor(x + 0.5));
+    const PlotModeSpec viewed = ViewedModeRow(modeRow, view);
+    int sample =
+        std::clamp(static_cast<int>(std::floor((pixel - viewed.xOffset) / viewed.step)), 0, last);
+    while (sample < last && ViewX(modeRow, view, sample + 1) <= pixel)
+        ++sample;
+    while (sample > 0 && ViewX(modeRow, view, sample) > pixel)
+        --sample;
+    return sample;
 }
 
 }  // namespace
@@ -80,13 +119,12 @@ PlotView PannedBy(const PlotModeSpec& modeRow, const PlotView& view, int dx) {
 }
 
 int NearestSample(const SampleRecord& record, const PlotModeSpec& modeRow, const PlotView& view,
-                  int x, int y) {
+                  double x, double y) {
     if (record.rows.empty()) return -1;
     if (!CanZoom(modeRow)) return NearestXySample(record, x, y);
-    const PlotModeSpec viewed = ViewedModeRow(modeRow, view);
-    const double position = (x - viewed.xOffset) / viewed.step;
     const int last = static_cast<int>(record.rows.size()) - 1;
-    return std::clamp(static_cast<int>(std::lround(position)), 0, last);
+    if (modeRow.style == TraceStyle::BitSteps) return SampleOfStep(modeRow, view, last, x);
+    return NearestSweepSample(modeRow, view, last, x);
 }
 
 }  // namespace lab

@@ -35,9 +35,13 @@ PlotView ZoomedAround(const PlotModeSpec& modeRow, const PlotView& view, double 
 // The view with the sweep dragged `dx` pixels to the right, as far as the sweep reaches.
 PlotView PannedBy(const PlotModeSpec& modeRow, const PlotView& view, int dx);
 
-// The sample of `record` that lies nearest to panel point (x, y): along x for the modes
-// with a time axis, in the plane for "XY". -1 when the record is empty.
+// The sample of `record` drawn under the panel point (x, y): in design pixels, whole numbers
+// at a pixel's centre, fractions where the screen's pixel under the pointer lies between
+// them. Along x for the modes with a time axis: the sample drawn nearest (a sweep's samples
+// are drawn at the pixel centres their x names); for the bit traces the one whose level runs
+// through x (sample i from its x up to the pixel before sample i + 1); in the plane for "XY".
+// -1 when the record is empty.
 int NearestSample(const SampleRecord& record, const PlotModeSpec& modeRow, const PlotView& view,
-                  int x, int y);
+                  double x, double y);
 
 }  // namespace lab

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -26,6 +28,8 @@
 #include "app/ui/output_line_edit.h"
 #include "app/ui/output_line_menu.h"
 #include "app/ui/plot_export_menu.h"
+#include "app/ui/plot_overlay.h"
+#include "app/ui/plot_viewer.h"
 #include "app/ui/widget_text.h"
 #include "files/system_error_text.h"
 #include "language/window_language.h"
@@ -122,6 +126,21 @@ TEST_F(GermanWindowTest, TooltipsAndContextMenusSpeakGerman) {
     EXPECT_TRUE(entries.contains("Alles kopieren")) << entries.join(", ").toStdString();
     EXPECT_TRUE(entries.contains("Ausgabe speichern...")) << entries.join(", ").toStdString();
     EXPECT_TRUE(entries.contains("Leeren")) << entries.join(", ").toStdString();
+}
+
+TEST_F(GermanWindowTest, ASweepOffItsGridTellsItsRealTimeInGerman) {
+    writeSettings("/dev/kestrum-no-such-port:\r\nNano\r\n");  // never opens
+    app::TForm1& f = createForm();
+    f.MenuItem2->trigger();
+    f.Edit21->setText("0");
+    f.Edit10->setText("0");  // no pause between samples: the grid claims no time
+    QTest::mouseClick(f.Button70, Qt::LeftButton);
+    const ui::PlotOverlay& overlay = f.plotViewer().overlay();
+    ASSERT_TRUE(overlay.showsSweepTime());
+    const QString text = overlay.sweepTimeLines().at(0).text;
+    EXPECT_TRUE(
+        QRegularExpression("^Dieser Durchlauf dauerte \\d+,\\d+ m?s$").match(text).hasMatch())
+        << text.toStdString();
 }
 
 TEST_F(GermanWindowTest, ThePlotsFileDialogsNameTheirFilesInGerman) {

@@ -13,11 +13,15 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/ui/geometry.h"
 #include "app/ui/plot_canvas.h"
 #include "lab/kept_sweep_drawing.h"
 #include "lab/plot_fakes.h"
@@ -258,21 +262,160 @@ TEST(PlotViewer, TheStripShowsEachTracesFiguresAndEachBitsDutyCycle) {
     plot.viewer.setMeasurementsShown(true);
     plot.run(PlotMode::Ad0);
     ASSERT_EQ(plot.viewer.overlay().stripLines().size(), 1U);
+    // 256 of the 500 samples are 255. Each edge lies somewhere in the 20 ms between two
+    // samples, so the 320 ms high are known to within 20 ms either way: 3 % of the period,
+    // too little for a duty cycle.
     EXPECT_EQ(plot.viewer.overlay().stripLines()[0].text,
               QString("AD0  min 0  max 255  mean 130.6  p-p 255  T 640.0 ms  f 1.563 Hz  "
-                      "duty 50.0 %"));  // 256 of the 500 samples are 255
+                      "duty \u2014"));
+    // 200 samples a period: the edges pin the duty cycle to half a percentage point.
+    ViewedPlot slow([](int n) { return lab_test::Values(n % 200 < 100 ? 255 : 0); });
+    slow.viewer.setMeasurementsShown(true);
+    slow.run(PlotMode::Ad0);
+    ASSERT_EQ(slow.viewer.overlay().stripLines().size(), 1U);
+    EXPECT_EQ(slow.viewer.overlay().stripLines()[0].text,
+              QString("AD0  min 0  max 255  mean 153.0  p-p 255  T 4000.0 ms  f 0.25 Hz  "
+                      "duty 50.0 %"));
 
-    ViewedPlot bits([](int n) { return lab_test::Values(n % 8 < 2 ? 0x81 : 0x80); });
+    // Bit 0: 2 of every 8 samples; bit 2: 25 of every 100.
+    ViewedPlot bits([](int n) {
+        return lab_test::Values(0x80 | (n % 8 < 2 ? 0x01 : 0) | (n % 100 < 25 ? 0x04 : 0));
+    });
     bits.viewer.setMeasurementsShown(true);
     bits.run(PlotMode::Bits);
     const std::vector<ui::ReadoutLine>& lines = bits.viewer.overlay().stripLines();
     ASSERT_EQ(lines.size(), 8U);
-    EXPECT_EQ(lines[0].text, QString("duty 25.0 %  T 8.0 samples"));
+    EXPECT_EQ(lines[0].text, QString("duty \u2014  T 8.0 samples"));
     EXPECT_EQ(lines[1].text, QString("duty 0.0 %  T \u2014"));
+    EXPECT_EQ(lines[2].text, QString("duty 25.0 %  T 100.0 samples"));
     EXPECT_EQ(lines[7].text, QString("duty 100.0 %  T \u2014"));
 
     bits.viewer.setMeasurementsShown(false);
     EXPECT_FALSE(bits.viewer.overlay().showsStrip());
+}
+
+// The samples drawn nearest to the centre of logical pixel column `x` on a canvas at
+// `scale`: a sweep's sample centred on its design pixel, a bit trace's level from its
+// sample's design pixel up to the next one's. More than one where they lie as near.
+std::vector<int> DrawnUnder(const lab::PlotModeSpec& mode, const lab::PlotView& view, int count,
+                            int x, double scale) {
+    const double centre = (x + 0.5) / scale;  // in design pixels
+    std::vector<int> under;
+    if (mode.style == lab::TraceStyle::BitSteps) {
+        const auto pixel = static_cast<int>(std::floor(centre));
+        int sample = 0;
+        for (int i = 0; i < count; ++i)
+            if (lab::ViewX(mode, view, i) <= pixel) sample = i;
+        under.push_back(sample);
+        return under;
+    }
+    double best = HUGE_VAL;
+    for (int i = 0; i < count; ++i) {
+        const double distance = std::abs(lab::ViewX(mode, view, i) + 0.5 - centre);
+        if (distance < best - 1e-9) {
+            best = distance;
+            under = {i};
+        } else if (std::abs(distance - best) <= 1e-9) {
+            under.push_back(i);
+        }
+    }
+    return under;
+}
+
+bool Holds(const std::vector<int>& samples, std::optional<int> sample) {
+    return sample && std::find(samples.begin(), samples.end(), *sample) != samples.end();
+}
+
+TEST(PlotViewer, TheCursorsAndThePointerTakeTheSampleDrawnUnderThePointerAtEveryScale) {
+    struct Case {
+        PlotMode mode;
+        double scale;
+        int zoomNotches;  // the wheel turned at x = 400 (logical) before
+    };
+    const Case cases[] = {
+        {PlotMode::Ad0, 0.8, 0},     {PlotMode::Ad0, 1.0, 0},     {PlotMode::Ad0, 1.25, 0},
+        {PlotMode::Ad0, 1.5, 0},     {PlotMode::Ad0, 1.6, 0},     {PlotMode::Ad0, 2.0, 0},
+        {PlotMode::Ad0, 0.8, 3},     {PlotMode::Ad0, 1.25, 7},    {PlotMode::Ad0, 1.6, 2},
+        {PlotMode::Plotter, 0.8, 0}, {PlotMode::Plotter, 1.6, 4}, {PlotMode::Port, 0.8, 0},
+        {PlotMode::Port, 1.25, 0},   {PlotMode::Port, 1.6, 5},
+    };
+    for (const Case& c : cases) {
+        ViewedPlot plot(Wavy, c.scale);
+        plot.run(c.mode);
+        if (c.zoomNotches > 0) plot.wheel({400, 200}, c.zoomNotches);
+        const lab::PlotModeSpec& mode = lab::SpecOf(c.mode);
+        const lab::SampleRecord& record = plot.lastCycle.record();
+        const auto count = static_cast<int>(record.rows.size());
+        const int left = ui::ScaledPixels(lab::kFrameLeft + 1, c.scale);
+        const int right = ui::ScaledPixels(lab::kFrameRight - 1, c.scale);
+        int misses = 0;
+        for (int x = left; x < right; ++x) {
+            const std::vector<int> under = DrawnUnder(mode, plot.viewer.view(), count, x, c.scale);
+            plot.send(QEvent::MouseMove, {x, 150}, Qt::NoButton);
+            const std::vector<ui::ReadoutLine>& hover = plot.viewer.overlay().hoverLines();
+            const bool hoverRight = std::any_of(under.begin(), under.end(), [&](int sample) {
+                return hover == ui::SampleTexts(record, mode, sample);
+            });
+            plot.viewer.clearCursors();
+            plot.click({x, 150});
+            if (!hoverRight || !Holds(under, plot.viewer.cursors().first())) ++misses;
+        }
+        EXPECT_EQ(misses, 0) << lab::SpecOf(c.mode).caption << " at " << c.scale << ", "
+                             << c.zoomNotches << " notches";
+    }
+}
+
+TEST(PlotViewer, CursorsOnSamples100And150Are50SamplesApartAtEveryScale) {
+    for (const double scale : {0.8, 1.0, 1.25, 1.5, 1.6, 2.0}) {
+        ViewedPlot plot(Wavy, scale);
+        plot.run(PlotMode::Ad0);
+        const auto drawnAt = [scale](int sample) {
+            const double centre = lab::SweepX(sample, lab::kTimedStep, lab::kGridLeft) + 0.5;
+            return QPoint(static_cast<int>(std::floor(centre * scale)), 150);
+        };
+        plot.click(drawnAt(100));
+        plot.click(drawnAt(150));
+        EXPECT_EQ(plot.viewer.cursors().first(), 100) << scale;
+        EXPECT_EQ(plot.viewer.cursors().second(), 150) << scale;
+        ASSERT_FALSE(plot.viewer.overlay().cursorLines().empty());
+        // 20 ms a sample.
+        EXPECT_EQ(plot.viewer.overlay().cursorLines()[0].text,
+                  QString("t1 2000.0 ms   t2 3000.0 ms   \u0394t 1000.0 ms   1/\u0394t 1 Hz"))
+            << scale;
+    }
+}
+
+TEST(PlotViewer, ASweepSlowerThanItsGridSaysItsRealTimeOverTheCanvas) {
+    // 20 ms a sample on the grid; the board takes 30 ms for each answer.
+    ViewedPlot slow(Wavy);
+    slow.source.takeMillis = 30;
+    slow.run(PlotMode::Ad0);
+    ASSERT_TRUE(slow.viewer.overlay().showsSweepTime());
+    const std::vector<ui::ReadoutLine>& lines = slow.viewer.overlay().sweepTimeLines();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].text, QString("This sweep took 14.97 s, the grid shows 9.98 s"));
+    // The canvas draws the samples as on time, the text lies over it.
+    ViewedPlot onTime(Wavy);
+    onTime.run(PlotMode::Ad0);
+    EXPECT_FALSE(onTime.viewer.overlay().showsSweepTime());
+    EXPECT_EQ(slow.canvas.image(), onTime.canvas.image());
+    const QRect text = slow.viewer.overlay().sweepTimeRect();
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_NE(slow.shown().copy(text), onTime.shown().copy(text));
+    EXPECT_TRUE(QRect(QPoint(0, 0), slow.canvas.size()).contains(text));
+
+    // A sweep on time takes the text away; so does one that begins.
+    slow.source.takeMillis = 1;
+    slow.run(PlotMode::Ad0);
+    EXPECT_FALSE(slow.viewer.overlay().showsSweepTime());
+    slow.source.takeMillis = 30;
+    slow.source.whileTaking = [&slow](int n) {
+        if (n == 10) {
+            EXPECT_FALSE(slow.viewer.overlay().showsSweepTime());
+        }
+    };
+    slow.run(PlotMode::Ad0);
+    EXPECT_TRUE(slow.viewer.overlay().showsSweepTime());
 }
 
 }  // namespace

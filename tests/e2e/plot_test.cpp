@@ -172,27 +172,19 @@ TEST_F(PlotOnVirtualBoard, Ad1RisesToThePwm1LevelAndTheSavedSamplesAreThoseDrawn
     EXPECT_GE(lastTime, 990);
 }
 
-// Whether every sample of the last sweep came within `most` ms of the one before: a machine
-// that stalled the run for longer moved a crossing by as much.
-bool OnTime(const std::vector<lab::SampleRow>& rows, double most) {
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        if (rows[i].timeMillis - rows[i - 1].timeMillis > most) return false;
-    return !rows.empty();
-}
-
-// The measurements of AD0's sweeps at 0.2 s a grid column (4 ms a sample, two seconds, about
-// eight periods of the board's 256 ms): of the first sweep that came on time, of at most five.
+// The measurements of AD0's sweeps. The sine at 0.2 s a grid column (4 ms a sample, two
+// seconds, about eight periods of the board's 256 ms); the rectangle at 0.1 s (2 ms a
+// sample), as its edges, each somewhere in the time between two samples, pin its duty cycle
+// to within a percentage point only with more than a hundred samples a period. A loaded
+// machine that stalls the run leaves its crossings less sure, and the measurement may then
+// rightly show nothing: of at most ten sweeps one must give the figure, and every figure any
+// of them gives must be right.
 TEST_F(PlotOnVirtualBoard, TheBoardsSineAndRectangleMeasureAsTheBoardPlaysThem) {
-    constexpr double kSampleMillis = 4;
     constexpr double kBoardPeriodMillis = 256;  // 256 table entries, one a millisecond
-    form().Edit10->setText("0,2");
+    constexpr int kAttempts = 10;
     const auto measureAd0 = [this] {
-        std::vector<int> values;
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            form().MenuItem2->trigger();
-            values = sweep(form().Button70);
-            if (values.size() == kSweepSamples && OnTime(rows(), 3 * kSampleMillis)) break;
-        }
+        form().MenuItem2->trigger();
+        const std::vector<int> values = sweep(form().Button70);
         EXPECT_EQ(values.size(), kSweepSamples);
         const std::vector<lab::TraceMeasurement> measured =
             lab::MeasureSweep(form().state().lastCycle.record());
@@ -205,18 +197,32 @@ TEST_F(PlotOnVirtualBoard, TheBoardsSineAndRectangleMeasureAsTheBoardPlaysThem) 
     };
 
     loadWaveform(form().Button83);
-    const lab::TraceMeasurement sine = measureAd0();
-    ASSERT_TRUE(sine.period.has_value());
-    const double frequency = lab::FrequencyOf(*sine.period);
-    EXPECT_NEAR(frequency, 1000 / kBoardPeriodMillis, 0.01 * 1000 / kBoardPeriodMillis);
-    EXPECT_EQ(sine.maximum, 254);
+    form().Edit10->setText("0,2");
+    bool sineMeasured = false;
+    for (int attempt = 0; attempt < kAttempts && !sineMeasured; ++attempt) {
+        const lab::TraceMeasurement sine = measureAd0();
+        EXPECT_EQ(sine.maximum, 254);
+        if (sine.period) {
+            const double frequency = lab::FrequencyOf(*sine.period);
+            EXPECT_NEAR(frequency, 1000 / kBoardPeriodMillis, 0.01 * 1000 / kBoardPeriodMillis);
+        }
+        sineMeasured = sine.period.has_value();
+    }
+    EXPECT_TRUE(sineMeasured);
 
     loadWaveform(form().Button84);
-    const lab::TraceMeasurement rectangle = measureAd0();
-    ASSERT_TRUE(rectangle.duty.has_value());
-    EXPECT_NEAR(*rectangle.duty, 0.5, kSampleMillis / kBoardPeriodMillis);
-    EXPECT_EQ(rectangle.minimum, 0);
-    EXPECT_EQ(rectangle.maximum, 255);
+    form().Edit10->setText("0,1");
+    bool rectangleMeasured = false;
+    for (int attempt = 0; attempt < kAttempts && !rectangleMeasured; ++attempt) {
+        const lab::TraceMeasurement rectangle = measureAd0();
+        EXPECT_EQ(rectangle.minimum, 0);
+        EXPECT_EQ(rectangle.maximum, 255);
+        if (rectangle.duty) {
+            EXPECT_NEAR(*rectangle.duty, 0.5, 0.01);
+        }
+        rectangleMeasured = rectangle.duty.has_value();
+    }
+    EXPECT_TRUE(rectangleMeasured);
 }
 
 }  // namespace

@@ -81,6 +81,14 @@ void PlotOverlay::setHover(std::vector<ReadoutLine> lines, QPoint pointer,
     update();
 }
 
+void PlotOverlay::setSweepTime(std::vector<ReadoutLine> lines) {
+    if (lines == sweepTime_) return;
+    sweepTime_ = std::move(lines);
+    sweepTimeRect_ = placeSweepTime();
+    sweepTimePicture_ = boxPicture(sweepTimeRect_, sweepTime_);
+    update();
+}
+
 QRect PlotOverlay::designToWidget(const QRect& design) const {
     return ScaledRect({design.left(), design.top(), design.width(), design.height()}, scale_);
 }
@@ -112,6 +120,14 @@ QRect PlotOverlay::placeReadout() const {
     const QSize size = boxSize(readout_);
     const QRect inner = Inner(scale_);
     return {QPoint(inner.right() + 1 - size.width(), inner.top()), size};
+}
+
+QRect PlotOverlay::placeSweepTime() const {
+    if (sweepTime_.empty()) return {};
+    const QSize size = boxSize(sweepTime_);
+    const QRect inner = Inner(scale_);
+    return {QPoint(inner.center().x() - size.width() / 2, inner.bottom() + 1 - size.height()),
+            size};
 }
 
 QRect PlotOverlay::placeHover() const {
@@ -222,6 +238,7 @@ bool PlotOverlay::paintsIn(const QRect& area) const {
                            stripRect_,
                            bitStripRect_,
                            readoutRect_,
+                           sweepTimeRect_,
                            hoverRect_,
                            markRect()};
     for (const QRect& part : parts)
@@ -241,6 +258,7 @@ void PlotOverlay::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(bitStripRect_.topLeft(), bitStripPicture_);
     painter.drawPixmap(stripRect_.topLeft(), stripPicture_);
     painter.drawPixmap(readoutRect_.topLeft(), readoutPicture_);
+    painter.drawPixmap(sweepTimeRect_.topLeft(), sweepTimePicture_);
     if (mark_) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(kFirstCursorColor, std::max(1, ScaledPixels(1, scale_))));

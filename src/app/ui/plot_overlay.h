@@ -4,8 +4,9 @@
 // thin vertical lines with their readout (top right in the frame), the measurement strip
 // (top left; for the bit modes each bit's figures at the right end of its trace, in the band
 // its names use) and the value under the pointer (a small label beside it, with a mark on the
-// sample). The widget only paints the texts and places it is given; it lets the mouse
-// through to the canvas below.
+// sample), and the sweep's real time where it differs from what the grid claims (a box at the
+// bottom of the frame, in its middle). The widget only paints the texts and places it is given; it
+// lets the mouse through to the canvas below.
 
 #include <QFont>
 #include <QPixmap>
@@ -34,7 +35,11 @@ class PlotOverlay : public QWidget {
     // no lines hide it.
     void setHover(std::vector<ReadoutLine> lines, QPoint pointer, std::optional<QPoint> mark);
 
+    // The sweep's real time; no lines hide it.
+    void setSweepTime(std::vector<ReadoutLine> lines);
+
     bool showsCursors() const { return first_.has_value(); }
+    bool showsSweepTime() const { return !sweepTime_.empty(); }
     bool showsStrip() const { return !strip_.empty(); }
     bool showsHover() const { return !hover_.empty(); }
     // Where the label under the pointer, the strip and the cursors' readout lie, in the
@@ -42,9 +47,11 @@ class PlotOverlay : public QWidget {
     QRect hoverRect() const { return hoverRect_; }
     QRect stripRect() const { return stripRect_; }
     QRect cursorReadoutRect() const { return readoutRect_; }
+    QRect sweepTimeRect() const { return sweepTimeRect_; }
     const std::vector<ReadoutLine>& hoverLines() const { return hover_; }
     const std::vector<ReadoutLine>& stripLines() const { return strip_; }
     const std::vector<ReadoutLine>& cursorLines() const { return readout_; }
+    const std::vector<ReadoutLine>& sweepTimeLines() const { return sweepTime_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,6 +66,7 @@ class PlotOverlay : public QWidget {
     std::vector<ReadoutLine> boxedStripLines() const;
     QRect placeStrip() const;
     QRect placeReadout() const;
+    QRect placeSweepTime() const;
     QRect cursorRect(int x) const;
     QRect markRect() const;
     QRect bitStripRect() const;
@@ -76,6 +84,7 @@ class PlotOverlay : public QWidget {
     std::vector<ReadoutLine> strip_;
     bool perBit_ = false;
     std::vector<ReadoutLine> hover_;
+    std::vector<ReadoutLine> sweepTime_;
     QPoint pointer_;
     std::optional<QPoint> mark_;
     // Placed when their texts change, so that a paint that touches none of them costs
@@ -83,11 +92,13 @@ class PlotOverlay : public QWidget {
     QRect hoverRect_;
     QRect stripRect_;
     QRect readoutRect_;
+    QRect sweepTimeRect_;
     QRect bitStripRect_;
     QPixmap hoverPicture_;
     QPixmap stripPicture_;
     QPixmap bitStripPicture_;
     QPixmap readoutPicture_;
+    QPixmap sweepTimePicture_;
 };
 
 }  // namespace ui

@@ -48,6 +48,14 @@ QString Hertz(std::optional<double> hertz) {
                  : kNone;
 }
 
+// Seconds from one second on, milliseconds below.
+QString Duration(double millis) {
+    constexpr double kMillisPerSecond = 1000;
+    constexpr int kSecondDecimals = 2;
+    if (millis < kMillisPerSecond) return Millis(millis);
+    return PlotReadout::tr("%1 s").arg(Number(millis / kMillisPerSecond, kSecondDecimals));
+}
+
 QString Percent(std::optional<double> share) {
     return share ? PlotReadout::tr("%1 %").arg(Number(*share * 100, kPercentDecimals)) : kNone;
 }
@@ -161,6 +169,15 @@ std::vector<ReadoutLine> CursorTexts(const lab::CursorReadout& readout,
                          TraceColor(modeRow, static_cast<int>(trace))});
     }
     return lines;
+}
+
+std::vector<ReadoutLine> SweepTimeTexts(const lab::SweepDuration& duration) {
+    const QString text =
+        duration.claimedMillis > 0
+            ? PlotReadout::tr("This sweep took %1, the grid shows %2")
+                  .arg(Duration(duration.realMillis), Duration(duration.claimedMillis))
+            : PlotReadout::tr("This sweep took %1").arg(Duration(duration.realMillis));
+    return {{text, Qt::black}};
 }
 
 std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasurement>& measurements,

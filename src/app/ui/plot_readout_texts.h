@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of what the user adds to the plot: the value under the pointer, the cursors'
-// readout and the measurement strip. Numbers follow the user's locale (shown only, never
-// read back); the words go through Qt's translation under the context "PlotReadout".
+// readout, the measurement strip and the sweep's real time. Numbers follow the user's locale (shown
+// only, never read back); the words go through Qt's translation under the context "PlotReadout".
 
 #include <QColor>
 #include <QString>
@@ -12,6 +12,7 @@
 #include "lab/measurements.h"
 #include "lab/plot_cursors.h"
 #include "lab/plot_modes.h"
+#include "lab/sweep_duration.h"
 
 namespace ui {
 
@@ -44,6 +45,9 @@ std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasuremen
 // answered throughout stays as it is.
 void AddAnswerTexts(std::vector<ReadoutLine>& strip, const lab::SampleRecord& record,
                     const lab::PlotModeSpec& modeRow);
+// The sweep's real time, and the time the grid claims for it unless its schedule had no
+// pauses.
+std::vector<ReadoutLine> SweepTimeTexts(const lab::SweepDuration& duration);
 
 QColor TraceColor(const lab::PlotModeSpec& modeRow, int trace);
 

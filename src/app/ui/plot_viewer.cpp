@@ -9,6 +9,7 @@
 #include "lab/answered_samples.h"
 #include "lab/kept_sweep_drawing.h"
 #include "lab/plot_geometry.h"
+#include "lab/sweep_duration.h"
 
 namespace ui {
 namespace {
@@ -54,16 +55,19 @@ void PlotViewer::runBegins() {
     opened_ = false;
     view_ = {};
     viewCanvas_->hide();
+    overlay_->setSweepTime({});
 }
 
 void PlotViewer::runEnds() {
     runs_ = std::max(0, runs_ - 1);
 }
 
-// Nothing to do while nothing is shown, so that a plain run costs nothing more.
+// Nothing to do while nothing is shown, so that a plain run costs nothing more (the sweep's
+// time is two numbers compared).
 void PlotViewer::sweepDone() {
     if (cursors_.any()) refreshCursors();
     if (measurementsShown_) refreshStrip();
+    refreshSweepTime();
 }
 
 void PlotViewer::showOpened(lab::SampleRecord record) {
@@ -72,6 +76,7 @@ void PlotViewer::showOpened(lab::SampleRecord record) {
     view_ = {};
     redrawView();
     refreshStrip();
+    refreshSweepTime();
 }
 
 void PlotViewer::setMeasurementsShown(bool shown) {
@@ -118,12 +123,24 @@ QPoint PlotViewer::designPoint(QPointF widgetPoint) const {
             static_cast<int>(std::floor(widgetPoint.y() / scale))};
 }
 
+// The pointer in design pixels as NearestSample takes it: the centre of the screen pixel
+// under it, whole numbers at a design pixel's centre. A sample is drawn centred on its
+// design pixel, which covers the screen pixels whose centres lie in it.
+QPointF PlotViewer::pointedAt(QPointF widgetPoint) const {
+    const double ratio = canvas_.devicePixelRatioF();
+    const double scale = canvas_.scale();
+    const auto centre = [ratio, scale](double logical) {
+        return (std::floor(logical * ratio) + 0.5) / ratio / scale - 0.5;
+    };
+    return {centre(widgetPoint.x()), centre(widgetPoint.y())};
+}
+
 bool PlotViewer::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &canvas_) return false;
     switch (event->type()) {
         case QEvent::MouseMove: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            mouseMoved(mouse->position().toPoint(), (mouse->buttons() & Qt::LeftButton) != 0);
+            mouseMoved(mouse->position(), (mouse->buttons() & Qt::LeftButton) != 0);
             return false;
         }
         case QEvent::MouseButtonPress: {
@@ -138,7 +155,7 @@ bool PlotViewer::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton) return false;
-            if (!dragging_ && !releaseEndsDoubleClick_) clicked(designPoint(mouse->position()));
+            if (!dragging_ && !releaseEndsDoubleClick_) clicked(mouse->position());
             releaseEndsDoubleClick_ = false;
             pressedAt_.reset();
             dragging_ = false;
@@ -149,7 +166,7 @@ bool PlotViewer::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::Wheel: {
             const auto* wheel = static_cast<QWheelEvent*>(event);
-            wheeled(designPoint(wheel->position()), wheel->angleDelta().y());
+            wheeled(wheel->position(), wheel->angleDelta().y());
             return true;
         }
         case QEvent::Leave:
@@ -161,22 +178,23 @@ bool PlotViewer::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void PlotViewer::mouseMoved(QPoint at, bool leftHeld) {
+void PlotViewer::mouseMoved(QPointF at, bool leftHeld) {
     if (leftHeld && pressedAt_ && zoomable() &&
-        (dragging_ || (at - *pressedAt_).manhattanLength() >= kDragStart)) {
+        (dragging_ || (at.toPoint() - *pressedAt_).manhattanLength() >= kDragStart)) {
         dragging_ = true;
         const int x = designPoint(at).x();
         const lab::PlotModeSpec* mode = keptMode();
         setView(lab::PannedBy(*mode, view_, x - dragX_));
         dragX_ = x;
     }
-    hoverAt(designPoint(at));
+    hoverAt(at);
 }
 
-void PlotViewer::clicked(QPoint at) {
+void PlotViewer::clicked(QPointF at) {
     const lab::PlotModeSpec* mode = keptMode();
     if (mode == nullptr || !lab::CanZoom(*mode)) return;
-    const int index = lab::NearestShownSample(kept_.record(), *mode, view_, at.x(), at.y());
+    const QPointF pointed = pointedAt(at);
+    const int index = lab::NearestShownSample(kept_.record(), *mode, view_, pointed.x(), pointed.y());
     if (index < 0) return;
     cursorsBeforeClick_ = cursors_;
     cursors_.place(index);
@@ -190,18 +208,19 @@ void PlotViewer::doubleClicked() {
     resetView();
 }
 
-void PlotViewer::wheeled(QPoint at, int angle) {
+void PlotViewer::wheeled(QPointF at, int angle) {
     if (!zoomable() || angle == 0) return;
     const double factor = std::pow(kZoomPerNotch, angle / kAnglePerNotch);
-    setView(lab::ZoomedAround(*keptMode(), view_, factor, at.x()));
+    setView(lab::ZoomedAround(*keptMode(), view_, factor, designPoint(at).x()));
     hoverAt(at);
 }
 
-void PlotViewer::hoverAt(QPoint at) {
+void PlotViewer::hoverAt(QPointF at) {
     const lab::PlotModeSpec* mode = keptMode();
     const lab::SampleRecord& record = kept_.record();
     if (mode == nullptr) return;
-    const int index = lab::NearestShownSample(record, *mode, view_, at.x(), at.y());
+    const QPointF pointed = pointedAt(at);
+    const int index = lab::NearestShownSample(record, *mode, view_, pointed.x(), pointed.y());
     if (index < 0) {
         overlay_->setHover({}, {}, std::nullopt);
         return;
@@ -213,7 +232,7 @@ void PlotViewer::hoverAt(QPoint at) {
     } else if (mode->style != lab::TraceStyle::BitSteps && row.answered(0)) {
         mark = QPoint(lab::ViewX(*mode, view_, index), lab::ValueY(row.traces[0]));
     }
-    overlay_->setHover(SampleTexts(record, *mode, index), at, mark);
+    overlay_->setHover(SampleTexts(record, *mode, index), designPoint(at), mark);
 }
 
 void PlotViewer::setView(const lab::PlotView& view) {
@@ -259,6 +278,11 @@ void PlotViewer::refreshStrip() {
     std::vector<ReadoutLine> strip = MeasurementTexts(lab::MeasureSweep(kept_.record()), *mode);
     AddAnswerTexts(strip, kept_.record(), *mode);
     overlay_->setStrip(std::move(strip), mode->style == lab::TraceStyle::BitSteps);
+}
+
+void PlotViewer::refreshSweepTime() {
+    const std::optional<lab::SweepDuration> offGrid = lab::DurationOffGrid(kept_.record());
+    overlay_->setSweepTime(offGrid ? SweepTimeTexts(*offGrid) : std::vector<ReadoutLine>{});
 }
 
 }  // namespace ui

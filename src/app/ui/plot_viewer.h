@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot as the user reads it, over the canvas that holds what the sweep drew: the value
-// under the pointer, two cursors, the measurement strip, and a zoomed or panned view of the
-// kept sweep. The kept samples (the last cycle, or samples opened from a file) are its one
-// source of values; it never touches the line, so it works during a sweep as after one.
+// under the pointer, two cursors, the measurement strip, the sweep's real time where it is not
+// the grid's, and a zoomed or panned view of the kept sweep. The kept samples (the last cycle,
+// or samples opened from a file) are its one source of values; it never touches the line, so
+// it works during a sweep as after one.
 //
 // The mouse on the plot: moving it shows the nearest kept sample (passing over the samples
 // the board did not answer, which are gaps in the plot); a click places a cursor
@@ -65,15 +66,18 @@ class PlotViewer : public QObject {
     const lab::PlotModeSpec* keptMode() const;
     bool zoomable() const;
     QPoint designPoint(QPointF widgetPoint) const;
-    void mouseMoved(QPoint at, bool leftHeld);
-    void clicked(QPoint at);
+    QPointF pointedAt(QPointF widgetPoint) const;
+    // Each takes the pointer where the widget's event has it.
+    void mouseMoved(QPointF at, bool leftHeld);
+    void clicked(QPointF at);
     void doubleClicked();
-    void wheeled(QPoint at, int angle);
-    void hoverAt(QPoint at);
+    void wheeled(QPointF at, int angle);
+    void hoverAt(QPointF at);
     void setView(const lab::PlotView& view);
     void redrawView();
     void refreshCursors();
     void refreshStrip();
+    void refreshSweepTime();
 
     PlotCanvas& canvas_;
     lab::LastCycle& kept_;

@@ -78,6 +78,18 @@
         <source>%1 of %2 samples got no answer</source>
         <translation>%1 von %2 Messwerten ohne Antwort</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>This sweep took %1, the grid shows %2</source>
+        <translation>Dieser Durchlauf dauerte %1, das Raster zeigt %2</translation>
+    </message>
+    <message>
+        <source>This sweep took %1</source>
+        <translation>Dieser Durchlauf dauerte %1</translation>
+    </message>
 </context>
 <context>
     <name>app::FoundPorts</name>
