@@ -4,6 +4,7 @@
 // text wider than the room (the space up to the next control) is drawn narrower or smaller so
 // that all of it stays readable instead of vanishing under its neighbour.
 
+#include <QFont>
 #include <QLabel>
 #include <QString>
 
@@ -20,6 +21,9 @@ class FittingLabel : public QLabel {
     void setFittedText(const QString& text);
 
   private:
+    bool fitsWith(const QFont& font);
+    QFont fittedFont(const QFont& normal);
+
     int room_ = 0;  // 0: no limit
 };
 
