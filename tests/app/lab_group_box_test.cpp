@@ -178,5 +178,17 @@ TEST_F(GroupBoxTest, TheWidestCaptionsStayClearOfTheirNeighbours) {
     }
 }
 
+// A caption too long even at the smallest readable size is cut at its room's end: its
+// neighbour stays clear and the text starts where it always does.
+TEST_F(GroupBoxTest, ACaptionTooLongForAnySizeIsCutAtItsRoom) {
+    ui::FittingLabel& label = *form().Label9;
+    const QPoint corner = label.pos();
+    label.setFittedText(QStringLiteral("PWM1 = 255 255 255 255"));
+    EXPECT_LE(label.geometry().right() + 1, control("ScrollBar2").x());
+    EXPECT_EQ(label.pos(), corner);
+    EXPECT_EQ(label.width(), label.room());
+    EXPECT_GE(label.font().pointSizeF(), 0.7 * form().GroupBox1->font().pointSizeF());
+}
+
 }  // namespace
 }  // namespace testing_app
