@@ -20,8 +20,9 @@
 namespace app {
 
 void TForm1::FormCreate() {
-    // A settings file that does not open leaves both names as they are: empty at start.
-    if (const auto settings = ReadSettingsFile(SettingsFilePath())) {
+    // A settings file that does not open leaves both names as they are: empty at start (the
+    // user's first start from the menu has a port and a board of its own).
+    if (const auto settings = ReadStartSettings()) {
         state_.portName = settings->portName;
         state_.link.boardName = settings->boardName;
     }
