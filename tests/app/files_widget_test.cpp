@@ -193,10 +193,11 @@ TEST(NameFilters, BecomeQtNameFiltersAndBack) {
     const QStringList open = ui::QtNameFilters("(*.pbas)|*.pbas|(*.dat)|*.dat");
     EXPECT_EQ(open, (QStringList{"(*.pbas)", "(*.dat)"}));
     const QStringList save = ui::QtNameFilters("*.pbas|*.pbas|*.dat|*.dat");
-    EXPECT_EQ(save, (QStringList{"*.pbas (*.pbas)", "*.dat (*.dat)"}));
+    EXPECT_EQ(save, (QStringList{"*.pbas", "*.dat"})) << "each description as it is written";
     EXPECT_EQ(ui::QtNameFilters("Texts|*.txt;*.pas"), (QStringList{"Texts (*.txt *.pas)"}));
-    EXPECT_EQ(ui::FilterIndexOf(save, "*.dat (*.dat)"), 2);
-    EXPECT_EQ(ui::FilterIndexOf(save, "*.pbas (*.pbas)"), 1);
+    EXPECT_EQ(ui::QtNameFilters("*.txt *.pas|*.txt;*.pas"), (QStringList{"*.txt *.pas"}));
+    EXPECT_EQ(ui::FilterIndexOf(save, "*.dat"), 2);
+    EXPECT_EQ(ui::FilterIndexOf(save, "*.pbas"), 1);
     EXPECT_EQ(ui::FilterIndexOf(save, "other"), 1);
 }
 
@@ -413,7 +414,7 @@ TEST(NameFilters, GiveTheExtensionOfTheChosenFilter) {
 TEST_F(FormTest, QtSaveDialogAddsTheChosenFiltersExtension) {
     ui::QtFileDialogRunner runner;
     for (const auto& [filter, written] :
-         {std::pair{"*.pbas (*.pbas)", "mine.pbas"}, std::pair{"*.dat (*.dat)", "mine.dat"}}) {
+         {std::pair{"*.pbas", "mine.pbas"}, std::pair{"*.dat", "mine.dat"}}) {
         QTimer::singleShot(0, [&, filter = QString(filter)] {
             QFileDialog* dialog = OpenFileDialog();
             ASSERT_NE(dialog, nullptr);
