@@ -31,7 +31,9 @@ std::string UsageText() {
            "started in.\n"
            "\n"
            "  --user-settings   keep Kestrum.ini in $XDG_CONFIG_HOME/kestrum (else in\n"
-           "                    ~/.config/kestrum) instead, making that folder when missing\n"
+           "                    ~/.config/kestrum) instead, making that folder when missing;\n"
+           "                    while it holds no Kestrum.ini yet, start on the built-in\n"
+           "                    board SIM: with the board Pico\n"
            "  --version         show the version\n"
            "  --help            show this text\n";
 }

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/form_layout.h"
 #include "app/ui/handler_guard.h"
 #include "board/virtual_board.h"
 #include "board_panel/board_panel_window.h"
@@ -31,6 +32,13 @@ void CoreServices::showBoardPanelBeside(QWidget& mainWindow, QComboBox& portBox)
     mainWindow_ = &mainWindow;
     QObject::connect(&portBox, &QComboBox::editTextChanged, &mainWindow,
                      [this] { portChosen_ = true; });
+    // "SIM:" picked from the list while the box shows it already changes no text, and the
+    // port stays open as it is: the panel is only brought back.
+    QObject::connect(&portBox, &QComboBox::textActivated, &mainWindow, [this](const QString& text) {
+        if (text.toStdString() != layout::kVirtualBoardPortName || !boardOpened_) return;
+        portChosen_ = true;
+        askForBoardPanel();
+    });
     if (boardOpened_) askForBoardPanel();
 }
 

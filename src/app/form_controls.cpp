@@ -26,10 +26,37 @@
 #include "app/ui/plain_group_box_style.h"
 #include "app/ui/port_combo_box.h"
 #include "app/ui/svg_picture.h"
+#include "app/ui/text_start_in_view.h"
 #include "app/ui/widget_text.h"
 #include "serial/system_ports.h"
 
 namespace app {
+
+namespace {
+
+// Where a setter button reaches into the field beside it (C= by seven design pixels, others
+// by a pixel or so once scaled), the button stays whole on top, and the field's text starts
+// after the button's edge.
+void KeepSetterButtonsOverTheirFields(QGroupBox& box) {
+    for (const layout::NumberedFieldPlace& fieldPlace : layout::kGroupBox1Fields) {
+        auto* field = box.findChild<QLineEdit*>(ui::NumberedName("Edit", fieldPlace.number));
+        if (field == nullptr) continue;
+        for (const layout::NumberedButtonPlace& buttonPlace : layout::kGroupBox1Buttons) {
+            auto* button =
+                box.findChild<QPushButton*>(ui::NumberedName("Button", buttonPlace.number));
+            if (button == nullptr) continue;
+            const QRect b = button->geometry();
+            const QRect f = field->geometry();
+            const int overlap = b.right() + 1 - f.left();
+            const bool sameRow = b.top() <= f.bottom() && f.top() <= b.bottom();
+            if (!sameRow || b.left() >= f.left() || overlap <= 0) continue;
+            button->raise();
+            field->setTextMargins(overlap, 0, 0, 0);
+        }
+    }
+}
+
+}  // namespace
 
 namespace {
 
@@ -181,7 +208,7 @@ void TForm1::createGroupBox1() {
         auto* label = new ui::FittingLabel(GroupBox1);
         label->setObjectName(ui::NumberedName("Label", place.number));
         ui::PlaceAt(*label, inClient(place.rect), scale_);
-        label->setRoom(ui::ScaledPixels(place.room, scale_));
+        label->setRoom(ui::ScaledPixels(place.room - layout::kLabelGap, scale_));
         ui::LabelCaption(*label).setText(place.caption);
         *labels[i] = label;
     }
@@ -202,8 +229,11 @@ void TForm1::createGroupBox1() {
         auto* field = new QLineEdit(ui::Utf8Text(place.startText), GroupBox1);
         field->setObjectName(ui::NumberedName("Edit", place.number));
         ui::PlaceAt(*field, inClient(place.rect), scale_);
+        // A value longer than the field shows its start once the user leaves the field.
+        ui::KeepTextStartInView(*field);
         *fields[i] = field;
     }
+    KeepSetterButtonsOverTheirFields(*GroupBox1);
     std::array<QScrollBar**, 4> bars = {&ScrollBar1, &ScrollBar2, &ScrollBar3, &ScrollBar4};
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const layout::ScrollBarPlace& place = layout::kGroupBox1ScrollBars[i];

@@ -23,11 +23,12 @@
 namespace app {
 
 void TForm1::FormCreate() {
-    // A settings file that does not open leaves both names as they are: empty at start. So
-    // does a device or a pipe in its place, told on the standard error output.
+    // A settings file that does not open leaves both names as they are: empty at start (the
+    // user's first start from the menu has a port and a board of its own). So does a device
+    // or a pipe in its place, told on the standard error output.
     std::optional<Settings> settings;
     try {
-        settings = ReadSettingsFile(SettingsFilePath());
+        settings = ReadStartSettings();
     } catch (const files::NotAFileError& refused) {
         NoteOnStandardError(refused.what());
     }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Open and Save: the file dialog's filter picks a program file or a data file. A cancelled
-// dialog ends the operation with nothing read, written or remembered. Before a changed
-// program is dropped (New, Open, closing), the user is asked whether to save it first.
+// dialog ends the operation with nothing read, written or remembered. Save proposes the last
+// name of the kind, in the user's documents folder for a file opened from the examples. Before a
+// changed program is dropped (New, Open, closing), the user is asked whether to save it first.
 
 #include <QtGlobal>
 
+#include "app/example_files.h"
 #include "app/program_list_box.h"
 #include "app/t_form1.h"
 #include "app/ui/save_question.h"
@@ -53,7 +55,9 @@ void TForm1::Button59Click() {
 void TForm1::Button60Click() {
     SaveDialog1.filter = std::string(files::kSaveDialogFilter);
     if (const auto proposed = files::ProposedSaveName(SaveDialog1.filterIndex, state_.fileNames)) {
-        SaveDialog1.fileName = *proposed;
+        // A shipped example is not saved over: its name goes to the user's documents.
+        SaveDialog1.fileName =
+            SaveNameOutsideExamples(*proposed, exampleFolders_, DocumentsFolder());
     }
     if (!SaveDialog1.Execute()) return;
     const auto choice =

@@ -186,13 +186,15 @@ inline constexpr int kGroupBox1ClientTop = 23;
 
 // Labels Label1 to Label12 of GroupBox1: caption at start, place, and the room to their
 // right up to the next control or the box's edge. They grow with their text from the
-// top-left corner; a text wider than the room is drawn smaller, so none is cut off.
+// top-left corner, into their room less kLabelGap, so that a long text never touches its
+// neighbour; a text wider than that is drawn smaller, so none is cut off.
 struct LabelPlace {
     int number;
     std::string_view caption;
     ui::DesignRect rect;
     int room;
 };
+inline constexpr int kLabelGap = 4;
 inline constexpr std::array<LabelPlace, 12> kGroupBox1Labels = {{
     {1, "A=", {16, 8, 20, 20}, 88},
     {2, "B=", {104, 8, 19, 20}, 96},

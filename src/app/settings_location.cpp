@@ -26,6 +26,19 @@ std::string& ChosenPath() {
     return path;
 }
 
+// Whether the chosen file is the user's own, which UseUserSettings chose.
+bool& UserFileChosen() {
+    static bool chosen = false;
+    return chosen;
+}
+
+// Nothing at all at the path: not even a dangling link, a folder or a file that the user
+// may not read.
+bool NothingAt(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 bool IsAbsolute(std::string_view path) {
     return !path.empty() && path.front() == '/';
 }
@@ -60,6 +73,7 @@ const std::string& SettingsFilePath() {
 
 void UseSettingsFile(std::string path) {
     ChosenPath() = std::move(path);
+    UserFileChosen() = false;
 }
 
 std::string UserSettingsFolder(std::string_view xdgConfigHome, std::string_view home) {
@@ -88,7 +102,16 @@ std::string UseUserSettings() {
     const std::string folder = UserSettingsFolder(Environment("XDG_CONFIG_HOME"), home);
     if (folder.empty()) return "no configuration folder: neither XDG_CONFIG_HOME nor HOME is set";
     UseSettingsFile(Join(folder, kSettingsFileName));
+    UserFileChosen() = true;
     return MakeSettingsFolder(folder);
+}
+
+std::optional<Settings> ReadStartSettings() {
+    const std::string& path = SettingsFilePath();
+    if (auto settings = ReadSettingsFile(path)) return settings;
+    if (UserFileChosen() && NothingAt(path))
+        return Settings{std::string(kFirstStartPort), std::string(kFirstStartBoard)};
+    return std::nullopt;
 }
 
 }  // namespace app

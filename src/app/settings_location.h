@@ -6,8 +6,11 @@
 // instead: $XDG_CONFIG_HOME/kestrum when that variable holds an absolute path, else
 // ~/.config/kestrum. main chooses once, before the main window is built.
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "app/settings_file.h"
 
 namespace app {
 
@@ -32,5 +35,17 @@ std::string MakeSettingsFolder(const std::string& folder);
 // stays chosen; when the folder cannot be made, its file is chosen all the same, so the
 // boxes start empty and closing reports that the file cannot be written.
 std::string UseUserSettings();
+
+// What the user's first start shows, while there is no settings file in the user's folder
+// yet: the built-in virtual board on the port "SIM:" and the board "Pico", so that the first
+// thing a user sees from the menu is a working board.
+inline constexpr std::string_view kFirstStartPort = "SIM:";
+inline constexpr std::string_view kFirstStartBoard = "Pico";
+
+// What start-up reads: the chosen settings file as ReadSettingsFile reads it. When the
+// user's settings file was chosen (UseUserSettings) and nothing is there yet, the first
+// start's port and board; a file that is there but does not open still gives nothing, and
+// the working folder's file (the plain start) gives nothing when it is missing.
+std::optional<Settings> ReadStartSettings();
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/example_files.h"
 #include "app/form_state.h"
 #include "app/recording.h"
 #include "app/ui/file_dialog.h"
@@ -166,6 +167,11 @@ class TForm1 : public QMainWindow {
     QTimer* Timer3 = nullptr;
     ui::FileDialog OpenDialog1{ui::FileDialogMode::Open};
     ui::FileDialog SaveDialog1{ui::FileDialogMode::Save};
+    // The folders of the shipped examples, which Save does not propose (example_files.h);
+    // tests name folders of their own.
+    void setExampleFolders(std::vector<std::string> folders) {
+        exampleFolders_ = std::move(folders);
+    }
 
     FormState& state() { return state_; }
     const FormState& state() const { return state_; }
@@ -396,6 +402,7 @@ class TForm1 : public QMainWindow {
     void showExchangeOutcome(bool worked);
 
     FormState state_;
+    std::vector<std::string> exampleFolders_ = ExampleFolders();
     bool closingUnattended_ = false;  // the closing reports on stderr, asks nothing
     bool settingsWrittenAtClose_ = false;
     lab::Readout readout_;

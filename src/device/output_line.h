@@ -9,6 +9,10 @@
 
 namespace device {
 
+// What the board printed as the output line shows it: a CR shows as a blank and the CR;
+// every other byte as it came.
+std::string ShownOutput(std::string_view received);
+
 class OutputLine {
   public:
     virtual ~OutputLine() = default;
@@ -16,6 +20,9 @@ class OutputLine {
     virtual void setText(std::string_view bytes) = 0;
     // Appends at the end and moves the caret there.
     virtual void append(std::string_view bytes) = 0;
+    // Appends what the board printed, as the line shows it: each CR after a blank
+    // (ShownOutput). A line that also keeps the board's bytes as they came takes them here.
+    virtual void appendOutput(std::string_view received) { append(ShownOutput(received)); }
     // Why the line shows what it shows ("COM error": the port and the system's reason), for
     // a user who asks; the widget shows it as its tooltip. An empty text removes it.
     virtual void setReason(std::string_view reason) = 0;

@@ -27,26 +27,35 @@ void StartFresh(LinkState& state, OutputLine& line) {
     state.freshRun = false;
 }
 
-// Up to kBytesPerTick received bytes as they are shown: a CR as a blank and the CR.
+// Up to kBytesPerTick received bytes, as they came.
 std::string TakeWaitingBytes(LinkState& state) {
-    std::string shown;
+    std::string received;
     for (int pass = 0; pass < kBytesPerTick; ++pass) {
         if (serial::PortBytesWaiting() == 0) continue;
         const int byte = serial::PortReadByte();
         if (byte < 0) continue;  // the read failed: there is no byte to show
         state.currentValue = byte;
-        if (byte == kCarriageReturn) shown += ' ';
-        shown += static_cast<char>(byte);
+        received += static_cast<char>(byte);
     }
-    return shown;
+    return received;
 }
 
 }  // namespace
 
+std::string ShownOutput(std::string_view received) {
+    std::string shown;
+    shown.reserve(received.size());
+    for (const char byte : received) {
+        if (byte == kCarriageReturn) shown += ' ';
+        shown += byte;
+    }
+    return shown;
+}
+
 void OutputTick(LinkState& state, OutputLine& line) {
     if (state.freshRun) StartFresh(state, line);
-    const std::string shown = TakeWaitingBytes(state);
-    if (!shown.empty()) line.append(shown);
+    const std::string received = TakeWaitingBytes(state);
+    if (!received.empty()) line.appendOutput(received);
 }
 
 void InputKeyDown(int key, std::string_view text) {

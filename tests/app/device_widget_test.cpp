@@ -394,6 +394,8 @@ TEST_F(VirtualBoardTest, ProgramRunsOnTheBuiltInBoard) {
     EXPECT_TRUE(f.state().link.portReady);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.Edit8->text().starts_with("42 \r"); }, 8000))
         << f.Edit8->text();
+    // What is copied and saved holds the board's bytes, without the blank shown before CR.
+    EXPECT_TRUE(f.Edit8->outputBytes().starts_with("42\r")) << f.Edit8->outputBytes();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -12,8 +13,10 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/form_fixture.h"
@@ -78,6 +81,55 @@ TEST_F(FilesWidgetTest, SavedProgramHoldsTheLinesBetweenTheMarkers) {
     click(60);
     ASSERT_EQ(saveDialog.requests.size(), 2u);
     EXPECT_EQ(saveDialog.requests[1].fileName, path("prog.pbas"));
+}
+
+// A program opened from the shipped examples is saved, when the user just confirms, into
+// the user's documents folder under the same name: the example stays as it was shipped. A
+// program opened anywhere else is proposed where it came from.
+TEST_F(FilesWidgetTest, SaveAfterOpeningAnExampleProposesTheDocumentsFolder) {
+    // HOME as the test found it comes back afterwards.
+    struct HomeBack {
+        std::optional<std::string> home = std::getenv("HOME") != nullptr
+                                              ? std::optional<std::string>(std::getenv("HOME"))
+                                              : std::nullopt;
+        ~HomeBack() { home ? ::setenv("HOME", home->c_str(), 1) : ::unsetenv("HOME"); }
+    } homeBack;
+    ::setenv("HOME", path("home").c_str(), 1);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("home/Documents"))));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("share/kestrum/examples/more"))));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("mine"))));
+    form().setExampleFolders({path("share/kestrum/examples"), path("repo/examples")});
+    const std::string program = "0x2800  A = A + 1\r\n";
+    struct Case {
+        const char* opened;
+        std::string proposed;
+    };
+    const Case cases[] = {
+        {"share/kestrum/examples/counter.pbas", path("home/Documents/counter.pbas")},
+        {"share/kestrum/examples/more/blink.pbas", path("home/Documents/blink.pbas")},
+        {"share/kestrum/examples/../examples/again.pbas", path("home/Documents/again.pbas")},
+        {"mine/counter.pbas", path("mine/counter.pbas")},
+        {"share/kestrum/examples.pbas", path("share/kestrum/examples.pbas")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        WriteBytes(path(c.opened), program);
+        answerOpen(c.opened, 1);
+        click(59);
+        ASSERT_EQ(lines().size(), 3u);
+        cancelSave();
+        click(60);
+        EXPECT_EQ(saveDialog.requests.back().fileName, c.proposed);
+    }
+    EXPECT_EQ(ReadBytes(path("share/kestrum/examples/counter.pbas")), program);
+    // Without a documents folder, the home folder.
+    QDir(QString::fromStdString(path("home/Documents"))).removeRecursively();
+    answerOpen("share/kestrum/examples/counter.pbas", 1);
+    click(59);
+    cancelSave();
+    click(60);
+    EXPECT_EQ(saveDialog.requests.back().fileName, path("home/counter.pbas"));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(FilesWidgetTest, OpenedProgramReplacesTheListAndResolvesLabels) {
@@ -310,10 +362,11 @@ TEST(NameFilters, BecomeQtNameFiltersAndBack) {
     const QStringList open = ui::QtNameFilters("(*.pbas)|*.pbas|(*.dat)|*.dat");
     EXPECT_EQ(open, (QStringList{"(*.pbas)", "(*.dat)"}));
     const QStringList save = ui::QtNameFilters("*.pbas|*.pbas|*.dat|*.dat");
-    EXPECT_EQ(save, (QStringList{"*.pbas (*.pbas)", "*.dat (*.dat)"}));
+    EXPECT_EQ(save, (QStringList{"*.pbas", "*.dat"})) << "each description as it is written";
     EXPECT_EQ(ui::QtNameFilters("Texts|*.txt;*.pas"), (QStringList{"Texts (*.txt *.pas)"}));
-    EXPECT_EQ(ui::FilterIndexOf(save, "*.dat (*.dat)"), 2);
-    EXPECT_EQ(ui::FilterIndexOf(save, "*.pbas (*.pbas)"), 1);
+    EXPECT_EQ(ui::QtNameFilters("*.txt *.pas|*.txt;*.pas"), (QStringList{"*.txt *.pas"}));
+    EXPECT_EQ(ui::FilterIndexOf(save, "*.dat"), 2);
+    EXPECT_EQ(ui::FilterIndexOf(save, "*.pbas"), 1);
     EXPECT_EQ(ui::FilterIndexOf(save, "other"), 1);
 }
 
@@ -530,7 +583,7 @@ TEST(NameFilters, GiveTheExtensionOfTheChosenFilter) {
 TEST_F(FormTest, QtSaveDialogAddsTheChosenFiltersExtension) {
     ui::QtFileDialogRunner runner;
     for (const auto& [filter, written] :
-         {std::pair{"*.pbas (*.pbas)", "mine.pbas"}, std::pair{"*.dat (*.dat)", "mine.dat"}}) {
+         {std::pair{"*.pbas", "mine.pbas"}, std::pair{"*.dat", "mine.dat"}}) {
         QTimer::singleShot(0, [&, filter = QString(filter)] {
             QFileDialog* dialog = OpenFileDialog();
             ASSERT_NE(dialog, nullptr);

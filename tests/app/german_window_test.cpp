@@ -111,8 +111,8 @@ TEST_F(GermanWindowTest, TooltipsAndContextMenusSpeakGerman) {
     app::TForm1& f = createForm();
     f.MenuItem2->trigger();
     EXPECT_EQ(testing_app::ShownToolTip(*f.Button66).toStdString(),
-              "Zeichnet die Zahlen auf, die das Board ausgibt, eine pro Zeile, und behält 256 "
-              "davon als Datentabelle. Esc oder ein Menüpunkt beendet die Aufzeichnung");
+              "Zeichnet die Zahlen, die das Board ausgibt, eine pro Zeile, als Kurve und behält "
+              "256 davon als Datentabelle. Esc oder ein Menüpunkt beendet das Zeichnen");
     EXPECT_EQ(testing_app::ShownToolTip(*f.Button87).toStdString(),
               "Sendet K und die Zahl: setzt die Richtung des Ports (ein 1-Bit macht seinen Pin "
               "zum Ausgang)");

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/form_fixture.h"
+#include "app/form_layout.h"
 #include "app/ui/fitting_label.h"
 #include "app/ui/geometry.h"
 
@@ -170,12 +171,64 @@ TEST_F(GroupBoxTest, TheWidestCaptionsStayClearOfTheirNeighbours) {
         c.label->setFittedText(QString::fromUtf8(c.text));
         const int limit =
             std::string(c.neighbour).empty() ? clientRight + 1 : control(c.neighbour).x();
-        EXPECT_LE(c.label->geometry().right() + 1, limit);
+        // Clear of it: a gap stays between the text's room and the neighbour.
+        EXPECT_LE(c.label->geometry().right() + 1 + ui::ScaledPixels(app::layout::kLabelGap, scale),
+                  limit);
         const QFontMetrics shown(c.label->font());
         EXPECT_LE(shown.horizontalAdvance(c.label->text()), c.label->width());
         // Still readable: no smaller than 70 % of the box's font.
         EXPECT_GE(c.label->font().pointSizeF(), 0.7 * form().GroupBox1->font().pointSizeF());
     }
+}
+
+// A setter button that reaches into its field (C= by seven design pixels, others by one or
+// two) lies on top, whole, and the field's text starts after the button's edge; a value
+// longer than the field shows its start once the user leaves the field.
+TEST_F(GroupBoxTest, SetterButtonsStayWholeAndTheFieldsShowTheStartOfTheirValues) {
+    form().MenuItem2->trigger();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    const char* fields[] = {"Edit11", "Edit12", "Edit13", "Edit14", "Edit15",
+                            "Edit16", "Edit17", "Edit18", "Edit19", "Edit20"};
+    const char* buttons[] = {"Button77", "Button78", "Button79", "Button80", "Button86",
+                             "Button87", "Button88", "Button89", "Button90", "Button91"};
+    const QObjectList& children = form().GroupBox1->children();
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        SCOPED_TRACE(fields[i]);
+        auto& field = static_cast<QLineEdit&>(control(fields[i]));
+        QWidget& button = control(buttons[i]);
+        const int overlap = button.geometry().right() + 1 - field.x();
+        if (overlap > 0) {
+            EXPECT_GT(children.indexOf(&button), children.indexOf(&field)) << "the button on top";
+            EXPECT_GE(field.textMargins().left(), overlap) << "the text after the button";
+        }
+        field.setText("0b10101010");
+        field.grab();
+        EXPECT_EQ(field.cursorPosition(), 0) << "a value set shows its start";
+        field.setFocus(Qt::MouseFocusReason);
+        field.end(false);
+        QTest::keyClicks(&field, "1");
+        QTest::keyClick(&field, Qt::Key_Tab);
+        EXPECT_EQ(field.cursorPosition(), 0) << "left after typing";
+        field.grab();  // painted as the user sees it
+        const QRect cursor = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_GE(cursor.center().x(), overlap) << "the first character is not under the button";
+        EXPECT_LT(cursor.center().x(), field.width() / 4) << "the start in view";
+    }
+    const int c = static_cast<int>(std::size(fields)) - 8;  // Edit13, beside "C="
+    EXPECT_GT(control(buttons[c]).geometry().right() + 1 - control(fields[c]).x(), 4);
+}
+
+// A caption too long even at the smallest readable size is cut at its room's end: its
+// neighbour stays clear and the text starts where it always does.
+TEST_F(GroupBoxTest, ACaptionTooLongForAnySizeIsCutAtItsRoom) {
+    ui::FittingLabel& label = *form().Label9;
+    const QPoint corner = label.pos();
+    label.setFittedText(QStringLiteral("PWM1 = 255 255 255 255"));
+    EXPECT_LE(label.geometry().right() + 1, control("ScrollBar2").x());
+    EXPECT_EQ(label.pos(), corner);
+    EXPECT_EQ(label.width(), label.room());
+    EXPECT_GE(label.font().pointSizeF(), 0.7 * form().GroupBox1->font().pointSizeF());
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ std::string LongOutput() {
     for (int round = 0; round < 3; ++round)
         for (int b = 0; b < 256; ++b)
             bytes += static_cast<char>(b);
-    return bytes + "12 \r34 \r";
+    return bytes + "12\r\n34\r\n";
 }
 
 class OutputLineMenuTest : public testing::Test {
@@ -124,23 +124,55 @@ TEST_F(OutputLineMenuTest, EntriesWaitForOutput) {
     EXPECT_EQ(entries, 3);
 }
 
-TEST_F(OutputLineMenuTest, CopyAllPutsTheWholeKeptTextOnTheClipboardAsShown) {
+// The line shows a blank and a return mark for each CR the board sent; what is copied and
+// saved holds neither: the board's "1", CR, LF stays "1", CR, LF.
+TEST_F(OutputLineMenuTest, CopyAllAndSaveOutputHoldTheBoardsBytesNotTheirShownForm) {
+    struct Case {
+        const char* what;
+        std::string received;  // as the output terminal hands it over, tick by tick
+        std::string shown;     // the line's text
+    };
+    const Case cases[] = {
+        {"a number and CR LF", "1\r\n", "1 \r\n"},
+        {"two lines", "12\r\n34\r\n", "12 \r\n34 \r\n"},
+        {"a blank the board sent itself", "7 \r", "7  \r"},
+        {"no line end", "abc", "abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        line.setText({});
+        for (std::size_t at = 0; at < c.received.size(); at += 4)
+            line.appendOutput(std::string_view(c.received).substr(at, 4));
+        EXPECT_EQ(line.text(), c.shown);
+        EXPECT_EQ(line.outputBytes(), c.received);
+
+        QApplication::clipboard()->clear();
+        choose("Copy all");
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.received);
+        dialog.names = {path("out.txt")};
+        choose("Save output...");
+        EXPECT_EQ(FileBytes(path("out.txt")), c.received);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(OutputLineMenuTest, CopyAllPutsTheWholeKeptTextOnTheClipboard) {
     const std::string bytes = LongOutput();
-    line.append(bytes);
+    line.appendOutput(bytes);
     QApplication::clipboard()->clear();
     choose("Copy all");
     const QString copied = QApplication::clipboard()->text();
     EXPECT_EQ(copied.size(), static_cast<qsizetype>(bytes.size()));
     EXPECT_GT(copied.size(), static_cast<qsizetype>(OutputLineEdit::kShownBytes))
         << "more than the line shows";
-    EXPECT_EQ(copied, ui::OutputBytesToDisplay(bytes));
-    EXPECT_TRUE(copied.endsWith(QString::fromUtf8("12 \u21B534 \u21B5")));
+    EXPECT_EQ(copied, ui::OutputBytesToClipboard(bytes));
+    EXPECT_TRUE(copied.endsWith(QStringLiteral("12\r\n34\r\n")));
     EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(OutputLineMenuTest, SaveOutputWritesTheKeptBytesByteForByte) {
     const std::string bytes = LongOutput();
-    line.append(bytes);
+    line.appendOutput(bytes);
     dialog.names = {path("board output"), path("run.log")};
     choose("Save output...");
     EXPECT_EQ(FileBytes(path("board output.txt")), bytes) << "a name without one gets .txt";

@@ -4,10 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <memory>
@@ -15,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/core_services.h"
 #include "app/form_fixture.h"
 #include "app/program_list_box.h"
 #include "app/t_form2.h"
@@ -45,6 +49,29 @@ TEST_F(StartUpTest, FirstStartWithoutSettingsFile) {
     EXPECT_EQ(lines(), (std::vector<std::string>{kStart, kEnd}));
     EXPECT_EQ(selected(), 1);
     EXPECT_TRUE(errors.empty());
+}
+
+// The plain start (not from the menu) makes no first start of its own: also where the
+// virtual board is there to be had and the user's settings folder holds no file, the
+// boxes stay empty and the port does not open.
+// The services outlive the window, as in the application.
+class StartUpWithServicesTest : public FormTest {
+  protected:
+    app::CoreServices services;
+};
+
+TEST_F(StartUpWithServicesTest, FirstStartWithoutSettingsFileTakesNoBoardOfItsOwn) {
+    QDir().mkpath(QString::fromStdString(directory() + "/view-config/kestrum"));
+    app::TForm1& f = createForm();
+    services.showBoardPanelBeside(f, *f.ComboBox2);
+    QTest::qWait(50);  // a front panel would be asked for by now
+    EXPECT_EQ(f.windowTitle(), "Quillet 3.1  ");
+    EXPECT_EQ(f.ComboBox2->bytes(), "");
+    EXPECT_EQ(f.ComboBox1->bytes(), "");
+    EXPECT_EQ(f.Edit8->text(), "COM error");
+    EXPECT_FALSE(f.state().link.portReady);
+    EXPECT_EQ(services.boardPanel(), nullptr);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(directory() + "/Kestrum.ini")));
 }
 
 TEST_F(StartUpTest, WindowStateAfterStartUp) {

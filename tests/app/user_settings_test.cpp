@@ -11,14 +11,18 @@
 #include <QTest>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "app/core_services.h"
 #include "app/form_fixture.h"
 #include "app/settings_file.h"
 #include "app/settings_location.h"
 #include "app/ui/byte_combo_box.h"
+#include "app/ui/fitting_label.h"
+#include "app/ui/output_line_edit.h"
 #include "serial/port.h"
 #include "serial/recording_device.h"
 
@@ -89,7 +93,7 @@ TEST(UserSettingsFolder, AFileInItsPlaceOrOnItsWayIsReported) {
 
 // The environment as the test found it comes back afterwards, and so does the working
 // folder's settings file as the one in use.
-class UserSettingsTest : public FormTest {
+class UserSettingsEnvironment : public FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
@@ -127,10 +131,13 @@ class UserSettingsTest : public FormTest {
         QTest::keyClicks(&box, text);
     }
 
-    serial::RecordingDevice line;  // no real port is opened
-
   private:
     std::optional<std::string> saved_[2];
+};
+
+class UserSettingsTest : public UserSettingsEnvironment {
+  protected:
+    serial::RecordingDevice line;  // no real port is opened
 };
 
 TEST_F(UserSettingsTest, ReadAndWrittenInXdgConfigHomeNotInTheWorkingFolder) {
@@ -171,7 +178,7 @@ TEST_F(UserSettingsTest, FirstStartMakesTheFolderUnderHomeAndClosingWritesThere)
     EXPECT_EQ(ModeOf(folder), 0700u);
 
     app::TForm1& f = createForm();
-    EXPECT_EQ(f.ComboBox2->bytes(), "");
+    EXPECT_EQ(f.ComboBox2->bytes(), "SIM:");  // the first start's
     TypeInto(*f.ComboBox2, "COM2:");
     TypeInto(*f.ComboBox1, "Pico");
     EXPECT_TRUE(f.close());
@@ -179,6 +186,93 @@ TEST_F(UserSettingsTest, FirstStartMakesTheFolderUnderHomeAndClosingWritesThere)
     EXPECT_EQ(FileBytes(folder + "/Kestrum.ini"), "COM2:\r\nPico\r\n");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(home + "/Kestrum.ini")));
     EXPECT_TRUE(errors.empty());
+}
+
+// Started from the menu in a new account: the built-in virtual board, with its front panel
+// beside the main window, is the first thing the user sees.
+class FirstStartTest : public UserSettingsEnvironment {
+  protected:
+    void SetUp() override {
+        UserSettingsEnvironment::SetUp();
+        home = directory() + "/home";
+        folder = home + "/.config/kestrum";
+        ASSERT_TRUE(QDir().mkdir(QString::fromStdString(home)));
+        ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(home)));
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::setenv("HOME", home.c_str(), 1);
+    }
+    void TearDown() override {
+        UserSettingsEnvironment::TearDown();
+        serial::PortClose();
+    }
+
+    app::CoreServices services;
+    std::string home;
+    std::string folder;
+};
+
+TEST_F(FirstStartTest, OpensOnTheVirtualBoardWithItsFrontPanel) {
+    ASSERT_EQ(app::UseUserSettings(), "");
+    app::TForm1& f = createForm();
+    services.showBoardPanelBeside(f, *f.ComboBox2);
+
+    EXPECT_EQ(f.ComboBox2->bytes(), "SIM:");
+    EXPECT_EQ(f.ComboBox1->bytes(), "Pico");
+    EXPECT_EQ(f.windowTitle(), "Quillet 3.1  Pico");
+    EXPECT_TRUE(f.state().link.portReady);
+    EXPECT_EQ(f.Edit8->text(), "");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return services.boardPanel() != nullptr && services.boardPanel()->isVisible(); },
+        5000));
+    // The board answers: the lab panel's readout shows it.
+    f.MenuItem2->trigger();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return f.Label5->text().startsWith("Pin=") && f.Label5->text() != "Pin= "; }, 5000));
+    EXPECT_TRUE(f.close());
+
+    EXPECT_EQ(FileBytes(folder + "/Kestrum.ini"), "SIM:\r\nPico\r\n");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(home + "/Kestrum.ini")));
+    EXPECT_TRUE(errors.empty());
+}
+
+// Only a user's settings file that is not there at all makes a first start: whatever is in
+// its place is read as ever, or gives empty boxes when it does not open.
+TEST_F(FirstStartTest, ComesOnlyWhileNothingIsWhereTheSettingsFileGoes) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* port;
+        const char* board;
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {}, "SIM:", "Pico"},
+        {"a file of the user's",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << "COM7:\r\nNano\r\n";
+         },
+         "COM7:", "Nano"},
+        {"an empty file", [](const std::string& path) { std::ofstream(path, std::ios::binary); },
+         "", ""},
+        {"a folder", [](const std::string& path) { QDir().mkdir(QString::fromStdString(path)); },
+         "", ""},
+        {"a link to nowhere",
+         [this](const std::string& path) {
+             QFile::link(QString::fromStdString(home + "/gone.ini"), QString::fromStdString(path));
+         },
+         "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(app::UseUserSettings(), "");
+        const std::string path = folder + "/Kestrum.ini";
+        c.make(path);
+        app::TForm1& f = createForm();
+        EXPECT_EQ(f.ComboBox2->bytes(), c.port);
+        EXPECT_EQ(f.ComboBox1->bytes(), c.board);
+        QFile::remove(QString::fromStdString(path));
+        QDir().rmdir(QString::fromStdString(path));
+        serial::PortClose();
+    }
 }
 
 }  // namespace

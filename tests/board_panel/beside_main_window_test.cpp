@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -127,6 +130,33 @@ TEST_F(PanelBesideMainWindow, TheMainWindowStaysActiveWhenThePanelOpens) {
     ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
     QTest::qWait(100);
     EXPECT_EQ(QApplication::activeWindow(), &form()) << "after SIM: is chosen";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// "SIM:" picked from the port box's list while the box shows it already: the text does not
+// change and the port is not opened again, but the closed panel comes back.
+TEST_F(PanelBesideMainWindow, OpensAgainWhenSimIsPickedWhileTheBoxShowsIt) {
+    writeSettings("SIM:\r\nNano\r\n");
+    createForm();
+    services.showBoardPanelBeside(form(), *form().ComboBox2);
+    ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
+    board_panel::BoardPanelWindow* panel = services.boardPanel();
+    panel->close();
+    QTest::qWait(100);
+    ASSERT_FALSE(panel->isVisible());
+
+    QComboBox& box = *form().ComboBox2;
+    const int sim = box.findText("SIM:");
+    ASSERT_GE(sim, 0);
+    box.showPopup();
+    QAbstractItemView* list = box.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    list->setCurrentIndex(box.model()->index(sim, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(box.currentText(), "SIM:");
+    ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
+    EXPECT_EQ(services.boardPanel(), panel) << "the same panel, over the same board";
+    expectBesideTheMainWindow();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

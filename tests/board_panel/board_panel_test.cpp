@@ -226,8 +226,17 @@ TEST_F(BoardPanel, ClickingAnInputPinDrivesItHighThenLowThenLetsItGo) {
     QWidget* pins = panel_->pins();
     const QPoint p3 = panel_->pins()->ledRect(3).center();
 
+    // The panel shows the level asked for at once; the board takes the request between two
+    // reads of its line, so a request asked right after the click may still find the pin free.
+    const auto boardDrives = [&](bool high) {
+        return pumpUntil([&] {
+            const board::BoardSnapshot s = board_.control().latest();
+            return (s.drivenPins & 8) != 0 && ((s.drivenLevels & 8) != 0) == high;
+        });
+    };
     QTest::mouseClick(pins, Qt::LeftButton, {}, p3);
     ASSERT_TRUE(pumpUntil([&] { return (panel_->pins()->levels().drivenPins & 8) != 0; }));
+    ASSERT_TRUE(boardDrives(true));
     for (int i = 0; i < 5; ++i) {
         std::string answer = ask(host, "H");
         ASSERT_FALSE(answer.empty());
@@ -243,6 +252,7 @@ TEST_F(BoardPanel, ClickingAnInputPinDrivesItHighThenLowThenLetsItGo) {
         const board_panel::PinLevels& l = panel_->pins()->levels();
         return (l.drivenPins & 8) != 0 && (l.pins & 8) == 0;
     }));
+    ASSERT_TRUE(boardDrives(false));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ((std::stoi(ask(host, "H")) >> 3) & 1, 0);
     const QColor dark = ledColour(3);

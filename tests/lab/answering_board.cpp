@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <string_view>
+#include <utility>
 
 namespace lab_test {
 
@@ -18,6 +20,40 @@ AnsweringBoard::AnsweringBoard() {
 AnsweringBoard::~AnsweringBoard() {
     stop_ = true;
     thread_.join();
+}
+
+void AnsweringBoard::answer(char request, std::string reply) {
+    std::lock_guard<std::mutex> lock(tables_);
+    answers_[request] = std::move(reply);
+}
+
+void AnsweringBoard::delay(char request, std::chrono::milliseconds pause) {
+    std::lock_guard<std::mutex> lock(tables_);
+    delays_[request] = pause;
+}
+
+void AnsweringBoard::print(std::string text) {
+    std::lock_guard<std::mutex> lock(tables_);
+    printed_ = std::move(text);
+}
+
+std::string AnsweringBoard::printedText() const {
+    std::lock_guard<std::mutex> lock(tables_);
+    return printed_;
+}
+
+std::pair<std::string, std::chrono::milliseconds> AnsweringBoard::repliesTo(
+    std::string_view bytes) const {
+    std::lock_guard<std::mutex> lock(tables_);
+    std::string replies;
+    std::chrono::milliseconds pause{0};
+    for (const char byte : bytes) {
+        const auto answer = answers_.find(byte);
+        if (answer != answers_.end()) replies += answer->second;
+        const auto delayed = delays_.find(byte);
+        if (delayed != delays_.end()) pause = std::max(pause, delayed->second);
+    }
+    return {replies, pause};
 }
 
 std::string AnsweringBoard::received() const {
@@ -50,7 +86,7 @@ std::string AnsweringBoard::receivedSoFar() const {
 void AnsweringBoard::serve() {
     while (!stop_) {
         pollfd ready{terminal_.masterFd(), POLLIN, 0};
-        if (!printed_.empty()) ready.events |= POLLOUT;
+        if (!printedText().empty()) ready.events |= POLLOUT;
         if (::poll(&ready, 1, 1) <= 0) continue;
         // What the port wrote just before it closed is still there to read.
         if ((ready.revents & POLLIN) != 0) readRequests();
@@ -68,19 +104,13 @@ void AnsweringBoard::readRequests() {
     std::unique_lock<std::mutex> reading(reading_);
     const ssize_t n = ::read(terminal_.masterFd(), bytes.data(), bytes.size());
     if (n <= 0) return;
-    std::string replies;
-    std::chrono::milliseconds pause{0};
+    const std::string_view request(bytes.data(), static_cast<std::size_t>(n));
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        received_.append(bytes.data(), static_cast<std::size_t>(n));
+        received_.append(request);
     }
     reading.unlock();
-    for (ssize_t i = 0; i < n; ++i) {
-        const auto answer = answers_.find(bytes[static_cast<std::size_t>(i)]);
-        if (answer != answers_.end()) replies += answer->second;
-        const auto delayed = delays_.find(bytes[static_cast<std::size_t>(i)]);
-        if (delayed != delays_.end()) pause = std::max(pause, delayed->second);
-    }
+    const auto [replies, pause] = repliesTo(request);
     std::this_thread::sleep_for(pause);
     if (!replies.empty() && ::write(terminal_.masterFd(), replies.data(), replies.size()) < 0) {
         // The port closed its side; the next request finds it open again.
@@ -88,7 +118,8 @@ void AnsweringBoard::readRequests() {
 }
 
 void AnsweringBoard::printSome() {
-    if (::write(terminal_.masterFd(), printed_.data(), printed_.size()) < 0) {
+    const std::string text = printedText();
+    if (!text.empty() && ::write(terminal_.masterFd(), text.data(), text.size()) < 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

@@ -11,7 +11,9 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "support/pseudo_terminal.h"
 
@@ -26,11 +28,12 @@ class AnsweringBoard {
 
     std::string settings() const { return terminal_.settings(); }
 
-    // Set before the port is used.
-    void answer(char request, std::string reply) { answers_[request] = std::move(reply); }
+    // Set at any time, also while the board thread serves the port: each request is
+    // answered from the tables as they are when it arrives.
+    void answer(char request, std::string reply);
     // The answers to `request` go out `pause` after it came.
-    void delay(char request, std::chrono::milliseconds pause) { delays_[request] = pause; }
-    void print(std::string text) { printed_ = std::move(text); }
+    void delay(char request, std::chrono::milliseconds pause);
+    void print(std::string text);
 
     std::string received() const;
     std::size_t count(char byte) const;
@@ -42,8 +45,12 @@ class AnsweringBoard {
     void serve();
     void readRequests();
     void printSome();
+    std::string printedText() const;
+    // The replies to the requests in `bytes`, and how long to wait before they go.
+    std::pair<std::string, std::chrono::milliseconds> repliesTo(std::string_view bytes) const;
 
     kestrum_testing::PseudoTerminal terminal_;
+    mutable std::mutex tables_;  // guards answers_, delays_ and printed_
     std::map<char, std::string> answers_;
     std::map<char, std::chrono::milliseconds> delays_;
     std::string printed_;

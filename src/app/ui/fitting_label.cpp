@@ -18,37 +18,45 @@ constexpr double kSmallestShare = 0.7;
 // Point sizes round to whole pixels, so the size comes down in small steps until it fits.
 constexpr double kShrinkStep = 0.95;
 
-bool Fits(const QFont& font, const QString& text, int room) {
-    return QFontMetrics(font).horizontalAdvance(text) <= room;
-}
-
-QFont FittedFont(const QFont& normal, const QString& text, int room) {
-    QFont fitted = normal;
-    if (room <= 0 || Fits(fitted, text, room)) return fitted;
-    fitted.setStretch(QFont::SemiCondensed);
-    if (normal.pointSizeF() <= 0) return fitted;
-    const double smallest = normal.pointSizeF() * kSmallestShare;
-    while (!Fits(fitted, text, room) && fitted.pointSizeF() > smallest) {
-        fitted.setPointSizeF(std::max(smallest, fitted.pointSizeF() * kShrinkStep));
-    }
-    return fitted;
-}
-
 }  // namespace
 
 FittingLabel::FittingLabel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// The label's own size hint is the measure: it counts what the font's advance leaves out
+// (a last glyph reaching past its advance, the label's margins), which differs from font to
+// font by a pixel or two.
+bool FittingLabel::fitsWith(const QFont& font) {
+    setFont(font);
+    return sizeHint().width() <= room_;
+}
+
+QFont FittingLabel::fittedFont(const QFont& normal) {
+    QFont fitted = normal;
+    if (room_ <= 0 || fitsWith(fitted)) return fitted;
+    // Where the family has no condensed face the stretch changes nothing and the size does.
+    fitted.setStretch(QFont::SemiCondensed);
+    if (normal.pointSizeF() <= 0) return fitted;
+    const double smallest = normal.pointSizeF() * kSmallestShare;
+    while (!fitsWith(fitted) && fitted.pointSizeF() > smallest) {
+        fitted.setPointSizeF(std::max(smallest, fitted.pointSizeF() * kShrinkStep));
+    }
+    return fitted;
+}
+
 void FittingLabel::setFittedText(const QString& text) {
     setText(text);
     const QFont normal = parentWidget() != nullptr ? parentWidget()->font() : font();
-    QFont fitted = FittedFont(normal, text, room_);
+    QFont fitted = fittedFont(normal);
     if (stale_) fitted.setItalic(true);
     setFont(fitted);
-    // Grows to the right only; a smaller font stays on the line of its neighbours.
+    // Grows to the right only; a smaller font stays on the line of its neighbours. A text
+    // that does not fit even at the smallest size is cut at the room's end rather than drawn
+    // over the neighbour.
     const QSize wanted = sizeHint();
-    resize(wanted.width(), std::max(height(), wanted.height()));
+    const int width = room_ > 0 ? std::min(wanted.width(), room_) : wanted.width();
+    resize(width, std::max(height(), wanted.height()));
 }
 
 void FittingLabel::setStale(bool stale) {

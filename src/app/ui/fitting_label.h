@@ -5,6 +5,7 @@
 // that all of it stays readable instead of vanishing under its neighbour. A text that is no
 // longer current can be shown as such.
 
+#include <QFont>
 #include <QLabel>
 #include <QString>
 
@@ -30,6 +31,8 @@ class FittingLabel : public QLabel {
 
   private:
     void applyStaleLook();
+    bool fitsWith(const QFont& font);
+    QFont fittedFont(const QFont& normal);
 
     int room_ = 0;  // 0: no limit
     bool stale_ = false;

@@ -36,12 +36,15 @@ bool HasWildcard(std::string_view text) {
     return text.find_first_of("*?[") != std::string_view::npos;
 }
 
+// A description that already names the patterns shows as it is: "(*.pbas)" and "*.pbas"
+// are not followed by the pattern once more.
 QString QtNameFilter(const QString& description, QString patterns) {
     patterns.replace(u';', u' ');
     const QString inParentheses = u'(' + patterns + u')';
-    if (description.trimmed().endsWith(inParentheses)) return description.trimmed();
-    if (description.trimmed().isEmpty()) return inParentheses;
-    return description.trimmed() + u' ' + inParentheses;
+    const QString shown = description.trimmed();
+    if (shown.endsWith(inParentheses) || shown == patterns) return shown;
+    if (shown.isEmpty()) return inParentheses;
+    return shown + u' ' + inParentheses;
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ QString OutputBytesToDisplay(std::string_view bytes) {
     return shown;
 }
 
+QString OutputBytesToClipboard(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 std::string TypedTextToOutputBytes(const QString& text) {
     constexpr char32_t kLastOneByteCharacter = 0xFF;
     std::string bytes;
@@ -68,13 +72,25 @@ std::string OutputLineEdit::text() const {
     return std::string(bytes_.text());
 }
 
+std::string OutputLineEdit::outputBytes() const {
+    return std::string(output_.text());
+}
+
 void OutputLineEdit::setText(std::string_view bytes) {
     bytes_.set(bytes);
+    output_.set(bytes);
     showPendingOutput();
 }
 
 void OutputLineEdit::append(std::string_view bytes) {
     bytes_.append(bytes);
+    output_.append(bytes);
+    scheduleRedisplay();
+}
+
+void OutputLineEdit::appendOutput(std::string_view received) {
+    bytes_.append(device::ShownOutput(received));
+    output_.append(received);
     scheduleRedisplay();
 }
 

@@ -44,12 +44,12 @@ std::unique_ptr<QMenu> OutputLineMenu::create() {
 }
 
 void OutputLineMenu::copyAll() {
-    QApplication::clipboard()->setText(OutputBytesToDisplay(line_.text()));
+    QApplication::clipboard()->setText(OutputBytesToClipboard(line_.outputBytes()));
 }
 
 void OutputLineMenu::saveOutput() {
     // The bytes as they are now: output that comes while the dialog is open is not saved.
-    const std::string bytes = line_.text();
+    const std::string bytes = line_.outputBytes();
     if (!dialog_.Execute()) return;
     dialog_.fileName = WithSuffix(dialog_.fileName, kTextSuffix);
     files::WriteFileSafely(dialog_.fileName, bytes);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output line's context menu: the line's own entries (Copy, Select All), then "Copy all"
-// (the whole kept text, as the line shows it, to the clipboard), "Save output..." (the kept
-// bytes, byte for byte, into a file chosen in a save dialog, written safely) and "Clear".
+// (the whole kept text to the clipboard, its line ends as the board sent them), "Save
+// output..." (the kept bytes as they came, byte for byte, into a file chosen in a save
+// dialog, written safely) and "Clear".
 // An error while saving goes to the error report, like any handler's.
 
 #include <QtGlobal>

@@ -613,56 +613,56 @@ an den Signalgenerator des Boards; die Anzeige pausiert</translation>
     <message>
         <source>Plots the numbers the board prints, one a line, and keeps 256 of them as the data table.
 Esc or a menu item stops the plot</source>
-        <translation>Zeichnet die Zahlen auf, die das Board ausgibt, eine pro Zeile, und behält 256 davon als Datentabelle.
-Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
+        <translation>Zeichnet die Zahlen, die das Board ausgibt, eine pro Zeile, als Kurve und behält 256 davon als Datentabelle.
+Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     </message>
     <message>
         <source>Plots the pairs of numbers the board prints as two traces.
 Esc or a menu item stops the plot</source>
-        <translation>Zeichnet die Zahlenpaare, die das Board ausgibt, als zwei Kurven auf.
-Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
+        <translation>Zeichnet die Zahlenpaare, die das Board ausgibt, als zwei Kurven.
+Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     </message>
     <message>
         <source>Plots the pairs of numbers the board prints: the first up, the second across.
 Esc or a menu item stops the plot</source>
-        <translation>Zeichnet die Zahlenpaare auf, die das Board ausgibt: die erste nach oben, die zweite nach rechts.
-Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
+        <translation>Zeichnet die Zahlenpaare, die das Board ausgibt: die erste nach oben, die zweite nach rechts.
+Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     </message>
     <message>
         <source>Plots the bits of the numbers the board prints as the traces P0 to P7.
 Esc or a menu item stops the plot</source>
-        <translation>Zeichnet die Bits der Zahlen, die das Board ausgibt, als die Kurven P0 bis P7 auf.
-Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
+        <translation>Zeichnet die Bits der Zahlen, die das Board ausgibt, als die Kurven P0 bis P7.
+Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     </message>
     <message>
         <source>Asks E for AD0 at every sample and plots it.
 Esc or a menu item stops the plot</source>
-        <translation>Fragt bei jedem Messwert mit E den Eingang AD0 ab und zeichnet ihn auf.
-Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
+        <translation>Fragt bei jedem Messwert mit E den Eingang AD0 ab und zeichnet ihn als Kurve.
+Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     </message>
     <message>
         <source>Asks F for AD1 at every sample and plots it.
 Esc or a menu item stops the plot</source>
-        <translation>Fragt bei jedem Messwert mit F den Eingang AD1 ab und zeichnet ihn auf.
-Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
+        <translation>Fragt bei jedem Messwert mit F den Eingang AD1 ab und zeichnet ihn als Kurve.
+Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     </message>
     <message>
         <source>Asks E and F at every sample: AD0 black, AD1 red; the readout runs on.
 Esc or a menu item stops the plot</source>
         <translation>Fragt bei jedem Messwert E und F ab: AD0 schwarz, AD1 rot; die Anzeige läuft weiter.
-Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
+Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     </message>
     <message>
         <source>Asks E, F and G at every sample: AD0 black, AD1 red, AD2 green; the readout runs on.
 Esc or a menu item stops the plot</source>
         <translation>Fragt bei jedem Messwert E, F und G ab: AD0 schwarz, AD1 rot, AD2 grün; die Anzeige läuft weiter.
-Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
+Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     </message>
     <message>
         <source>Asks H for the pins at every sample and plots them as the traces P0 to P7.
 Esc or a menu item stops the plot</source>
-        <translation>Fragt bei jedem Messwert mit H die Pins ab und zeichnet sie als die Kurven P0 bis P7 auf.
-Esc oder ein Menüpunkt beendet die Aufzeichnung</translation>
+        <translation>Fragt bei jedem Messwert mit H die Pins ab und zeichnet sie als die Kurven P0 bis P7.
+Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     </message>
     <message>
         <source>Repeat time in seconds: the wait after each sweep before the next;
