@@ -99,7 +99,8 @@ TEST_F(CutLastRow, ASamplesFileKeepsAWholeLastRowAndLeavesOutACutOne) {
         bool noted;
     } cases[] = {
         {"8.000,2,7", 3, false},
-        {"8.000,2,", 2, true},
+        {"8.000,2", 2, true},
+        {"8.000,2,", 3, false},  // an empty field: a sample the board did not answer
         {"8.00", 2, true},
         {"8.000,2,7\r\n", 3, false},
     };
@@ -114,7 +115,7 @@ TEST_F(CutLastRow, ASamplesFileKeepsAWholeLastRowAndLeavesOutACutOne) {
         EXPECT_EQ(lab::ReadSamplesFile(path).rows.size(), c.rows) << c.last;
     }
     // A row that does not read and is not the last one is refused as before.
-    const std::string bad = write("bad.csv", head + "8.000,2,\r\n12.000,3,1\r\n");
+    const std::string bad = write("bad.csv", head + "8.000,2\r\n12.000,3,1\r\n");
     EXPECT_THROW(lab::SweepsFile{bad}, lab::SamplesFileError);
 }
 
