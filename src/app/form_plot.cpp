@@ -164,11 +164,11 @@ void TForm1::runPlot(lab::PlotMode mode) {
                    .repeatTimeText = [this] { return Edit21->text().toStdString(); },
                    .sampleTimeText = [this] { return Edit10->text().toStdString(); },
                    .waitingForNumbers = [this](bool waiting) { showPlotWaitHint(waiting); },
+                   .sampleKept = [this] { recordSample(); },
                    .sweepEnded =
                        [this] {
                            plotViewer_->sweepDone();
                            describePlot(true);
-                           recordSweep();
                        }},
         .stopRequested = state_.stopRequested,
         .windowClosing = state_.windowClosing,

@@ -339,7 +339,7 @@ class TForm1 : public QMainWindow {
 
     // form_recording.cpp
     void createRecordings();
-    void recordSweep();
+    void recordSample();
     void recordReadoutTick();
     void showRecordings();
     std::unique_ptr<Recording> startRecording(bool readout);

@@ -44,6 +44,9 @@ struct PlotWindow {
     // A streaming mode begins (true) or ends (false) its wait for the board's first numbers,
     // for a hint over the plot; may be left empty.
     std::function<void(bool waiting)> waitingForNumbers = {};
+    // A sample was drawn and kept: it is the last row of the last cycle. For what takes the
+    // samples as they come (a recording); may be left empty.
+    std::function<void()> sampleKept = {};
     // A sweep has ended (the last cycle holds its samples), before the repeat wait: for what
     // the window shows of the kept samples; may be left empty.
     std::function<void()> sweepEnded = {};
