@@ -76,9 +76,12 @@ void AnsweringBoard::readRequests() {
     }
     reading.unlock();
     for (ssize_t i = 0; i < n; ++i) {
-        const auto answer = answers_.find(bytes[static_cast<std::size_t>(i)]);
+        const char request = bytes[static_cast<std::size_t>(i)];
+        const auto answer = answers_.find(request);
         if (answer != answers_.end()) replies += answer->second;
-        const auto delayed = delays_.find(bytes[static_cast<std::size_t>(i)]);
+        const auto made = madeAnswers_.find(request);
+        if (made != madeAnswers_.end()) replies += made->second(requestsSeen_[request]++);
+        const auto delayed = delays_.find(request);
         if (delayed != delays_.end()) pause = std::max(pause, delayed->second);
     }
     std::this_thread::sleep_for(pause);

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board on the far side of a pseudo-terminal, on a thread of its own: it answers each
-// request letter it has an answer for (at once, or after a pause set for the letter), can
+// request letter it has an answer for (at once, or after a pause set for the letter; the same
+// answer every time, or one made for the n-th request of the letter), can
 // print a text again and again as a running program does, and keeps every byte it received.
 // The port under test opens `settings()`.
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -28,6 +30,10 @@ class AnsweringBoard {
 
     // Set before the port is used.
     void answer(char request, std::string reply) { answers_[request] = std::move(reply); }
+    // The n-th request of the letter (from 0) is answered with `reply(n)`.
+    void answerEach(char request, std::function<std::string(std::size_t n)> reply) {
+        madeAnswers_[request] = std::move(reply);
+    }
     // The answers to `request` go out `pause` after it came.
     void delay(char request, std::chrono::milliseconds pause) { delays_[request] = pause; }
     void print(std::string text) { printed_ = std::move(text); }
@@ -45,6 +51,8 @@ class AnsweringBoard {
 
     kestrum_testing::PseudoTerminal terminal_;
     std::map<char, std::string> answers_;
+    std::map<char, std::function<std::string(std::size_t)>> madeAnswers_;
+    std::map<char, std::size_t> requestsSeen_;  // of the letters with made answers
     std::map<char, std::chrono::milliseconds> delays_;
     std::string printed_;
     mutable std::mutex mutex_;
