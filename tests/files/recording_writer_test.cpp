@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,28 @@ TEST(RecordingWriter, RowsReachTheFileWhileTheRecordingRuns) {
     while (writer.status().rowsWritten < 3 && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(5ms);
     ExpectCompleteRows(ReadBytes(path), 3);
+}
+
+// A crash of the program loses only the rows still queued: each row is in the file (in the
+// system's hands) a tenth of a second after it was added, here with generous slack for a
+// loaded machine, and long before the second's flush.
+TEST(RecordingWriter, EachRowIsInTheFileWithinATenthOfASecond) {
+    TempFolder folder;
+    const std::string path = folder / "log.csv";
+    RecordingWriter writer(path, kHeader, RecordingLimits{.flushEvery = 60s});
+    double latest = 0;
+    for (int n = 0; n < 12; ++n) {
+        const auto added = std::chrono::steady_clock::now();
+        ASSERT_TRUE(writer.add(RowNumber(n)));
+        while (writer.status().rowsWritten <= n && std::chrono::steady_clock::now() - added < 5s)
+            std::this_thread::sleep_for(1ms);
+        latest = std::max(latest, std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - added)
+                                      .count());
+        ExpectCompleteRows(ReadBytes(path), n + 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(7 * n));  // now and then
+    }
+    EXPECT_LT(latest, 100 + 500) << "ms until a row was in the file";
 }
 
 TEST(RecordingWriter, AFileThatCannotBeCreatedIsSaidAtTheStart) {
