@@ -583,6 +583,9 @@ TEST_F(RecordingWithACountingBoard, StopRecordingKeepsEverySampleTakenIncludingT
     });
     ASSERT_EQ(sweepsAtStop, 2);
     EXPECT_GT(board.count('E'), takenAtStop + 20) << "the plot went on after the stop";
+    // The count the red mark shows is the rows in the file, every sample taken.
+    ASSERT_TRUE(RunUntil([this] { return form().plotRecording()->finished(); }, 5000));
+    EXPECT_EQ(form().plotRecording()->status().rowsWritten, static_cast<long long>(takenAtStop));
     form().finishRecordings();
     const std::vector<FileRow> rows = FileRows(FileText(path("stopped.csv")));
     EXPECT_EQ(rows.size(), takenAtStop);
