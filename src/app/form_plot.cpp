@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lab panel's plot area: the frame Shape1 and the canvas over it, the nine plot mode
 // buttons (each runs lab::RunPlot with its mode until the run ends; clicked while a run goes
-// on, ends that run first: lab/plot_turns.h), the two time fields,
-// what the user reads off the plot (ui::PlotViewer) and the context menu that opens and
-// saves samples, saves the picture and records, and steps through an opened recording's
-// sweeps.
+// on, it ends that run first: lab/plot_turns.h), the two time fields, what the user reads
+// off the plot (ui::PlotViewer) and the context menu that opens and saves samples, saves the
+// picture and records, and steps through an opened recording's sweeps.
 
 #include <QAction>
 #include <QFrame>

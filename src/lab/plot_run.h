@@ -13,8 +13,9 @@
 // At the end the run sets StopRequested. It lets events run while it waits (plot_waits.h)
 // and inside every ReadNumber, so any handler may run in it, a second plot run too: that
 // one clears StopRequested, runs its cycles and sets it again, and the first run then ends
-// at its next test. "Plotter" sets the read timeout to 1200 ms first and writes every sample
-// of a sweep into DataTable; no other mode writes it.
+// at its next test (the window's buttons take turns instead: plot_turns.h). "Plotter" sets
+// the read timeout to 1200 ms first and writes every sample of a sweep into DataTable; no
+// other mode writes it.
 //
 // Beyond that: a streaming mode's wait for the first bytes ends when StopRequested is set
 // (the cycle then draws nothing), and when the window is closing every wait of the run
