@@ -47,9 +47,10 @@ class PlotPanel {
     const ui::PlotViewer& viewer() const { return viewer_; }
     ui::PlotCanvas& canvas() { return canvas_; }
 
-    std::string repeatTime = "0";      // Edit21
-    std::function<void()> afterSweep;  // what the window does besides at a sweep's end
-    std::string sampleTime = "0";      // Edit10
+    std::string repeatTime = "0";       // Edit21
+    std::function<void()> afterSweep;   // what the window does besides at a sweep's end
+    std::function<void()> afterSample;  // and at each sample kept
+    std::string sampleTime = "0";       // Edit10
     bool stopRequested = false;
     const lab::LastCycle& lastCycle() const { return lastCycle_; }
 
@@ -66,6 +67,10 @@ class PlotPanel {
                                          .stopReadoutTimer = [] {},
                                          .repeatTimeText = [this] { return repeatTime; },
                                          .sampleTimeText = [this] { return sampleTime; },
+                                         .sampleKept =
+                                             [this] {
+                                                 if (afterSample) afterSample();
+                                             },
                                          .sweepEnded =
                                              [this] {
                                                  viewer_.sweepDone();

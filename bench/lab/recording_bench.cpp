@@ -2,9 +2,9 @@
 // What recording costs a sweep: samples per second of "AD0" with a sample interval of 0
 // against a board on a pseudo-terminal that answers each "E" at once, drawing included, on
 // two lab panels that take turns sweep for sweep: one plain, one whose every sweep goes into
-// a recording (app::Recording: its rows made when the sweep ends, written by the recorder's
-// own thread into a file in the temporary folder). The ratio of the recording panel's rate
-// to the plain one's is the figure; the whole run is repeated and the median of the runs'
+// a recording (app::Recording: each row made the moment its sample is taken, written by the
+// recorder's own thread into a file in the temporary folder). The ratio of the recording panel's
+// rate to the plain one's is the figure; the whole run is repeated and the median of the runs'
 // ratios is printed last (the goal is at least 0.97). The rows written and dropped are
 // printed too: none may be dropped.
 
@@ -41,13 +41,13 @@ double SamplesPerSecond(lab_bench::PlotPanel& panel) {
 double RatioOfOneRun(lab_bench::PlotPanel& plain, lab_bench::PlotPanel& recorded,
                      lab::PlotClock& clock, const std::string& path) {
     app::Recording recording(path, clock.now());
-    recorded.afterSweep = [&] {
-        recording.addSweep(recorded.lastCycle().record(), recorded.lastCycle().firstTimeMillis());
+    recorded.afterSample = [&] {
+        recording.addSample(recorded.lastCycle().record(), recorded.lastCycle().firstTimeMillis());
     };
     const bench_support::RatesInTurn rates = bench_support::MeasureInTurn(
         kPairs, [&plain] { return SamplesPerSecond(plain); },
         [&recorded] { return SamplesPerSecond(recorded); });
-    recorded.afterSweep = nullptr;
+    recorded.afterSample = nullptr;
     recording.stop();
     const files::RecordingStatus status = recording.status();
     std::printf(

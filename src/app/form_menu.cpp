@@ -17,6 +17,7 @@ namespace app {
 
 void TForm1::MenuItem1Click() {
     state_.stopRequested = true;
+    plotTurns_.dropNext();
     SetCaption(*this, kCaptionPrefix, state_.link.boardName);
     coverEditor(false);
     Panel1->hide();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lab panel's plot area: the frame Shape1 and the canvas over it, the nine plot mode
-// buttons (each runs lab::RunPlot with its mode until the run ends), the two time fields,
-// what the user reads off the plot (ui::PlotViewer) and the context menu that opens and
-// saves samples, saves the picture and records, and steps through an opened recording's
-// sweeps.
+// buttons (each runs lab::RunPlot with its mode until the run ends; clicked while a run goes
+// on, it ends that run first: lab/plot_turns.h), the two time fields, what the user reads
+// off the plot (ui::PlotViewer) and the context menu that opens and saves samples, saves the
+// picture and records, and steps through an opened recording's sweeps.
 
 #include <QAction>
 #include <QFrame>
@@ -168,11 +168,11 @@ void TForm1::runPlot(lab::PlotMode mode) {
                    .repeatTimeText = [this] { return Edit21->text().toStdString(); },
                    .sampleTimeText = [this] { return Edit10->text().toStdString(); },
                    .waitingForNumbers = [this](bool waiting) { showPlotWaitHint(waiting); },
+                   .sampleKept = [this] { recordSample(); },
                    .sweepEnded =
                        [this] {
                            plotViewer_->sweepDone();
                            describePlot(true);
-                           recordSweep();
                        },
                    .boardSilent = [this](bool silent) { showPlotSilentHint(silent); }},
         .stopRequested = state_.stopRequested,
@@ -269,39 +269,39 @@ void TForm1::HomeKeyPress() {
 }
 
 void TForm1::Button66Click() {
-    runPlot(lab::PlotMode::Plotter);
+    plotTurns_.ask(lab::PlotMode::Plotter);
 }
 
 void TForm1::Button67Click() {
-    runPlot(lab::PlotMode::Plotter2);
+    plotTurns_.ask(lab::PlotMode::Plotter2);
 }
 
 void TForm1::Button68Click() {
-    runPlot(lab::PlotMode::Xy);
+    plotTurns_.ask(lab::PlotMode::Xy);
 }
 
 void TForm1::Button69Click() {
-    runPlot(lab::PlotMode::Bits);
+    plotTurns_.ask(lab::PlotMode::Bits);
 }
 
 void TForm1::Button70Click() {
-    runPlot(lab::PlotMode::Ad0);
+    plotTurns_.ask(lab::PlotMode::Ad0);
 }
 
 void TForm1::Button71Click() {
-    runPlot(lab::PlotMode::Ad1);
+    plotTurns_.ask(lab::PlotMode::Ad1);
 }
 
 void TForm1::Button72Click() {
-    runPlot(lab::PlotMode::Ad01);
+    plotTurns_.ask(lab::PlotMode::Ad01);
 }
 
 void TForm1::Button73Click() {
-    runPlot(lab::PlotMode::Ad012);
+    plotTurns_.ask(lab::PlotMode::Ad012);
 }
 
 void TForm1::Button74Click() {
-    runPlot(lab::PlotMode::Port);
+    plotTurns_.ask(lab::PlotMode::Port);
 }
 
 }  // namespace app

@@ -2,9 +2,9 @@
 // Recording: "Record to file..." in the plot's right-click menu and in the "In/Out" box's,
 // the save dialog for the file, and the indicator over the plot's top right corner that
 // shows, at most four times a second, a red mark with the rows written and the file's size,
-// the rows dropped, and why a recording ended by itself. The rows are made here when a sweep
-// ends or a readout tick has read its numbers (app/recording.h); a thread of the recording's
-// own writes them.
+// the rows dropped, and why a recording ended by itself. The rows are made here the moment a
+// sample is taken or a readout tick has read its numbers (app/recording.h); a thread of the
+// recording's own writes them.
 
 #include <QAction>
 #include <QGroupBox>
@@ -146,9 +146,9 @@ void TForm1::finishRecordings() {
     finishingRecordings_.clear();  // each waits for its thread
 }
 
-void TForm1::recordSweep() {
+void TForm1::recordSample() {
     if (plotRecording_)
-        plotRecording_->addSweep(state_.lastCycle.record(), state_.lastCycle.firstTimeMillis());
+        plotRecording_->addSample(state_.lastCycle.record(), state_.lastCycle.firstTimeMillis());
 }
 
 // A tick that got no answer to some request leaves the fields it did not read empty.

@@ -76,6 +76,7 @@ void TForm1::useKeysOfLabPanel(bool labPanelShown) {
 // already, by the menu item that showed the lab panel or by the last plot's end.
 void TForm1::EscapeKeyPress() {
     state_.stopRequested = true;
+    plotTurns_.dropNext();
     plotViewer_->clearCursors();
 }
 

@@ -43,7 +43,7 @@ void Recording::makeFile(std::span<const std::string_view> traceNames, std::stri
     mode_ = mode;
 }
 
-void Recording::addSweep(const lab::SampleRecord& record, double firstMillis) {
+void Recording::addSample(const lab::SampleRecord& record, double firstMillis) {
     if (stopRequested_ || ownFailure_ || record.rows.empty() || firstMillis < startMillis_) return;
     if (!writer_) {
         try {
@@ -55,13 +55,12 @@ void Recording::addSweep(const lab::SampleRecord& record, double firstMillis) {
     if (record.mode != mode_)
         return endWith("The recording ended: its file holds \"" + mode_ + "\" sweeps, not \"" +
                        std::string(record.mode) + "\"");
-    for (const lab::SampleRow& row : record.rows) {
-        const double taken = firstMillis + row.timeMillis;
-        writer_->add(lab::RecordingRow(
-            isoTimeAt(taken), taken - startMillis_, record.mode, row.index,
-            std::span<const int>(row.traces.data(), static_cast<std::size_t>(record.traceCount)),
-            row.unanswered));
-    }
+    const lab::SampleRow& row = record.rows.back();
+    const double taken = firstMillis + row.timeMillis;
+    writer_->add(lab::RecordingRow(
+        isoTimeAt(taken), taken - startMillis_, record.mode, row.index,
+        std::span<const int>(row.traces.data(), static_cast<std::size_t>(record.traceCount)),
+        row.unanswered));
 }
 
 void Recording::addReadout(std::span<const int> values, const lab::ReadoutRows& stale,

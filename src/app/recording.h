@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording under way: the plot's sweeps or the readout's ticks as rows of a CSV file
-// (lab/recording_rows.h), written by a files::RecordingWriter on a thread of its own. Adding
-// a sweep formats its rows and queues them; nothing here waits for the disk.
+// (lab/recording_rows.h), written by a files::RecordingWriter on a thread of its own. Each
+// sample is formatted and queued the moment it is taken, so a stop or a crash finds every
+// sample taken so far on its way to the file; nothing here waits for the disk.
 //
-// A plot recording takes the sweeps that begin after it started, each whole; its header
-// names the traces of the first sweep's mode, so its file is made then (or at once when the
-// mode is known at the start). A sweep of another mode ends it with a message, as a failing
-// disk does.
+// A plot recording takes the sweeps that begin after it started, from their first sample
+// on; its header names the traces of the first sweep's mode, so its file is made then (or at
+// once when the mode is known at the start). A sample of another mode ends it with a message,
+// as a failing disk does; the rows written stay.
 
 #include <array>
 #include <memory>
@@ -35,8 +36,9 @@ class Recording {
     // The same with the readout's header.
     void startReadoutFile();
 
-    // A sweep has ended: `record` holds it, its first row taken at `firstMillis`.
-    void addSweep(const lab::SampleRecord& record, double firstMillis);
+    // A sample was taken: it is the last row of `record`, whose first row was taken at
+    // `firstMillis`.
+    void addSample(const lab::SampleRecord& record, double firstMillis);
     // A readout tick read `values` (in the order of the exchange) at `nowMillis`; the fields
     // of the `stale` rows, which it did not read, are left empty.
     void addReadout(std::span<const int> values, const lab::ReadoutRows& stale, double nowMillis);

@@ -20,6 +20,7 @@
 #include "app/ui/file_dialog.h"
 #include "lab/plot_clock.h"
 #include "lab/plot_modes.h"
+#include "lab/plot_turns.h"
 #include "lab/readout.h"
 #include "lab/recording_file.h"
 
@@ -354,7 +355,7 @@ class TForm1 : public QMainWindow {
 
     // form_recording.cpp
     void createRecordings();
-    void recordSweep();
+    void recordSample();
     void recordReadoutTick();
     void showRecordings();
     std::unique_ptr<Recording> startRecording(bool readout);
@@ -409,6 +410,8 @@ class TForm1 : public QMainWindow {
     QLocale captionLocale_ = QLocale::system();
     double scale_ = 1.0;
     lab::SerialPlotClock plotClock_;
+    // The plot buttons' runs, one at a time: a click while one runs ends it first.
+    lab::PlotTurns plotTurns_{state_.stopRequested, [this](lab::PlotMode mode) { runPlot(mode); }};
     std::unique_ptr<ui::PlotViewer> plotViewer_;
     std::unique_ptr<ui::PlotExportMenu> plotExportMenu_;
     QShortcut* homeKey_ = nullptr;

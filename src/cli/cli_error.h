@@ -13,7 +13,7 @@ enum ExitCode : int {
     kExitBoardFailed = 1,  // the board did not answer or was lost
     kExitUsage = 2,        // unknown command, option or name; a bad value
     kExitPortFailed = 3,   // the port cannot be opened
-    kExitFileFailed = 4,   // a file cannot be read or is no program or data file
+    kExitFileFailed = 4,   // a file cannot be read or written, or is no program or data file
 };
 
 class CliError : public std::runtime_error {

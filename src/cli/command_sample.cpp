@@ -3,13 +3,15 @@
 // as the plot takes them (lab/sweep.h) and written as CSV in the format of "Save samples...",
 // a row as each sample comes, flushed at least once a second. With --count 0 it runs until
 // stopped: a logger whose memory does not grow. A value the board did not answer leaves its
-// field empty; the command then ends with 1, saying how many samples went unanswered.
+// field empty; the command then ends with 1, saying how many samples went unanswered. A write
+// that fails ends it with exit code 4 and the reason.
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/cli_error.h"
@@ -18,6 +20,7 @@
 #include "cli/option_values.h"
 #include "cli/text_case.h"
 #include "cli/waiting.h"
+#include "files/recording_file.h"
 #include "lab/last_cycle.h"
 #include "lab/plot_clock.h"
 #include "lab/plot_run.h"
@@ -56,10 +59,13 @@ lab::PlotMode ModeNamed(const std::string& name) {
               "\" for sample (AD0, AD1, AD0/1, AD0/1/2, Port, Bit, Plotter, Plotter2 or XY)");
 }
 
-// Where the rows go: standard output, or a file made for them.
+// Where the rows go: standard output, or a file made for them. Every write is checked: the
+// first that fails (a full disk, a pipe whose reader went away) is kept with its reason, and
+// nothing more is written.
 class CsvOutput {
   public:
-    explicit CsvOutput(const std::optional<std::string>& path) {
+    explicit CsvOutput(const std::optional<std::string>& path)
+        : name_(path ? "\"" + *path + "\"" : "standard output") {
         if (!path) return;
         file_ = std::fopen(path->c_str(), "wb");
         if (file_ == nullptr)
@@ -72,12 +78,40 @@ class CsvOutput {
     CsvOutput(const CsvOutput&) = delete;
     CsvOutput& operator=(const CsvOutput&) = delete;
 
-    void write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream()); }
-    void flush() { std::fflush(stream()); }
+    // False once a write has failed.
+    bool write(const std::string& text) {
+        errno = 0;
+        if (!failure_ && std::fwrite(text.data(), 1, text.size(), stream()) != text.size())
+            fail(errno);
+        return !failure_;
+    }
+    bool flush() {
+        errno = 0;
+        if (!failure_ && std::fflush(stream()) != 0) fail(errno);
+        return !failure_;
+    }
+    // Writes out what waits and closes the file; a write that failed on the way raises
+    // CliError (exit code 4) with its reason.
+    void finish() {
+        flush();
+        if (file_ != nullptr) {
+            errno = 0;
+            const bool closed = std::fclose(file_) == 0;
+            file_ = nullptr;
+            if (!closed && !failure_) fail(errno);
+        }
+        if (failure_) throw CliError(kExitFileFailed, *failure_);
+    }
 
   private:
     std::FILE* stream() { return file_ != nullptr ? file_ : stdout; }
+    void fail(int error) {
+        failure_ = "cannot write " + name_ + ": " + std::strerror(error != 0 ? error : EIO);
+    }
+
+    std::string name_;
     std::FILE* file_ = nullptr;
+    std::optional<std::string> failure_;
 };
 
 // The plot's clock, which also watches the port while a streaming mode waits for the board:
@@ -99,15 +133,18 @@ class WatchingClock : public lab::SerialPlotClock {
 };
 
 // Writes each whole sample as a row, numbered and timed across the sweeps of the command. A
-// sample read while the port was lost is no sample: it is dropped and the sweep ends.
+// sample read while the port was lost is no sample: it is dropped and the sweep ends. A write
+// that fails ends the sweep as a stop request does.
 class CsvSink : public lab::SweepSink {
   public:
-    CsvSink(const lab::PlotModeSpec& modeRow, CsvOutput& output, bool& portLost)
+    CsvSink(const lab::PlotModeSpec& modeRow, CsvOutput& output, bool& portLost,
+            bool& stopRequested)
         : modeRow_(modeRow),
           record_(lab::EmptyRecordOf(modeRow)),
           output_(output),
-          portLost_(portLost) {
-        output_.write(lab::SamplesCsvHeader(record_) + "\r\n");
+          portLost_(portLost),
+          stopRequested_(stopRequested) {
+        stopUnless(output_.write(lab::SamplesCsvHeader(record_) + "\r\n"));
     }
 
     void kept(int /*index*/, double takenAtMillis, const lab::Sample& sample) override {
@@ -116,12 +153,12 @@ class CsvSink : public lab::SweepSink {
             return;
         }
         if (written_ == 0) origin_ = takenAtMillis;
-        output_.write(lab::SampleCsvLine(
-            record_, lab::MakeSampleRow(modeRow_, takenAtMillis - origin_, written_, sample)));
+        stopUnless(output_.write(lab::SampleCsvLine(
+            record_, lab::MakeSampleRow(modeRow_, takenAtMillis - origin_, written_, sample))));
         ++written_;
         if (sample.unanswered.any()) ++unanswered_;
         if (takenAtMillis >= lastFlush_ + kFlushMillis) {
-            output_.flush();
+            stopUnless(output_.flush());
             lastFlush_ = takenAtMillis;
         }
     }
@@ -130,10 +167,15 @@ class CsvSink : public lab::SweepSink {
     int unanswered() const { return unanswered_; }
 
   private:
+    void stopUnless(bool written) {
+        if (!written) stopRequested_ = true;
+    }
+
     const lab::PlotModeSpec& modeRow_;
     lab::SampleRecord record_;
     CsvOutput& output_;
     bool& portLost_;
+    bool& stopRequested_;
     int written_ = 0;
     int unanswered_ = 0;
     double origin_ = 0;
@@ -182,10 +224,11 @@ int RunSample(const ToolOptions& options, const CommandArguments& arguments) {
     bool stopRequested = false;
     bool portLost = false;
     const StopSignalHooks hooks(stopRequested);
+    files::KeepBrokenPipesFromEndingTheProgram();  // a closed pipe fails a write, told as such
     WatchingClock clock(portLost);
     lab::SerialSampleSource source = lab::SerialSourceFor(mode);
     source.giveUpWhen([&] { return stopRequested || portLost; });
-    CsvSink sink(modeRow, output, portLost);
+    CsvSink sink(modeRow, output, portLost, stopRequested);
     const lab::SweepTiming timing{
         .clock = clock,
         .breakers = {stopRequested, portLost},
@@ -197,13 +240,12 @@ int RunSample(const ToolOptions& options, const CommandArguments& arguments) {
         const int left = count == lab::kUntilStopped ? lab::kUntilStopped : count - sink.written();
         if (count != lab::kUntilStopped && left <= 0) break;
         lab::RunSweep(modeRow, source, left, sink, timing);
-        output.flush();
-        if (!portLost || stopRequested) break;
+        if (!output.flush() || !portLost || stopRequested) break;
         if (!reconnect) TellUnanswered(sink);
         if (!connection.recover(reconnect, [&] { return stopRequested; })) break;
         portLost = false;
     }
-    output.flush();
+    output.finish();
     if (portLost) {
         TellUnanswered(sink);
         throw CliError(kExitBoardFailed, connection.portText() + " did not come back");

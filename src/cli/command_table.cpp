@@ -26,7 +26,7 @@ const std::array<Command, 11> kCommands = {{
      "  --monitor        go on as the monitor command: the first second's output is\n"
      "                   discarded, as in the window, then what the program prints\n"
      "  --timestamp      put the local time (HH:MM:SS.mmm) before each line\n"
-     "  --seconds S      stop after S seconds (else at Ctrl-C or SIGTERM)\n"
+     "  --seconds S      stop after S seconds (else at Ctrl-C, SIGTERM or SIGHUP)\n"
      "  --no-reconnect   exit with 1 when the port is lost, instead of waiting for it to\n"
      "                   come back under the same name\n",
      RunProgram},
@@ -47,11 +47,12 @@ const std::array<Command, 11> kCommands = {{
     {{"monitor", {"--timestamp", "--no-reconnect"}, {"--seconds"}, 0, 0},
      "print what the board prints",
      "Usage: kestrum-cli monitor [--timestamp] [--seconds S] [--no-reconnect]\n"
-     "Prints what the board prints, a carriage return as a line end, until Ctrl-C, SIGTERM or\n"
-     "S seconds. A lost port is waited for until it stands again under the same name, as the\n"
+     "Prints what the board prints, a carriage return as a line end, until Ctrl-C, SIGTERM,\n"
+     "SIGHUP or S seconds. A lost port is waited for until it stands again under the same name, as "
+     "the\n"
      "window waits for it (a pseudo-terminal's own path and SIM never come back).\n"
      "  --timestamp      put the local time (HH:MM:SS.mmm) before each line\n"
-     "  --seconds S      stop after S seconds (else at Ctrl-C or SIGTERM)\n"
+     "  --seconds S      stop after S seconds (else at Ctrl-C, SIGTERM or SIGHUP)\n"
      "  --no-reconnect   exit with 1 when the port is lost, instead of waiting for it to\n"
      "                   come back under the same name\n",
      RunMonitor},
@@ -78,9 +79,11 @@ const std::array<Command, 11> kCommands = {{
      "as CSV in the format of \"Save samples...\", a row as each comes. A value the board\n"
      "did not answer within the read time-out leaves its field empty; then it says on\n"
      "standard error how many samples went unanswered and exits with 1 (0 only when every\n"
-     "sample was answered).\n"
+     "sample was answered). A write that fails (a full disk, a pipe whose reader went away)\n"
+     "ends it with exit code 4 and the reason.\n"
      "  --count N           samples to take (default: one sweep of the mode); 0 runs until\n"
-     "                      Ctrl-C or SIGTERM, flushing the rows at least once a second\n"
+     "                      Ctrl-C, SIGTERM or SIGHUP, which end it with every row taken\n"
+     "                      written; the rows are flushed at least once a second\n"
      "  --interval SECONDS  time per sample of a timed mode (default 0.004, as 0,2 s/div)\n"
      "  --output FILE       write the rows into FILE instead of standard output\n"
      "  --no-reconnect      exit with 1 as soon as the port is lost, instead of waiting for\n"

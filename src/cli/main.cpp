@@ -42,8 +42,8 @@ constexpr const char* kToolHelpBottom =
     "\n"
     "Exit codes: 0 done; 1 the board did not answer or was lost; 2 usage error (unknown\n"
     "command, option or name, bad value); 3 the port cannot be opened; 4 a file cannot be read\n"
-    "or is no program or data file. Errors go to standard error as one line, results to\n"
-    "standard output.\n";
+    "or written, or is no program or data file. Errors go to standard error as one line,\n"
+    "results to standard output.\n";
 
 void PrintToolHelp() {
     std::fputs(kToolHelpTop, stdout);

@@ -17,6 +17,9 @@ extern "C" void NoteStopSignal(int /*signal*/) {
 void CatchStopSignals() {
     std::signal(SIGINT, NoteStopSignal);
     std::signal(SIGTERM, NoteStopSignal);
+#ifdef SIGHUP  // the terminal closed, or a service manager asks it to end (POSIX only)
+    std::signal(SIGHUP, NoteStopSignal);
+#endif
 }
 
 bool StopSignalled() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/recording_writer.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,7 @@ RecordingWriter::~RecordingWriter() {
 }
 
 bool RecordingWriter::add(std::string row) {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         if (!status_.running || stopping_) return false;
@@ -67,8 +69,10 @@ bool RecordingWriter::add(std::string row) {
             return false;
         }
         queue_.push_back(std::move(row));
+        // The thread wakes for the first row of a batch, and again when the queue fills up.
+        wake = queue_.size() == 1 || queue_.size() == wakingRows();
     }
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
     return true;
 }
 
@@ -115,7 +119,7 @@ void RecordingWriter::writeRows() {
         bool stopping = false;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait_until(lock, nextFlush, [this] { return stopping_ || !queue_.empty(); });
+            waitForRows(lock, nextFlush);
             batch.swap(queue_);
             stopping = stopping_;
         }
@@ -128,6 +132,20 @@ void RecordingWriter::writeRows() {
     }
     std::lock_guard lock(mutex_);
     status_.running = false;
+}
+
+// Half the queue: rows enough to be written at once, whatever time they have waited.
+std::size_t RecordingWriter::wakingRows() const {
+    return std::max<std::size_t>(limits_.queuedRows / 2, 1);
+}
+
+// Waits until rows are queued (or `until`), then lets more gather for up to writeEvery, until
+// the queue is half full, or until stop() is asked for.
+void RecordingWriter::waitForRows(std::unique_lock<std::mutex>& lock, Clock::time_point until) {
+    wake_.wait_until(lock, until, [this] { return stopping_ || !queue_.empty(); });
+    if (stopping_ || queue_.empty()) return;
+    wake_.wait_for(lock, limits_.writeEvery,
+                   [this] { return stopping_ || queue_.size() >= wakingRows(); });
 }
 
 // Writes the rows of `batch`; on a failure, cuts the file back to its last complete row.

@@ -2,11 +2,13 @@
 #pragma once
 // A recording's file: rows of text written by a thread of its own, so that a slow or stalled
 // disk never holds up whoever takes the samples. Rows wait in a bounded queue; a row that
-// finds the queue full is dropped and counted, never lost silently. What is written is
-// flushed to the disk at least once a second, so a crash or a power cut loses at most about
-// a second. A write that fails (a full disk, a file system gone, the file's folder removed)
-// ends the recording with a message; the file is then cut back to its last complete row, so
-// that it stays a valid table.
+// finds the queue full is dropped and counted, never lost silently. A row waits there a
+// tenth of a second at most (the thread wakes for the rows of that time together, not for
+// each one), so the program's crash loses at most that; what is written is flushed to the
+// disk at least once a second, so a power cut loses at most about a second. A write that
+// fails (a full disk, a file system gone, the file's folder removed) ends the recording with
+// a message; the file is then cut back to its last complete row, so that it stays a valid
+// table.
 
 #include <chrono>
 #include <condition_variable>
@@ -34,6 +36,7 @@ struct RecordingStatus {
 
 struct RecordingLimits {
     std::size_t queuedRows = 1 << 16;
+    std::chrono::milliseconds writeEvery{100};  // the longest a row waits in the queue
     std::chrono::milliseconds flushEvery{1000};
     // A named pipe is refused as any file that is not one; tests let one through to stand in
     // for a disk that stalls (a pipe whose reader never reads).
@@ -68,6 +71,9 @@ class RecordingWriter {
   private:
     bool writeHeader(const std::string& firstLine);
     void writeRows();
+    void waitForRows(std::unique_lock<std::mutex>& lock,
+                     std::chrono::steady_clock::time_point until);
+    std::size_t wakingRows() const;
     bool writeBatch(std::deque<std::string>& batch);
     bool flushToDisk();
     void fail(int error);

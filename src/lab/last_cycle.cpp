@@ -50,10 +50,11 @@ void LastCycle::schedule(int ticket, double intervalMillis) {
     if (ticket == ticket_ && modeRow_ != nullptr) record_.scheduledMillis = intervalMillis;
 }
 
-void LastCycle::add(int ticket, double timeMillis, int index, const Sample& sample) {
-    if (ticket != ticket_ || modeRow_ == nullptr) return;
+bool LastCycle::add(int ticket, double timeMillis, int index, const Sample& sample) {
+    if (ticket != ticket_ || modeRow_ == nullptr) return false;
     if (record_.rows.empty()) firstTime_ = timeMillis;
     record_.rows.push_back(MakeSampleRow(*modeRow_, timeMillis - firstTime_, index, sample));
+    return true;
 }
 
 SampleRecord EmptyRecordOf(const PlotModeSpec& modeRow) {

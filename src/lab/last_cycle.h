@@ -48,8 +48,8 @@ class LastCycle {
     // The cycle with this ticket asks for a sample every `intervalMillis`.
     void schedule(int ticket, double intervalMillis);
     // Adds sample `index`, taken at `timeMillis` on the plot clock, while the cycle with
-    // this ticket is the latest one.
-    void add(int ticket, double timeMillis, int index, const Sample& sample);
+    // this ticket is the latest one; whether it did.
+    bool add(int ticket, double timeMillis, int index, const Sample& sample);
     const SampleRecord& record() const { return record_; }
     // When the record's first row was taken, on the plot clock (its rows' times count from it).
     double firstTimeMillis() const { return firstTime_; }

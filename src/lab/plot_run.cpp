@@ -46,7 +46,9 @@ class PlotSink : public SweepSink {
         } else {
             drawing_->next(index, sample);
         }
-        context_.lastCycle.add(ticket_, takenAtMillis, index, sample);
+        if (context_.lastCycle.add(ticket_, takenAtMillis, index, sample) &&
+            context_.window.sampleKept)
+            context_.window.sampleKept();
         if (!drawsAny_) tellWhetherSilent(sample);
     }
 

@@ -13,8 +13,9 @@
 // At the end the run sets StopRequested. It lets events run while it waits (plot_waits.h)
 // and inside every ReadNumber, so any handler may run in it, a second plot run too: that
 // one clears StopRequested, runs its cycles and sets it again, and the first run then ends
-// at its next test. "Plotter" sets the read timeout to 1200 ms first and writes every sample
-// of a sweep into DataTable; no other mode writes it.
+// at its next test (the window's buttons take turns instead: plot_turns.h). "Plotter" sets
+// the read timeout to 1200 ms first and writes every sample of a sweep into DataTable; no
+// other mode writes it.
 //
 // Beyond that: a streaming mode's wait for the first bytes ends when StopRequested is set
 // (the cycle then draws nothing), and when the window is closing every wait of the run
@@ -46,6 +47,9 @@ struct PlotWindow {
     // A streaming mode begins (true) or ends (false) its wait for the board's first numbers,
     // for a hint over the plot; may be left empty.
     std::function<void(bool waiting)> waitingForNumbers = {};
+    // A sample was drawn and kept: it is the last row of the last cycle. For what takes the
+    // samples as they come (a recording); may be left empty.
+    std::function<void()> sampleKept = {};
     // A sweep has ended (the last cycle holds its samples), before the repeat wait: for what
     // the window shows of the kept samples; may be left empty.
     std::function<void()> sweepEnded = {};

@@ -2,16 +2,22 @@
 // kestrum-cli against boards that misbehave, on pseudo-terminals: garbage in the middle of
 // what the board prints, a hang-up while the monitor or a logger runs (waited for, and
 // resumed when the same name stands anew, never through an old link to another program's
-// terminal; or the end with exit code 1 when asked not to wait), and a logger that runs on
-// without its memory growing. Also the virtual board's counter, downloaded and watched in one
-// command.
+// terminal; or the end with exit code 1 when asked not to wait), a logger that runs on
+// without its memory growing, one ended by a stop signal with every row written, and one
+// whose writes fail (a full disk, a pipe whose reader went away). Also the virtual board's
+// counter, downloaded and watched in one command.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -337,6 +343,126 @@ TEST(CliSample, ALongLoggerKeepsItsMemoryFlat) {
     EXPECT_GT(rows.size(), 2000u);  // several thousand on an idle machine
     ASSERT_GT(early, 0);
     EXPECT_LT(late - early, 512) << early << " kB after 1.5 s, " << late << " kB after 7.5 s";
+}
+
+// A folder of the test's own for pipes and device nodes, removed again.
+class OwnFolder {
+  public:
+    OwnFolder() {
+        char name[] = "/tmp/kestrum-cli-output-XXXXXX";
+        path_ = ::mkdtemp(name);
+    }
+    ~OwnFolder() { fs::remove_all(path_); }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+// Every answered request is a row: a stop signal ends the logger at its next test, after
+// it has written out every row it took. Only the sample whose answer the signal cut short
+// is left out.
+TEST(CliSample, AStopSignalEndsTheLoggerWithEveryRowItTookWritten) {
+    constexpr std::size_t kRequests = 300;
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(stop));
+        BoardPeer board;
+        board.answer('E', "42\r");
+        CliProcess logger(
+            {"-p", board.path(), "sample", "AD0", "--count", "0", "--interval", "0.002"});
+        const auto requests = [&board] {
+            const std::string bytes = board.received();
+            return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), 'E'));
+        };
+        ASSERT_TRUE(Eventually([&] { return requests() >= kRequests; }, 10000ms));
+        logger.signal(stop);
+        const CliResult result = logger.finish(5000ms);
+        EXPECT_EQ(result.code, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        ASSERT_TRUE(board.waitForQuiet(200ms, 2000ms));
+        const std::vector<CsvRow> rows = AdRows(result.out);
+        ExpectInOrder(rows);
+        EXPECT_GE(rows.size() + 1, requests()) << "rows taken but not written";
+        EXPECT_LE(rows.size(), requests());
+        EXPECT_GE(rows.size(), kRequests - 1);
+    }
+}
+
+// A write that fails ends the logger with exit code 4 and the reason, at once; what it wrote
+// before stays whole and in order. The full disk is a device node of the test's own with the
+// numbers of the system's full device; a pipe whose reader goes away fails as a broken pipe.
+TEST(CliSample, AWriteThatFailsEndsTheLoggerWithFourAndTheReason) {
+    OwnFolder folder;
+    const std::string full = folder / "full";
+    const bool haveFullDevice = ::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0;
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string shell = "/bin/sh";
+    struct Case {
+        const char* name;
+        bool onFullDevice;
+        Launch launch;
+        std::vector<std::string> output;  // the arguments that name where the rows go
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"standard output on a full disk",
+         true,
+         {shell, "-c", "exec \"$0\" \"$@\" > '" + full + "'", BuiltCli().front()},
+         {},
+         "kestrum-cli: cannot write standard output: No space left on device\n"},
+        {"--output on a full disk",
+         true,
+         BuiltCli(),
+         {"--output", full},
+         "kestrum-cli: cannot write \"" + full + "\": No space left on device\n"},
+        {"--output into a pipe whose reader goes away",
+         false,
+         BuiltCli(),
+         {"--output", pipe},
+         "kestrum-cli: cannot write \"" + pipe + "\": Broken pipe\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.onFullDevice && !haveFullDevice) {
+            std::printf("[  SKIPPED ] %s: no device node can be made here\n", c.name);
+            continue;
+        }
+        BoardPeer board;
+        board.answer('E', "42\r");
+        std::vector<std::string> arguments = {"-p",      board.path(), "sample",     "AD0",
+                                              "--count", "0",          "--interval", "0.001"};
+        arguments.insert(arguments.end(), c.output.begin(), c.output.end());
+        // The pipe's reader takes a few hundred rows and goes.
+        std::string read;
+        std::thread reader;
+        if (!c.onFullDevice && !c.output.empty()) {
+            reader = std::thread([&] {
+                const int fd = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0) return;
+                char chunk[4096];
+                while (Lines(read).size() < 300) {
+                    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+                    if (got <= 0) break;
+                    read.append(chunk, static_cast<std::size_t>(got));
+                }
+                ::close(fd);
+            });
+        }
+        const CliResult result = RunCli(arguments, {}, 10000ms, c.launch);
+        if (reader.joinable()) {
+            // A logger that never opened the pipe leaves its reader waiting for a writer.
+            const int release = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (release >= 0) ::close(release);
+            reader.join();
+        }
+        EXPECT_EQ(result.code, 4) << result.err;
+        EXPECT_EQ(result.err, c.reason);
+        if (!read.empty()) {
+            ASSERT_GE(Lines(read).size(), 300U);
+            ExpectInOrder(AdRows(read.substr(0, read.rfind('\n') + 1)));
+        }
+    }
 }
 
 }  // namespace

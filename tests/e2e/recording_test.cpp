@@ -15,6 +15,7 @@
 #include <cerrno>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -38,6 +39,7 @@
 #include "app/ui/plot_viewer.h"
 #include "board/played_trace.h"
 #include "board/virtual_board.h"
+#include "lab/answering_board.h"
 #include "lab/measurements.h"
 #include "lab/recording_file.h"
 
@@ -456,6 +458,210 @@ TEST_F(RecordingOnVirtualBoard, ARecordedSinePlayedByTheBoardMeasuresTheSameFreq
     const double playedHz = lab::FrequencyOf(*played);
     EXPECT_NEAR(playedHz / recordedHz, 1.0, 0.01)
         << recordedHz << " Hz recorded, " << playedHz << " Hz played";
+    EXPECT_TRUE(errors.empty());
+}
+
+// One row of a recording as the file holds it: its mode, index and first value.
+struct FileRow {
+    std::string mode;
+    int index = 0;
+    int value = 0;
+};
+
+// The complete rows of a recording of one trace (a line without its CR LF is no row).
+std::vector<FileRow> FileRows(const std::string& text) {
+    std::vector<FileRow> rows;
+    std::size_t at = text.find("\r\n");
+    if (at == std::string::npos) return rows;
+    for (at += 2;;) {
+        const std::size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) break;
+        std::vector<std::string> fields;
+        std::istringstream line(text.substr(at, end - at));
+        for (std::string field; std::getline(line, field, ',');)
+            fields.push_back(field);
+        EXPECT_EQ(fields.size(), 5U) << text.substr(at, end - at);
+        if (fields.size() == 5)
+            rows.push_back({fields[2], std::stoi(fields[3]), std::stoi(fields[4])});
+        at = end + 2;
+    }
+    return rows;
+}
+
+// The sweeps of a recording: the rows' counts, each sweep beginning at index 0.
+std::vector<std::size_t> SweepLengths(const std::vector<FileRow>& rows) {
+    std::vector<std::size_t> lengths;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].index == 0) {
+            lengths.push_back(0);
+        } else {
+            EXPECT_EQ(rows[i].index, rows[i - 1].index + 1) << "row " << i;
+        }
+        if (!lengths.empty()) ++lengths.back();
+    }
+    return lengths;
+}
+
+// A board on a pseudo-terminal whose n-th answer to "E" is n (modulo 256), so that each row of
+// a recording tells which answer it holds: a row recorded twice or left out shows.
+class RecordingWithACountingBoard : public testing_app::FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        board.answerEach('E', [](std::size_t n) { return std::to_string(n % 256) + "\r"; });
+        board.answer('F', "7\r");
+        writeSettings(board.settings().substr(0, board.settings().rfind(':') + 1) + "\r\nNano\r\n");
+        createForm();
+        ASSERT_TRUE(form().state().link.portReady);
+        form().plotMenu().setDialogRunner(&dialogs);
+        form().MenuItem2->trigger();    // the lab panel
+        form().Timer2->stop();          // no readout asks for "E" between the plot's requests
+        form().Edit10->setText("0,2");  // a sample every 4 ms, a sweep in 2 s
+        form().Edit21->setText("0,1");
+    }
+
+    QAction& plotEntry(const QString& text) {
+        for (QAction* action : form().plotMenu().menu().actions())
+            if (action->text() == text) return *action;
+        throw std::runtime_error("no entry " + text.toStdString());
+    }
+    void recordPlotInto(const std::string& file) {
+        dialogs.answers.push_back({true, file, 1});
+        plotEntry("Record to file...").trigger();
+    }
+    std::size_t rowsOfThisSweep() { return form().state().lastCycle.record().rows.size(); }
+    double thisSweep() { return form().state().lastCycle.firstTimeMillis(); }
+
+    // Clicks "AD0"; `step` runs every 5 ms while the run goes on, with the number of sweeps
+    // begun so far. Returns when the run (and what followed it) has ended.
+    void runAd0(const std::function<void(int sweeps)>& step) {
+        int sweeps = 0;
+        double last = -1;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (rowsOfThisSweep() > 0 && thisSweep() != last) {
+                last = thisSweep();
+                ++sweeps;
+            }
+            step(sweeps);
+        });
+        watch.start(5);
+        QTimer rescue;  // a run that nothing ends fails the test instead of hanging it
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [this] { form().EscapeKeyPress(); });
+        rescue.start(30000);
+        QTest::mouseClick(form().Button70, Qt::LeftButton);
+    }
+    std::string path(const std::string& name) const { return directory() + "/" + name; }
+
+    lab_test::AnsweringBoard board;
+    app::CoreServices services;
+    testing_app::ScriptedDialog dialogs;
+};
+
+// Row k of the recording holds the board's answer k, over every sweep.
+void ExpectEveryAnswerOnceInOrder(const std::vector<FileRow>& rows, std::size_t firstAnswer = 0) {
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        ASSERT_EQ(rows[k].value, static_cast<int>((firstAnswer + k) % 256)) << "row " << k;
+}
+
+TEST_F(RecordingWithACountingBoard, StopRecordingKeepsEverySampleTakenIncludingTheSweepInProgress) {
+    recordPlotInto(path("stopped.csv"));
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    std::size_t takenAtStop = 0;
+    int sweepsAtStop = 0;
+    QElapsedTimer sinceStop;
+    runAd0([&](int sweeps) {
+        if (takenAtStop == 0 && sweeps == 2 && rowsOfThisSweep() >= 150) {
+            takenAtStop = kSweepSamples + rowsOfThisSweep();
+            sweepsAtStop = sweeps;
+            plotEntry("Stop recording").trigger();
+            sinceStop.start();
+        }
+        // The plot goes on after the stop; what it takes then is not recorded.
+        if (takenAtStop > 0 && sinceStop.elapsed() > 300) form().EscapeKeyPress();
+    });
+    ASSERT_EQ(sweepsAtStop, 2);
+    EXPECT_GT(board.count('E'), takenAtStop + 20) << "the plot went on after the stop";
+    // The count the red mark shows is the rows in the file, every sample taken.
+    ASSERT_TRUE(RunUntil([this] { return form().plotRecording()->finished(); }, 5000));
+    EXPECT_EQ(form().plotRecording()->status().rowsWritten, static_cast<long long>(takenAtStop));
+    form().finishRecordings();
+    const std::vector<FileRow> rows = FileRows(FileText(path("stopped.csv")));
+    EXPECT_EQ(rows.size(), takenAtStop);
+    EXPECT_EQ(SweepLengths(rows),
+              (std::vector<std::size_t>{kSweepSamples, takenAtStop - kSweepSamples}));
+    ExpectEveryAnswerOnceInOrder(rows);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RecordingWithACountingBoard, StackedClicksEndEachRunFirstAndRecordEachSampleOnce) {
+    recordPlotInto(path("stacked.csv"));
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    // The rows each run had kept when the next click came, and whether each click returned
+    // with no other run begun inside it.
+    std::vector<std::size_t> keptAtClick;
+    std::vector<bool> returnedAtOnce;
+    runAd0([&](int sweeps) {
+        const std::size_t clicks = keptAtClick.size();
+        if (sweeps != static_cast<int>(clicks) + 1 || rowsOfThisSweep() < 100) return;
+        keptAtClick.push_back(rowsOfThisSweep());
+        if (clicks == 2) return form().EscapeKeyPress();  // the third run ends
+        const double before = thisSweep();
+        QTest::mouseClick(form().Button70, Qt::LeftButton);
+        returnedAtOnce.push_back(thisSweep() == before && rowsOfThisSweep() == keptAtClick.back());
+    });
+    ASSERT_EQ(keptAtClick.size(), 3U);
+    EXPECT_EQ(returnedAtOnce, (std::vector<bool>{true, true}));
+    form().finishRecordings();
+    const std::vector<FileRow> rows = FileRows(FileText(path("stacked.csv")));
+    EXPECT_EQ(SweepLengths(rows), keptAtClick);
+    // A click that came while an answer was on its way cuts that sample: its answer is not
+    // kept, so the next run's first row may hold the answer after it.
+    std::size_t first = 0;
+    std::size_t answer = 0;
+    for (const std::size_t length : keptAtClick) {
+        const std::vector<FileRow> sweep(
+            rows.begin() + static_cast<std::ptrdiff_t>(first),
+            rows.begin() + static_cast<std::ptrdiff_t>(first + length));
+        ASSERT_FALSE(sweep.empty());
+        if (static_cast<std::size_t>(sweep[0].value) != answer % 256) ++answer;
+        ExpectEveryAnswerOnceInOrder(sweep, answer);
+        answer += length;
+        first += length;
+    }
+    EXPECT_LE(board.count('E') - rows.size(), 3U) << "requests whose answers no row holds";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RecordingWithACountingBoard, AModeSwitchInTheMiddleOfASweepKeepsItsRows) {
+    recordPlotInto(path("switched.csv"));
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    std::size_t keptAtSwitch = 0;
+    QElapsedTimer sinceSwitch;
+    runAd0([&](int sweeps) {
+        if (keptAtSwitch == 0 && sweeps == 1 && rowsOfThisSweep() >= 200) {
+            keptAtSwitch = rowsOfThisSweep();
+            QTest::mouseClick(form().Button71, Qt::LeftButton);  // "AD1"
+            sinceSwitch.start();
+        }
+        if (keptAtSwitch > 0 && sinceSwitch.elapsed() > 300) form().EscapeKeyPress();
+    });
+    ASSERT_GT(keptAtSwitch, 0U);
+    EXPECT_EQ(form().state().lastCycle.record().mode, "AD1");
+    const std::string shown = form().findChild<QLabel*>("RecordingIndicator")->text().toStdString();
+    EXPECT_NE(shown.find("The recording ended: its file holds &quot;AD0&quot; sweeps, not "
+                         "&quot;AD1&quot;"),
+              std::string::npos)
+        << shown;
+    form().finishRecordings();
+    const std::string text = FileText(path("switched.csv"));
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "Clock time,Elapsed (ms),Mode,Index,AD0");
+    const std::vector<FileRow> rows = FileRows(text);
+    EXPECT_EQ(SweepLengths(rows), std::vector<std::size_t>{keptAtSwitch});
+    ExpectEveryAnswerOnceInOrder(rows);
+    for (const FileRow& row : rows)
+        ASSERT_EQ(row.mode, "AD0");
     EXPECT_TRUE(errors.empty());
 }
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +99,28 @@ TEST(RecordingWriter, RowsReachTheFileWhileTheRecordingRuns) {
     ExpectCompleteRows(ReadBytes(path), 3);
 }
 
+// A crash of the program loses only the rows still queued: each row is in the file (in the
+// system's hands) a tenth of a second after it was added, here with generous slack for a
+// loaded machine, and long before the second's flush.
+TEST(RecordingWriter, EachRowIsInTheFileWithinATenthOfASecond) {
+    TempFolder folder;
+    const std::string path = folder / "log.csv";
+    RecordingWriter writer(path, kHeader, RecordingLimits{.flushEvery = 60s});
+    double latest = 0;
+    for (int n = 0; n < 12; ++n) {
+        const auto added = std::chrono::steady_clock::now();
+        ASSERT_TRUE(writer.add(RowNumber(n)));
+        while (writer.status().rowsWritten <= n && std::chrono::steady_clock::now() - added < 5s)
+            std::this_thread::sleep_for(1ms);
+        latest = std::max(latest, std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - added)
+                                      .count());
+        ExpectCompleteRows(ReadBytes(path), n + 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(7 * n));  // now and then
+    }
+    EXPECT_LT(latest, 100 + 500) << "ms until a row was in the file";
+}
+
 TEST(RecordingWriter, AFileThatCannotBeCreatedIsSaidAtTheStart) {
     TempFolder folder;
     try {
@@ -187,6 +210,49 @@ TEST(RecordingWriter, TwoMillionRowsKeepMemoryFlat) {
     EXPECT_EQ(static_cast<long long>(std::filesystem::file_size(path)), status.bytesWritten);
     EXPECT_GE(status.bytesWritten,
               static_cast<long long>(kHeader.size() + 2) + status.rowsWritten * (rowBytes - 6));
+}
+
+// A recording has no size of its own: past 64 MiB every row goes on into the file whole and
+// in order, and the counts follow it. The rows are added no faster than the disk takes them,
+// so that none is dropped.
+TEST(RecordingWriter, GoesOnPastSixtyFourMebibytesWithEveryRowInOrder) {
+    TempFolder folder;
+    const std::string path = folder / "large.csv";
+    constexpr long long kBytes = 72LL * 1024 * 1024;
+    long long rows = 0;
+    {
+        RecordingWriter writer(path, kHeader);
+        long long bytes = static_cast<long long>(kHeader.size()) + 2;
+        while (bytes < kBytes) {
+            const std::string row = RowNumber(rows);
+            ASSERT_TRUE(writer.add(row)) << "row " << rows;
+            bytes += static_cast<long long>(row.size()) + 2;
+            ++rows;
+            if (rows % 10000 == 0) {
+                const auto end = std::chrono::steady_clock::now() + 20s;
+                while (writer.status().rowsWritten < rows - 20000 &&
+                       std::chrono::steady_clock::now() < end)
+                    std::this_thread::sleep_for(1ms);
+            }
+        }
+        writer.stop();
+        const RecordingStatus status = writer.status();
+        EXPECT_FALSE(status.failure);
+        EXPECT_EQ(status.rowsDropped, 0);
+        EXPECT_EQ(status.rowsWritten, rows);
+        EXPECT_EQ(status.bytesWritten, bytes);
+        EXPECT_EQ(static_cast<long long>(std::filesystem::file_size(path)), bytes);
+    }
+    ASSERT_GT(std::filesystem::file_size(path), 64ULL * 1024 * 1024);
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_EQ(line, kHeader + "\r");
+    for (long long n = 0; n < rows; ++n) {
+        ASSERT_TRUE(std::getline(file, line)) << "row " << n;
+        ASSERT_EQ(line, RowNumber(n) + "\r") << "row " << n;
+    }
+    EXPECT_FALSE(std::getline(file, line)) << "a line after the last row";
 }
 
 // The faults that end a recording by themselves: each leaves a message and a file that holds

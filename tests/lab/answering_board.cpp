@@ -27,6 +27,12 @@ void AnsweringBoard::answer(char request, std::string reply) {
     answers_[request] = std::move(reply);
 }
 
+void AnsweringBoard::answerEach(char request,
+                                std::function<std::string(std::size_t n)> reply) {
+    std::lock_guard<std::mutex> lock(tables_);
+    madeAnswers_[request] = std::move(reply);
+}
+
 void AnsweringBoard::delay(char request, std::chrono::milliseconds pause) {
     std::lock_guard<std::mutex> lock(tables_);
     delays_[request] = pause;
@@ -43,13 +49,15 @@ std::string AnsweringBoard::printedText() const {
 }
 
 std::pair<std::string, std::chrono::milliseconds> AnsweringBoard::repliesTo(
-    std::string_view bytes) const {
+    std::string_view bytes) {
     std::lock_guard<std::mutex> lock(tables_);
     std::string replies;
     std::chrono::milliseconds pause{0};
     for (const char byte : bytes) {
         const auto answer = answers_.find(byte);
         if (answer != answers_.end()) replies += answer->second;
+        const auto made = madeAnswers_.find(byte);
+        if (made != madeAnswers_.end()) replies += made->second(requestsSeen_[byte]++);
         const auto delayed = delays_.find(byte);
         if (delayed != delays_.end()) pause = std::max(pause, delayed->second);
     }

@@ -357,4 +357,43 @@ TEST(PlotRun, NoOtherModeWritesTheDataTable) {
     }
 }
 
+// What the window was handed at each sample kept: the last row's index, and how many samples
+// the board had given by then.
+struct Handed {
+    int index;
+    int takenByThen;
+};
+
+TEST(PlotRun, EachSampleKeptIsHandedOnTheMomentItIsTaken) {
+    struct Case {
+        PlotMode mode;
+        int stopWhileReading;  // -1: none
+        int handed;            // samples handed on in the run
+    };
+    const std::vector<Case> cases = {
+        {PlotMode::Ad0, -1, 500},     {PlotMode::Ad0, 120, 120}, {PlotMode::Port, -1, 501},
+        {PlotMode::Plotter, -1, 250},  // samples 250 to 255 are not drawn, so not kept
+        {PlotMode::Xy, 300, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption) + " stop at " +
+                     std::to_string(c.stopWhileReading));
+        PlotBench bench;
+        std::vector<Handed> handed;
+        bench.context.window.sampleKept = [&] {
+            handed.push_back({bench.lastCycle.record().rows.back().index, bench.source.taken()});
+        };
+        bench.source.whileTaking = [&](int n) {
+            if (n == c.stopWhileReading) bench.stopRequested = true;
+        };
+        bench.run(c.mode);
+        ASSERT_EQ(handed.size(), static_cast<std::size_t>(c.handed));
+        for (std::size_t i = 0; i < handed.size(); ++i) {
+            ASSERT_EQ(handed[i].index, static_cast<int>(i));
+            ASSERT_EQ(handed[i].takenByThen, static_cast<int>(i) + 1) << "handed on late";
+        }
+        EXPECT_EQ(bench.lastCycle.record().rows.size(), handed.size());
+    }
+}
+
 }  // namespace
