@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -95,7 +96,10 @@ struct Click {
 // window does, and keeps when each was sent.
 class ClickSender {
   public:
-    explicit ClickSender(std::vector<Click> clicks) : clicks_(std::move(clicks)) {
+    // The pointing device is looked up here, on the window's thread: looked up on the
+    // sender's own thread, Qt would make a device there that nothing ever frees.
+    explicit ClickSender(std::vector<Click> clicks)
+        : clicks_(std::move(clicks)), device_(QPointingDevice::primaryPointingDevice()) {
         for (const Click& click : clicks_)
             globals_.push_back(click.widget->mapToGlobal(kInside));
         thread_ = std::thread([this] { send(); });
@@ -125,7 +129,7 @@ class ClickSender {
                     new QMouseEvent(
                         type, kInside, globals_[i], Qt::LeftButton,
                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                        Qt::NoModifier));
+                        Qt::NoModifier, device_));
             }
             const std::lock_guard lock(mutex_);
             sentAt_.push_back(now);
@@ -135,6 +139,7 @@ class ClickSender {
 
     std::vector<Click> clicks_;
     std::vector<QPointF> globals_;
+    const QPointingDevice* device_;
     std::mutex mutex_;
     std::condition_variable sent_;
     std::vector<Clock::time_point> sentAt_;

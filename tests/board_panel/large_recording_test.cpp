@@ -19,6 +19,14 @@
 #include "lab/recording_file.h"
 #include "lab/recording_rows.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back for a while, which the peak below would count as
+// the reader's: in this program it holds none back.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+}
+#endif
+
 namespace {
 
 constexpr int kRowsPerSweep = 500;
