@@ -319,7 +319,7 @@ TEST_P(ClosingWhenTheDisplayGoesAway, StillSendsTheBurstAndWritesTheSettings) {
 
 INSTANTIATE_TEST_SUITE_P(Where, ClosingWhenTheDisplayGoesAway,
                          testing::Values(DisplayLoss{"IdleInTheEditor", false, 1500},
-                                         DisplayLoss{"WaitingForTheReadoutsAnswer", true, 3000}),
+                                         DisplayLoss{"WaitingForTheReadoutsAnswer", true, 1500}),
                          [](const testing::TestParamInfo<DisplayLoss>& param) {
                              return std::string(param.param.name);
                          });
