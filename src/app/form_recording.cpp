@@ -26,7 +26,6 @@ namespace app {
 namespace {
 
 constexpr int kRefreshMillis = 250;  // the indicator changes at most four times a second
-constexpr int kIndicatorInset = 6;   // design pixels from the plot frame's top right corner
 
 QString SizeText(const QLocale& locale, long long bytes) {
     if (bytes < 1024) return TForm1::tr("%1 bytes").arg(locale.toString(bytes));
@@ -84,14 +83,14 @@ void TForm1::createRecordings() {
     indicator->setTextFormat(Qt::RichText);
     indicator->setAccessibleName(tr("Recording"));
     indicator->stackUnder(Image1);
+    plotViewer_->overlay().addLabel(*indicator, ui::OverlayPlace::TopRight);
     recordingIndicator_ = indicator;
 
     // Which sweep of an opened recording shows, over the plot's top left corner.
     auto* sweepNumber = new ui::HintLabel(QString(), ui::HintLabel::Look::Boxed, scale_, Panel1);
     sweepNumber->setObjectName(QStringLiteral("SweepNumberHint"));
-    sweepNumber->move(ui::ScaledPixels(layout::kShape1.left + kIndicatorInset, scale_),
-                      ui::ScaledPixels(layout::kShape1.top + kIndicatorInset, scale_));
     sweepNumber->stackUnder(Image1);
+    plotViewer_->overlay().addLabel(*sweepNumber, ui::OverlayPlace::TopLeft);
     sweepNumberHint_ = sweepNumber;
 
     recordingRefresh_ = new QTimer(this);
@@ -176,10 +175,6 @@ void TForm1::showRecordings() {
     }
     recordingIndicator_->setText(lines.join(QStringLiteral("<br>")));
     recordingIndicator_->adjustSize();
-    const ui::DesignRect frame = layout::kShape1;
-    recordingIndicator_->placeTopRightAt(
-        QPoint(ui::ScaledPixels(frame.left + frame.width - kIndicatorInset, scale_),
-               ui::ScaledPixels(frame.top + kIndicatorInset, scale_)));
     recordingIndicator_->setVisible(!lines.isEmpty());
     std::erase_if(finishingRecordings_, [](const std::unique_ptr<Recording>& recording) {
         return recording->finished();

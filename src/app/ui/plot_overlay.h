@@ -4,8 +4,10 @@
 // thin vertical lines with their readout (top right in the frame), the measurement strip
 // (top left; for the bit modes each bit's figures at the right end of its trace, in the band
 // its names use) and the value under the pointer (a small label beside it, with a mark on the
-// sample). The widget only paints the texts and places it is given; it lets the mouse
-// through to the canvas below.
+// sample). The window's own labels over the plot (which sweep of a file shows, the
+// recording's mark, what a plot waits for) are placed here too, with these boxes, so that
+// none covers another (ui/overlay_layout.h): whenever a text, a label's size or what shows
+// changes, every box is placed again. The widget lets the mouse through to the canvas below.
 
 #include <QFont>
 #include <QPixmap>
@@ -15,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/ui/overlay_layout.h"
 #include "app/ui/plot_readout_texts.h"
 
 namespace ui {
@@ -33,6 +36,13 @@ class PlotOverlay : public QWidget {
     // no lines hide it.
     void setHover(std::vector<ReadoutLine> lines, QPoint pointer, std::optional<QPoint> mark);
 
+    // A label of the window's over the plot, a child of the same parent: while it is shown
+    // the overlay places it at `place` with its own boxes, at the label's own size.
+    void addLabel(QWidget& label, OverlayPlace place);
+    // Parts over the plot that stay where they are (the bit traces' names): the boxes keep
+    // off `areas` (in the widget's pixels) while `owner` is shown.
+    void addFixedParts(QWidget& owner, std::function<std::vector<QRect>()> areas);
+
     bool showsCursors() const { return first_.has_value(); }
     bool showsStrip() const { return !strip_.empty(); }
     bool showsHover() const { return !hover_.empty(); }
@@ -47,24 +57,36 @@ class PlotOverlay : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    struct Label {
+        QWidget* widget;
+        OverlayPlace place;
+    };
+    struct FixedParts {
+        QWidget* owner;
+        std::function<std::vector<QRect>()> areas;
+    };
+
+    void layOut();
+    std::vector<QRect> takenAreas() const;
     QSize boxSize(const std::vector<ReadoutLine>& lines) const;
     QRect designToWidget(const QRect& design) const;
     void paintBox(QPainter& painter, const QRect& box, const std::vector<ReadoutLine>& lines) const;
     void paintCursor(QPainter& painter, int x, const QColor& color, const QString& name) const;
     void paintBitStrip(QPainter& painter) const;
-    QRect placeHover() const;
-    QRect placeStrip() const;
-    QRect placeReadout() const;
     QRect cursorRect(int x) const;
+    QRect cursorNameRect(int x) const;
+    std::vector<QRect> bitFigureRects() const;
     QRect markRect() const;
     QRect bitStripRect() const;
     bool paintsIn(const QRect& area) const;
     // The part at `rect`, painted once into a picture by `paint` (which paints at rect's
     // place), so that painting it again is a copy.
     QPixmap pictureOf(const QRect& rect, const std::function<void(QPainter&)>& paint) const;
-    QPixmap boxPicture(const QRect& box, const std::vector<ReadoutLine>& lines) const;
+    // The box of `lines`, painted at (0,0).
+    QPixmap boxPicture(const std::vector<ReadoutLine>& lines) const;
 
     double scale_;
     QFont font_;
@@ -76,6 +98,9 @@ class PlotOverlay : public QWidget {
     std::vector<ReadoutLine> hover_;
     QPoint pointer_;
     std::optional<QPoint> mark_;
+    std::vector<Label> labels_;
+    std::vector<FixedParts> fixedParts_;
+    bool layingOut_ = false;
     // Placed when their texts change, so that a paint that touches none of them costs
     // nothing.
     QRect hoverRect_;

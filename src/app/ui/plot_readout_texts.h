@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of what the user adds to the plot: the value under the pointer, the cursors'
-// readout and the measurement strip. Numbers follow the user's locale (shown only, never
-// read back); the words go through Qt's translation under the context "PlotReadout".
+// readout and the measurement strip, and the same in the plot's words for a screen reader. Numbers
+// follow the user's locale (shown only, never read back); the words go through Qt's translation
+// under the context "PlotReadout".
 
 #include <QColor>
 #include <QString>
@@ -38,5 +39,10 @@ std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasuremen
                                           const lab::PlotModeSpec& modeRow);
 
 QColor TraceColor(const lab::PlotModeSpec& modeRow, int trace);
+
+// What a screen reader says of the plot: `sweep` (its mode and what it showed), then the
+// strip's lines after "Measurements:" and the cursors' after "Cursors:", where they show.
+QString ReadingsDescription(const QString& sweep, const std::vector<QString>& strip,
+                            const std::vector<ReadoutLine>& cursors);
 
 }  // namespace ui

@@ -66,6 +66,14 @@
         <source>%1  %2 → %3  Δ %4</source>
         <translation>%1  %2 → %3  Δ %4</translation>
     </message>
+    <message>
+        <source>Measurements: %1</source>
+        <translation>Messungen: %1</translation>
+    </message>
+    <message>
+        <source>Cursors: %1</source>
+        <translation>Cursor: %1</translation>
+    </message>
 </context>
 <context>
     <name>app::FoundPorts</name>
