@@ -54,11 +54,13 @@ int Distance(const QRect& from, const QRect& to) {
     return (from.topLeft() - to.topLeft()).manhattanLength();
 }
 
-QRect InCorner(const OverlayRoom& room, const std::vector<QRect>& others, const OverlayBox& box) {
+// Below the boxes of its corner placed before it, so that a corner reads in their order.
+QRect InCorner(const OverlayRoom& room, const std::vector<QRect>& others, const OverlayBox& box,
+               int top) {
     const QRect& area = room.area;
     const QPoint corner = box.place == OverlayPlace::TopLeft
-                              ? area.topLeft()
-                              : QPoint(area.right() + 1 - box.size.width(), area.top());
+                              ? QPoint(area.left(), top)
+                              : QPoint(area.right() + 1 - box.size.width(), top);
     const QRect first = ClampedInto(area, QRect(corner, box.size));
     const QRect below = MovedBelow(first, others, room.gap);
     return area.contains(below) ? below : first;
@@ -126,12 +128,18 @@ QRect BesidePointer(const OverlayRoom& room, std::vector<QRect> others, const Ov
 std::vector<QRect> LayOutOverlays(const OverlayRoom& room, const std::vector<OverlayBox>& boxes) {
     std::vector<QRect> others = room.taken;
     std::vector<QRect> places;
+    int leftTop = room.area.top();
+    int rightTop = room.area.top();
     for (const OverlayBox& box : boxes) {
         QRect place;
         switch (box.place) {
             case OverlayPlace::TopLeft:
+                place = InCorner(room, others, box, leftTop);
+                leftTop = place.bottom() + 1 + room.gap;
+                break;
             case OverlayPlace::TopRight:
-                place = InCorner(room, others, box);
+                place = InCorner(room, others, box, rightTop);
+                rightTop = place.bottom() + 1 + room.gap;
                 break;
             case OverlayPlace::Centre:
                 place = InMiddle(room, others, box);
