@@ -26,6 +26,9 @@ namespace app {
 namespace {
 
 constexpr int kRefreshMillis = 250;  // the indicator changes at most four times a second
+// Design pixels: the indicator's lines wrap beyond this width, so that it finds room beside
+// the strip's figures, the bit traces' names and their figures.
+constexpr int kIndicatorMaxWidth = 480;
 
 QString SizeText(const QLocale& locale, long long bytes) {
     if (bytes < 1024) return TForm1::tr("%1 bytes").arg(locale.toString(bytes));
@@ -174,7 +177,7 @@ void TForm1::showRecordings() {
         if (!line.isEmpty()) lines << line;
     }
     recordingIndicator_->setText(lines.join(QStringLiteral("<br>")));
-    recordingIndicator_->adjustSize();
+    recordingIndicator_->fitWithin(ui::ScaledPixels(kIndicatorMaxWidth, scale_));
     recordingIndicator_->setVisible(!lines.isEmpty());
     std::erase_if(finishingRecordings_, [](const std::unique_ptr<Recording>& recording) {
         return recording->finished();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the texts over the plot go: the boxes of a corner stack downwards, a wide box on one
-// side pushes the other side's box below it, the middle box steps off what lies there, and
-// the label beside the pointer takes the first free side of the pointer, never the pointer
-// itself nor the mark on its sample.
+// side pushes the other side's box below it, a box in the way of fixed parts moves just off
+// them, the middle box steps off what lies there, and the label beside the pointer takes the
+// first free side of the pointer, never the pointer itself nor the mark on its sample.
 
 #include "app/ui/overlay_layout.h"
 
@@ -56,10 +56,14 @@ TEST(OverlayLayout, EachBoxFindsItsPlaceBesideTheOthers) {
          {},
          {Box(kTopLeft, 600, 30), Box(kTopRight, 300, 20), Box(kTopRight, 100, 20)},
          {{0, 0, 600, 30}, {500, 32, 300, 20}, {700, 54, 100, 20}}},
-        {"what lies there already is kept clear",
+        {"what lies there already is kept clear: the box moves just off it",
          {{0, 0, 50, 50}, {0, 60, 50, 10}},
          {Box(kTopLeft, 100, 20)},
-         {{0, 72, 100, 20}}},
+         {{52, 0, 100, 20}}},
+        {"a tall box beside a column of fixed parts moves left of them, not below",
+         {{650, 80, 150, 10}, {650, 160, 150, 10}, {650, 240, 150, 10}, {650, 320, 150, 10}},
+         {Box(kTopRight, 300, 20), Box(kTopRight, 400, 90)},
+         {{500, 0, 300, 20}, {248, 22, 400, 90}}},
         {"the middle box alone sits in the middle",
          {},
          {Box(kCentre, 200, 40, middle)},

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <tuple>
 
 namespace ui {
 namespace {
@@ -15,30 +17,6 @@ bool Clashes(const QRect& box, const QRect& other, int gap) {
 bool Free(const QRect& box, const std::vector<QRect>& others, int gap) {
     return std::none_of(others.begin(), others.end(),
                         [&](const QRect& other) { return Clashes(box, other, gap); });
-}
-
-// `box` moved down (or up) past every other box it meets, and past those it then meets.
-// Each round leaves behind at least one box it will not meet again.
-QRect MovedBelow(QRect box, const std::vector<QRect>& others, int gap) {
-    for (std::size_t round = 0; round <= others.size(); ++round) {
-        int lowest = INT_MIN;
-        for (const QRect& other : others)
-            if (Clashes(box, other, gap)) lowest = std::max(lowest, other.bottom());
-        if (lowest == INT_MIN) break;
-        box.moveTop(lowest + 1 + gap);
-    }
-    return box;
-}
-
-QRect MovedAbove(QRect box, const std::vector<QRect>& others, int gap) {
-    for (std::size_t round = 0; round <= others.size(); ++round) {
-        int highest = INT_MAX;
-        for (const QRect& other : others)
-            if (Clashes(box, other, gap)) highest = std::min(highest, other.top());
-        if (highest == INT_MAX) break;
-        box.moveBottom(highest - 1 - gap);
-    }
-    return box;
 }
 
 // As far into `area` as it goes; a box larger than the area keeps to its top left.
@@ -54,6 +32,44 @@ int Distance(const QRect& from, const QRect& to) {
     return (from.topLeft() - to.topLeft()).manhattanLength();
 }
 
+// The free place for a box of `first`'s size nearest to `first` (ties: the higher, then the
+// further left), among the places whose edges touch the area's, `first`'s or another box's
+// (a box that cannot lie at its first place moves just off what is in the way); none above
+// `top`. `first` itself when no place is free.
+QRect NearestFree(const QRect& area, const std::vector<QRect>& others, int gap, const QRect& first,
+                  int top, const QRect& spot = {}) {
+    const auto fits = [&](const QRect& place) {
+        return area.contains(place) && place.top() >= top && Free(place, others, gap) &&
+               !place.intersects(spot);
+    };
+    if (fits(first)) return first;
+    const int width = first.width();
+    const int height = first.height();
+    std::vector<int> lefts = {first.left(), area.left(), area.right() + 1 - width};
+    std::vector<int> tops = {first.top(), top, area.bottom() + 1 - height};
+    const auto addEdgesOf = [&](const QRect& other, int margin) {
+        lefts.push_back(other.left() - margin - width);
+        lefts.push_back(other.right() + 1 + margin);
+        tops.push_back(other.top() - margin - height);
+        tops.push_back(other.bottom() + 1 + margin);
+    };
+    for (const QRect& other : others)
+        addEdgesOf(other, gap);
+    if (!spot.isEmpty()) addEdgesOf(spot, 0);
+    std::optional<QRect> nearest;
+    for (const int y : tops) {
+        for (const int x : lefts) {
+            const QRect place(x, y, width, height);
+            if (!fits(place)) continue;
+            const auto key = [&](const QRect& r) {
+                return std::tuple(Distance(r, first), r.top(), r.left());
+            };
+            if (!nearest || key(place) < key(*nearest)) nearest = place;
+        }
+    }
+    return nearest.value_or(first);
+}
+
 // Below the boxes of its corner placed before it, so that a corner reads in their order.
 QRect InCorner(const OverlayRoom& room, const std::vector<QRect>& others, const OverlayBox& box,
                int top) {
@@ -61,25 +77,18 @@ QRect InCorner(const OverlayRoom& room, const std::vector<QRect>& others, const 
     const QPoint corner = box.place == OverlayPlace::TopLeft
                               ? QPoint(area.left(), top)
                               : QPoint(area.right() + 1 - box.size.width(), top);
-    const QRect first = ClampedInto(area, QRect(corner, box.size));
-    const QRect below = MovedBelow(first, others, room.gap);
-    return area.contains(below) ? below : first;
+    return NearestFree(area, others, room.gap, ClampedInto(area, QRect(corner, box.size)), top);
 }
 
 QRect InMiddle(const OverlayRoom& room, const std::vector<QRect>& others, const OverlayBox& box) {
     const QRect first = ClampedInto(
         room.area, QRect(box.at - QPoint(box.size.width() / 2, box.size.height() / 2), box.size));
-    if (Free(first, others, room.gap)) return first;
-    const QRect below = MovedBelow(first, others, room.gap);
-    const QRect above = MovedAbove(first, others, room.gap);
-    const bool belowFits = room.area.contains(below);
-    const bool aboveFits = room.area.contains(above);
-    if (belowFits && (!aboveFits || Distance(below, first) <= Distance(above, first))) return below;
-    return aboveFits ? above : first;
+    return NearestFree(room.area, others, room.gap, first, room.area.top());
 }
 
 // Right of the pointer and below it where that fits, else left of it or above it; then the
-// other sides; then those sides moved up or down off what lies there, the nearest first.
+// other sides; else the free place nearest to the first side. The pointer's own spot and
+// the mark on its sample stay free: the label is read beside them.
 QRect BesidePointer(const OverlayRoom& room, std::vector<QRect> others, const OverlayBox& box) {
     const QRect& area = room.area;
     const QPoint pointer = box.at;
@@ -99,28 +108,12 @@ QRect BesidePointer(const OverlayRoom& room, std::vector<QRect> others, const Ov
         for (const int x : xs)
             sides.push_back(ClampedInto(area, QRect(x, y, width, height)));
 
-    // The pointer's own spot stays free: the label is read beside it.
     const QRect spot(pointer - QPoint(gap - 1, gap - 1), QSize(2 * gap - 1, 2 * gap - 1));
-    const auto fits = [&](const QRect& place) {
-        return area.contains(place) && Free(place, others, room.gap) && !place.intersects(spot);
-    };
     if (!box.keepClear.isEmpty()) others.push_back(box.keepClear);
     for (const QRect& side : sides)
-        if (fits(side)) return side;
-    others.push_back(spot);
-    std::vector<QRect> moved;
-    for (const QRect& side : sides) {
-        moved.push_back(MovedBelow(side, others, room.gap));
-        moved.push_back(MovedAbove(side, others, room.gap));
-    }
-    const QRect* nearest = nullptr;
-    for (const QRect& place : moved) {
-        if (!fits(place)) continue;
-        if (nearest == nullptr ||
-            Distance(place, sides.front()) < Distance(*nearest, sides.front()))
-            nearest = &place;
-    }
-    return nearest != nullptr ? *nearest : sides.front();
+        if (area.contains(side) && Free(side, others, room.gap) && !side.intersects(spot))
+            return side;
+    return NearestFree(area, others, room.gap, sides.front(), area.top(), spot);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the texts over the plot go, so that none covers another: the boxes of a corner stack
-// downwards from it, a box in the middle moves off what lies there, and the label beside the
-// pointer takes the first side of the pointer that is free. Each box comes measured with its
+// downwards from it in their order, a box in the middle stays there, and the label beside
+// the pointer takes the first side of the pointer that is free; a box whose place is taken
+// moves to the nearest free place just off what is in the way. Each box comes measured with its
 // text and font, so a longer text (another language, a larger font) takes its room and
 // pushes the next box on; the boxes are placed in the order given, the earlier keeping its
 // place.

@@ -51,6 +51,8 @@ class PlotOverlay : public QWidget {
     QRect hoverRect() const { return hoverRect_; }
     QRect stripRect() const { return stripRect_; }
     QRect cursorReadoutRect() const { return readoutRect_; }
+    // Where each bit's figures of the strip lie, bit 0 first (none outside the bit modes).
+    std::vector<QRect> bitFigureRects() const;
     const std::vector<ReadoutLine>& hoverLines() const { return hover_; }
     const std::vector<ReadoutLine>& stripLines() const { return strip_; }
     const std::vector<ReadoutLine>& cursorLines() const { return readout_; }
@@ -78,7 +80,6 @@ class PlotOverlay : public QWidget {
     void paintBitStrip(QPainter& painter) const;
     QRect cursorRect(int x) const;
     QRect cursorNameRect(int x) const;
-    std::vector<QRect> bitFigureRects() const;
     QRect markRect() const;
     QRect bitStripRect() const;
     bool paintsIn(const QRect& area) const;
