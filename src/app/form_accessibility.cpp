@@ -15,6 +15,7 @@
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/fitting_label.h"
 #include "app/ui/plot_canvas.h"
+#include "app/ui/plot_viewer.h"
 #include "app/ui/svg_picture.h"
 #include "app/ui/widget_text.h"
 #include "editor/command_table.h"
@@ -121,7 +122,7 @@ void TForm1::describePictures() {
 void TForm1::describePlot(bool afterSweep) {
     const lab::SweepSummary sweep =
         afterSweep ? lab::SummaryOf(state_.lastCycle.record()) : lab::SweepSummary{};
-    Panel1Canvas->setAccessibleDescription(PlotDescription(sweep));
+    plotViewer_->setSweepDescription(PlotDescription(sweep));
 }
 
 }  // namespace app

@@ -23,6 +23,7 @@
 #include "app/ui/geometry.h"
 #include "app/ui/hint_label.h"
 #include "app/ui/output_line_edit.h"
+#include "app/ui/plot_viewer.h"
 #include "app/ui/svg_picture.h"
 #include "app/ui/widget_text.h"
 #include "device/download.h"
@@ -60,28 +61,31 @@ void TForm1::createLabHints() {
             control->setToolTip(tr(row.text));
     }
 
-    bitTraceNames_ = new ui::BitTraceNames(Panel1, scale_, BitTraceNameTexts(),
-                                           hints::kBitTraceNameLeft, hints::kBitTraceNameHeight);
-    bitTraceNames_->setObjectName(QStringLiteral("BitTraceNames"));
-    bitTraceNames_->stackUnder(Image1);
+    auto* names = new ui::BitTraceNames(Panel1, scale_, BitTraceNameTexts(),
+                                        hints::kBitTraceNameLeft, hints::kBitTraceNameHeight);
+    names->setObjectName(QStringLiteral("BitTraceNames"));
+    names->stackUnder(Image1);
+    bitTraceNames_ = names;
+    plotViewer_->overlay().addFixedParts(*names, [names] {
+        std::vector<QRect> areas;
+        for (int bit = 0; bit < 8; ++bit)
+            areas.push_back(names->nameRect(bit));
+        return areas;
+    });
 
     auto* waiting = new ui::HintLabel(tr(hints::kWaitingForNumbers), ui::HintLabel::Look::Boxed,
                                       scale_, Panel1);
     waiting->setObjectName(QStringLiteral("PlotWaitHint"));
-    waiting->centreAt(
-        ui::ScaledRect({hints::kWaitingHintCentreX, hints::kWaitingHintCentreY, 0, 0}, scale_)
-            .topLeft());
     waiting->stackUnder(Image1);
+    plotViewer_->overlay().addLabel(*waiting, ui::OverlayPlace::Centre);
     plotWaitHint_ = waiting;
 
     auto* silent =
         new ui::HintLabel(tr(hints::kNoAnswerToDraw), ui::HintLabel::Look::Boxed, scale_, Panel1);
     silent->setObjectName(QStringLiteral("PlotSilentHint"));
     silent->setAccessibleName(silent->text());
-    silent->centreAt(
-        ui::ScaledRect({hints::kWaitingHintCentreX, hints::kWaitingHintCentreY, 0, 0}, scale_)
-            .topLeft());
     silent->stackUnder(Image1);
+    plotViewer_->overlay().addLabel(*silent, ui::OverlayPlace::Centre);
     plotSilentHint_ = silent;
 
     auto* paused =

@@ -26,7 +26,9 @@ namespace app {
 namespace {
 
 constexpr int kRefreshMillis = 250;  // the indicator changes at most four times a second
-constexpr int kIndicatorInset = 6;   // design pixels from the plot frame's top right corner
+// Design pixels: the indicator's lines wrap beyond this width, so that it finds room beside
+// the strip's figures, the bit traces' names and their figures.
+constexpr int kIndicatorMaxWidth = 480;
 
 QString SizeText(const QLocale& locale, long long bytes) {
     if (bytes < 1024) return TForm1::tr("%1 bytes").arg(locale.toString(bytes));
@@ -84,14 +86,14 @@ void TForm1::createRecordings() {
     indicator->setTextFormat(Qt::RichText);
     indicator->setAccessibleName(tr("Recording"));
     indicator->stackUnder(Image1);
+    plotViewer_->overlay().addLabel(*indicator, ui::OverlayPlace::TopRight);
     recordingIndicator_ = indicator;
 
     // Which sweep of an opened recording shows, over the plot's top left corner.
     auto* sweepNumber = new ui::HintLabel(QString(), ui::HintLabel::Look::Boxed, scale_, Panel1);
     sweepNumber->setObjectName(QStringLiteral("SweepNumberHint"));
-    sweepNumber->move(ui::ScaledPixels(layout::kShape1.left + kIndicatorInset, scale_),
-                      ui::ScaledPixels(layout::kShape1.top + kIndicatorInset, scale_));
     sweepNumber->stackUnder(Image1);
+    plotViewer_->overlay().addLabel(*sweepNumber, ui::OverlayPlace::TopLeft);
     sweepNumberHint_ = sweepNumber;
 
     recordingRefresh_ = new QTimer(this);
@@ -176,11 +178,7 @@ void TForm1::showRecordings() {
         if (!line.isEmpty()) lines << line;
     }
     recordingIndicator_->setText(lines.join(QStringLiteral("<br>")));
-    recordingIndicator_->adjustSize();
-    const ui::DesignRect frame = layout::kShape1;
-    recordingIndicator_->placeTopRightAt(
-        QPoint(ui::ScaledPixels(frame.left + frame.width - kIndicatorInset, scale_),
-               ui::ScaledPixels(frame.top + kIndicatorInset, scale_)));
+    recordingIndicator_->fitWithin(ui::ScaledPixels(kIndicatorMaxWidth, scale_));
     recordingIndicator_->setVisible(!lines.isEmpty());
     std::erase_if(finishingRecordings_, [](const std::unique_ptr<Recording>& recording) {
         return recording->finished();

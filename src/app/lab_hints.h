@@ -172,11 +172,10 @@ inline constexpr std::array<ToolTipRow, 58> kLabToolTips = {{
      QT_TRANSLATE_NOOP("app::TForm1", "Right-click: Save picture... or Save samples...")},
 }};
 
-// Over the plot while a streaming mode waits for the board's first numbers; centred here.
+// Over the plot while a streaming mode waits for the board's first numbers, in the middle of
+// the frame (or just off what lies there).
 inline constexpr const char* kWaitingForNumbers =
     QT_TRANSLATE_NOOP("app::TForm1", "Waiting for the board to print numbers");
-inline constexpr int kWaitingHintCentreX = 451;
-inline constexpr int kWaitingHintCentreY = 190;
 
 // Over the plot, in the same place, while a sweep has drawn nothing because the board
 // answered none of its samples (and over a kept sweep that has none).

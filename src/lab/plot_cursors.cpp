@@ -25,16 +25,22 @@ std::optional<int> TraceValue(const SampleRow* row, int trace) {
 
 }  // namespace
 
-void PlotCursors::place(int index) {
+CursorId PlotCursors::place(int index) {
     if (!first_) {
         first_ = index;
-    } else if (!second_) {
-        second_ = index;
-    } else if (std::abs(index - *first_) < std::abs(index - *second_)) {
-        first_ = index;
-    } else {
-        second_ = index;
+        return CursorId::First;
     }
+    if (second_ && std::abs(index - *first_) < std::abs(index - *second_)) {
+        first_ = index;
+        return CursorId::First;
+    }
+    second_ = index;
+    return CursorId::Second;
+}
+
+void PlotCursors::moveTo(CursorId which, int index) {
+    if (which == CursorId::First || !first_) first_ = index;
+    if (which == CursorId::Second) second_ = index;
 }
 
 void PlotCursors::clear() {

@@ -2,9 +2,9 @@
 #pragma once
 // The two cursors of the plot, each on a kept sample. A click places cursor 1, the next
 // cursor 2, and every further click moves the nearer of the two (cursor 2 when both are as
-// near). The readout gives each cursor's time, their distance Δt and 1/Δt, and each trace's
-// value at both cursors with the difference. Times are milliseconds in the timed modes and
-// sample numbers in the others (which have no hertz).
+// near); from the keyboard either can be put on a sample. The readout gives each cursor's time,
+// their distance Δt and 1/Δt, and each trace's value at both cursors with the difference. Times are
+// milliseconds in the timed modes and sample numbers in the others (which have no hertz).
 
 #include <optional>
 #include <string_view>
@@ -14,10 +14,18 @@
 
 namespace lab {
 
+enum class CursorId { First, Second };
+
 class PlotCursors {
   public:
-    // A click on sample `index`.
-    void place(int index);
+    // A click on sample `index`; the cursor it placed or moved.
+    CursorId place(int index);
+    // Cursor `which` on sample `index` (from the keyboard); cursor 2 with no cursor 1 sets
+    // cursor 1 there too, so that cursor 2 never stands alone.
+    void moveTo(CursorId which, int index);
+    std::optional<int> at(CursorId which) const {
+        return which == CursorId::First ? first_ : second_;
+    }
     void clear();
 
     std::optional<int> first() const { return first_; }

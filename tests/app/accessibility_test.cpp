@@ -24,6 +24,7 @@
 #include "app/ui/fitting_label.h"
 #include "app/ui/geometry.h"
 #include "app/ui/plot_canvas.h"
+#include "app/ui/plot_viewer.h"
 #include "app/ui/svg_picture.h"
 
 namespace testing_app {
@@ -304,6 +305,42 @@ TEST_F(AccessibilityTest, ThePlotSaysTheModeAndWhatTheLastSweepShowed) {
         highest = std::max(highest, row.traces[0]);
     }
     EXPECT_EQ(words(), QStringLiteral("AD0, 500 samples, min %1, max %2").arg(lowest).arg(highest));
+}
+
+// What the strip and the cursors' box show is read with the plot, line by line, and goes
+// again when they go.
+TEST_F(AccessibilityTest, ThePlotsDescriptionReadsTheStripAndTheCursors) {
+    app::CoreServices services;
+    const auto words = [this] {
+        return QAccessible::queryAccessibleInterface(form().Panel1Canvas)
+            ->text(QAccessible::Description);
+    };
+    form().MenuItem2->trigger();
+    form().Edit21->setText("0");
+    form().Edit10->setText("0");
+    QTest::mouseClick(form().findChild<QPushButton*>("Button70"), Qt::LeftButton);
+    const QString sweep = "AD0, 500 samples, min 0, max 0";
+    ASSERT_EQ(words(), sweep);
+    ui::PlotViewer& viewer = form().plotViewer();
+    viewer.setMeasurementsShown(true);
+    const double scale = ui::DesignScale(form());
+    for (int x : {200, 400})
+        QTest::mouseClick(form().Panel1Canvas, Qt::LeftButton, {},
+                          QPoint(static_cast<int>(x * scale), static_cast<int>(200 * scale)));
+    ASSERT_EQ(viewer.overlay().stripLines().size(), 1U);
+    ASSERT_EQ(viewer.overlay().cursorLines().size(), 2U);
+    const QString read = words();
+    EXPECT_TRUE(read.startsWith(sweep + ". Measurements: ")) << read.toStdString();
+    for (const ui::ReadoutLine& line : viewer.overlay().stripLines())
+        EXPECT_TRUE(read.contains(line.text.simplified())) << line.text.toStdString();
+    EXPECT_TRUE(read.contains(". Cursors: " + viewer.overlay().cursorLines()[0].text.simplified() +
+                              "; " + viewer.overlay().cursorLines()[1].text.simplified()))
+        << read.toStdString();
+
+    viewer.clearCursors();
+    EXPECT_FALSE(words().contains("Cursors"));
+    viewer.setMeasurementsShown(false);
+    EXPECT_EQ(words(), sweep);
 }
 
 // A ring shows the focused plot in the margin around its frame and the focused picture along

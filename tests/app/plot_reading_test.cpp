@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -229,6 +230,29 @@ TEST_F(PlotReadingTest, EscRemovesTheCursorsAndHomeReturnsTheView) {
     form().Button70->setFocus();
     QTest::keyClick(form().Button70, Qt::Key_Home);
     EXPECT_TRUE(form().plotViewer().view().isFixed());
+}
+
+// The plot reached with Tab takes its keys; Esc, the window's key, still removes the cursors.
+TEST_F(PlotReadingTest, TheFocusedPlotTakesTheCursorAndZoomKeys) {
+    sweep();
+    form().activateWindow();
+    QApplication::setActiveWindow(&form());
+    form().Panel1Canvas->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form().Panel1Canvas->hasFocus());
+    QTest::keyClick(form().Panel1Canvas, Qt::Key_1);
+    ASSERT_TRUE(form().plotViewer().cursors().first().has_value());
+    const int middle = *form().plotViewer().cursors().first();
+    QTest::keyClick(form().Panel1Canvas, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(form().plotViewer().cursors().first(), middle + 10);
+    QTest::keyClick(form().Panel1Canvas, Qt::Key_2);
+    EXPECT_EQ(form().plotViewer().cursors().second(), middle);
+    QTest::keyClick(form().Panel1Canvas, Qt::Key_Plus);
+    EXPECT_FALSE(form().plotViewer().view().isFixed());
+    QTest::keyClick(form().Panel1Canvas, Qt::Key_Home);
+    EXPECT_TRUE(form().plotViewer().view().isFixed());
+    QTest::keyClick(form().Panel1Canvas, Qt::Key_Escape);
+    EXPECT_FALSE(form().plotViewer().cursors().any());
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PlotReadingTest, SavePictureSavesTheCursorsAndTheStripAsShown) {

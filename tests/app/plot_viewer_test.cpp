@@ -418,4 +418,129 @@ TEST(PlotViewer, ASweepSlowerThanItsGridSaysItsRealTimeOverTheCanvas) {
     EXPECT_TRUE(slow.viewer.overlay().showsSweepTime());
 }
 
+
+// The keyboard on the plot: a cursor goes to the middle sample of the view when chosen and
+// moves a sample (Shift: ten) at a time, the one chosen last (by key or click); + and -
+// zoom around it, and a zoomed view follows it and pans with Ctrl.
+TEST(PlotViewer, KeysPlaceAndMoveTheCursorsAndZoomAroundThem) {
+    ViewedPlot plot(Rect);
+    plot.run(PlotMode::Ad0);
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&plot.canvas, key, modifiers);
+    };
+    const auto x = [&](std::optional<int> index) {
+        return lab::ViewX(lab::SpecOf(PlotMode::Ad0), plot.viewer.view(), *index);
+    };
+    const lab::PlotCursors& cursors = plot.viewer.cursors();
+    struct Step {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<int> first;
+        std::optional<int> second;
+    };
+    // The middle of the frame, x = 451, is nearest to sample 249 in the fixed view.
+    const std::vector<Step> steps = {
+        {"Right with no cursor sets cursor 1 in the middle", Qt::Key_Right, {}, 249, {}},
+        {"Right moves it a sample", Qt::Key_Right, {}, 250, {}},
+        {"Shift+Right ten samples", Qt::Key_Right, Qt::ShiftModifier, 260, {}},
+        {"Left a sample back", Qt::Key_Left, {}, 259, {}},
+        {"2 sets cursor 2 in the middle", Qt::Key_2, {}, 259, 249},
+        {"Left now moves cursor 2", Qt::Key_Left, {}, 259, 248},
+        {"Shift+Left ten samples back", Qt::Key_Left, Qt::ShiftModifier, 259, 238},
+        {"1 chooses cursor 1 and leaves it where it is", Qt::Key_1, {}, 259, 238},
+        {"Right moves cursor 1 again", Qt::Key_Right, {}, 260, 238},
+        {"Shift+Left stops at the first sample", Qt::Key_Left, Qt::ShiftModifier, 250, 238},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        press(step.key, step.modifiers);
+        EXPECT_EQ(cursors.first(), step.first);
+        EXPECT_EQ(cursors.second(), step.second);
+    }
+    for (int i = 0; i < 30; ++i)
+        press(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(cursors.first(), 0) << "no further than the first sample";
+    for (int i = 0; i < 30; ++i)
+        press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(cursors.first(), 300);
+    ASSERT_EQ(plot.viewer.overlay().cursorLines().size(), 2U);
+    EXPECT_EQ(plot.viewer.overlay().cursorLines()[0].text.left(12), QString("t1 6000.0 ms"))
+        << "the readout follows the keys";
+
+    // + zooms around the chosen cursor, which stays where it was; - zooms back.
+    const int before = x(cursors.first());
+    press(Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(plot.viewer.view().zoom, 1.5);
+    EXPECT_NEAR(x(cursors.first()), before, 1);
+    press(Qt::Key_Minus);
+    EXPECT_TRUE(plot.viewer.view().isFixed());
+    press(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(plot.viewer.view().isFixed()) << "the whole sweep shows: nothing to pan";
+
+    // Zoomed in, the view follows a cursor that walks out of it, and Ctrl pans.
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(plot.viewer.view().zoom, 1.5 * 1.5 * 1.5 * 1.5);
+    for (int i = 0; i < 12; ++i) {
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_GT(x(cursors.first()), lab::kFrameLeft);
+        EXPECT_LT(x(cursors.first()), lab::kFrameRight);
+    }
+    EXPECT_EQ(cursors.first(), 420);
+    const int shift = plot.viewer.view().shift;
+    press(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(plot.viewer.view().shift, shift - 88) << "a grid column to the left";
+    press(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(plot.viewer.view().shift, shift);
+}
+
+// Keys that the plot does not own pass on, and neither zoom nor cursors come where the mode
+// has no time axis or no sweep was kept.
+TEST(PlotViewer, KeysLeaveAPlotWithoutTimeAxisOrSweepAlone) {
+    ViewedPlot empty(Rect);
+    QTest::keyClick(&empty.canvas, Qt::Key_1);
+    QTest::keyClick(&empty.canvas, Qt::Key_Plus);
+    EXPECT_FALSE(empty.viewer.cursors().any());
+    EXPECT_TRUE(empty.viewer.view().isFixed());
+
+    ViewedPlot xy(Wavy);
+    xy.run(PlotMode::Xy);
+    QTest::keyClick(&xy.canvas, Qt::Key_Right);
+    QTest::keyClick(&xy.canvas, Qt::Key_2);
+    QTest::keyClick(&xy.canvas, Qt::Key_Plus);
+    EXPECT_FALSE(xy.viewer.cursors().any());
+    EXPECT_TRUE(xy.viewer.view().isFixed());
+
+    // A key the plot does not take goes on to the panel around it.
+    ViewedPlot plot(Rect);
+    plot.run(PlotMode::Ad0);
+    struct KeySpy : QObject {
+        std::vector<int> keys;  // the modifiers' own presses among them
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress)
+                keys.push_back(static_cast<QKeyEvent*>(event)->key());
+            return false;
+        }
+    } spy;
+    plot.panel.installEventFilter(&spy);
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool taken;
+    };
+    const std::vector<Key> keys = {
+        {Qt::Key_1, Qt::NoModifier, true},       {Qt::Key_Right, Qt::NoModifier, true},
+        {Qt::Key_Left, Qt::ShiftModifier, true}, {Qt::Key_Left, Qt::ControlModifier, true},
+        {Qt::Key_Plus, Qt::NoModifier, true},    {Qt::Key_1, Qt::ControlModifier, false},
+        {Qt::Key_Left, Qt::AltModifier, false},  {Qt::Key_Minus, Qt::ControlModifier, false},
+        {Qt::Key_A, Qt::NoModifier, false}};
+    for (const Key& key : keys) {
+        spy.keys.clear();
+        QTest::keyClick(&plot.canvas, key.key, key.modifiers);
+        EXPECT_EQ(std::count(spy.keys.begin(), spy.keys.end(), key.key), key.taken ? 0 : 1)
+            << QKeySequence(key.key | key.modifiers).toString().toStdString();
+    }
+}
+
 }  // namespace

@@ -57,4 +57,12 @@ void HintLabel::placeTopRightAt(QPoint topRight) {
     move(topRight - QPoint(width(), 0));
 }
 
+void HintLabel::fitWithin(int maxWidth) {
+    setWordWrap(false);
+    adjustSize();
+    if (width() <= maxWidth) return;
+    setWordWrap(true);
+    resize(maxWidth, heightForWidth(maxWidth));
+}
+
 }  // namespace ui

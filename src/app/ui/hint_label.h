@@ -24,6 +24,9 @@ class HintLabel : public QLabel {
     // of the parent (real pixels).
     void centreAt(QPoint centre);
     void placeTopRightAt(QPoint topRight);
+    // Sized to its text, its lines wrapped where the text is wider than `maxWidth` (real
+    // pixels), so that it never reaches beyond what it lies over.
+    void fitWithin(int maxWidth);
 
   protected:
     void changeEvent(QEvent* event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/plot_overlay.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,12 +13,13 @@
 namespace ui {
 namespace {
 
-// Design pixels: the readouts' text height, their padding, their distance from the frame
-// and from the pointer, and how far a bit's figures sit above its base line.
+// Design pixels: the readouts' text height, their padding, their distance from the frame,
+// from the pointer and from each other, and how far a bit's figures sit above its base line.
 constexpr int kTextHeight = 11;
 constexpr int kPadding = 3;
 constexpr int kMargin = 4;
 constexpr int kPointerGap = 14;
+constexpr int kBoxGap = 3;
 constexpr int kAboveBaseLine = 3;
 constexpr int kMarkRadius = 3;
 // The lines of a bit mode's strip that stand at the bits' traces, bit 0 first.
@@ -54,20 +56,25 @@ void PlotOverlay::setCursors(std::optional<int> first, std::optional<int> second
     first_ = first;
     second_ = second;
     readout_ = std::move(readout);
-    readoutRect_ = placeReadout();
-    readoutPicture_ = boxPicture(readoutRect_, readout_);
-    update();
+    readoutPicture_ = boxPicture(readout_);
+    layOut();
 }
 
 void PlotOverlay::setStrip(std::vector<ReadoutLine> lines, bool perBit) {
     if (lines == strip_ && perBit == perBit_) return;
     strip_ = std::move(lines);
     perBit_ = perBit;
-    stripRect_ = placeStrip();
     bitStripRect_ = bitStripRect();
     bitStripPicture_ = pictureOf(bitStripRect_, [this](QPainter& p) { paintBitStrip(p); });
-    stripPicture_ = boxPicture(stripRect_, boxedStripLines());
-    update();
+    stripPicture_ = boxPicture(boxedStripLines());
+    layOut();
+}
+
+void PlotOverlay::setSweepTime(std::vector<ReadoutLine> lines) {
+    if (lines == sweepTime_) return;
+    sweepTime_ = std::move(lines);
+    sweepTimePicture_ = boxPicture(sweepTime_);
+    layOut();
 }
 
 void PlotOverlay::setHover(std::vector<ReadoutLine> lines, QPoint pointer,
@@ -76,16 +83,102 @@ void PlotOverlay::setHover(std::vector<ReadoutLine> lines, QPoint pointer,
     hover_ = std::move(lines);
     pointer_ = pointer;
     mark_ = mark;
-    hoverRect_ = placeHover();
-    hoverPicture_ = boxPicture(hoverRect_, hover_);
-    update();
+    hoverPicture_ = boxPicture(hover_);
+    layOut();
 }
 
-void PlotOverlay::setSweepTime(std::vector<ReadoutLine> lines) {
-    if (lines == sweepTime_) return;
-    sweepTime_ = std::move(lines);
-    sweepTimeRect_ = placeSweepTime();
-    sweepTimePicture_ = boxPicture(sweepTimeRect_, sweepTime_);
+void PlotOverlay::addLabel(QWidget& label, OverlayPlace place) {
+    labels_.push_back({&label, place});
+    label.installEventFilter(this);
+    layOut();
+}
+
+void PlotOverlay::addFixedParts(QWidget& owner, std::function<std::vector<QRect>()> areas) {
+    fixedParts_.push_back({&owner, std::move(areas)});
+    owner.installEventFilter(this);
+    layOut();
+}
+
+// A label shown, hidden or of a new size, or fixed parts shown or hidden: every box finds
+// its place again.
+bool PlotOverlay::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Resize) {
+        const bool ours =
+            std::any_of(labels_.begin(), labels_.end(),
+                        [&](const Label& label) { return label.widget == watched; }) ||
+            std::any_of(fixedParts_.begin(), fixedParts_.end(),
+                        [&](const FixedParts& parts) { return parts.owner == watched; });
+        if (ours) layOut();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::vector<QRect> PlotOverlay::takenAreas() const {
+    std::vector<QRect> taken = bitFigureRects();
+    for (const std::optional<int>& cursor : {first_, second_})
+        if (cursor) taken.push_back(cursorNameRect(*cursor));
+    for (const FixedParts& parts : fixedParts_) {
+        if (parts.owner->isHidden()) continue;
+        const QPoint offset = parts.owner->pos() - pos();
+        for (const QRect& area : parts.areas())
+            taken.push_back(area.translated(offset));
+    }
+    return taken;
+}
+
+// The strip first, then the cursors' readout, then the labels in the order they came, each
+// in its place, then the sweep's real time at the bottom of the frame, in its middle; the
+// label under the pointer last, where room is left beside the pointer.
+void PlotOverlay::layOut() {
+    if (layingOut_) return;
+    layingOut_ = true;
+    const OverlayRoom room{.area = Inner(scale_),
+                           .taken = takenAreas(),
+                           .gap = std::max(1, ScaledPixels(kBoxGap, scale_)),
+                           .pointerGap = ScaledPixels(kPointerGap, scale_)};
+    std::vector<OverlayBox> boxes;
+    std::vector<std::function<void(const QRect&)>> placeAt;
+    stripRect_ = {};
+    readoutRect_ = {};
+    hoverRect_ = {};
+    sweepTimeRect_ = {};
+    if (const std::vector<ReadoutLine> boxed = boxedStripLines(); !boxed.empty()) {
+        boxes.push_back({OverlayPlace::TopLeft, boxSize(boxed), {}, {}});
+        placeAt.emplace_back([this](const QRect& place) { stripRect_ = place; });
+    }
+    if (!readout_.empty()) {
+        boxes.push_back({OverlayPlace::TopRight, boxSize(readout_), {}, {}});
+        placeAt.emplace_back([this](const QRect& place) { readoutRect_ = place; });
+    }
+    const QPoint middle(ScaledPixels((lab::kFrameLeft + lab::kFrameRight) / 2, scale_),
+                        ScaledPixels((lab::kFrameTop + lab::kFrameBottom) / 2, scale_));
+    for (const Label& label : labels_) {
+        if (label.widget->isHidden()) continue;
+        boxes.push_back({label.place, label.widget->size(), middle, {}});
+        QWidget* widget = label.widget;
+        placeAt.emplace_back(
+            [this, widget](const QRect& place) { widget->move(place.topLeft() + pos()); });
+    }
+    if (!sweepTime_.empty()) {
+        const QSize size = boxSize(sweepTime_);
+        const QRect inner = Inner(scale_);
+        boxes.push_back({OverlayPlace::Centre, size,
+                         QPoint(inner.center().x(), inner.bottom() + 1 - size.height() / 2), {}});
+        placeAt.emplace_back([this](const QRect& place) { sweepTimeRect_ = place; });
+    }
+    if (!hover_.empty()) {
+        boxes.push_back(
+            {.place = OverlayPlace::BesidePointer,
+             .size = boxSize(hover_),
+             .at = QPoint(ScaledPixels(pointer_.x(), scale_), ScaledPixels(pointer_.y(), scale_)),
+             .keepClear = markRect()});
+        placeAt.emplace_back([this](const QRect& place) { hoverRect_ = place; });
+    }
+    const std::vector<QRect> places = LayOutOverlays(room, boxes);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        placeAt[i](places[i]);
+    layingOut_ = false;
     update();
 }
 
@@ -94,6 +187,7 @@ QRect PlotOverlay::designToWidget(const QRect& design) const {
 }
 
 QSize PlotOverlay::boxSize(const std::vector<ReadoutLine>& lines) const {
+    if (lines.empty()) return {};
     const QFontMetrics metrics(font_);
     int width = 0;
     for (const ReadoutLine& line : lines)
@@ -107,42 +201,6 @@ std::vector<ReadoutLine> PlotOverlay::boxedStripLines() const {
     if (!perBit_) return strip_;
     if (strip_.size() <= kBitLines) return {};
     return {strip_.begin() + static_cast<std::ptrdiff_t>(kBitLines), strip_.end()};
-}
-
-QRect PlotOverlay::placeStrip() const {
-    const std::vector<ReadoutLine> boxed = boxedStripLines();
-    if (boxed.empty()) return {};
-    return {Inner(scale_).topLeft(), boxSize(boxed)};
-}
-
-QRect PlotOverlay::placeReadout() const {
-    if (readout_.empty()) return {};
-    const QSize size = boxSize(readout_);
-    const QRect inner = Inner(scale_);
-    return {QPoint(inner.right() + 1 - size.width(), inner.top()), size};
-}
-
-QRect PlotOverlay::placeSweepTime() const {
-    if (sweepTime_.empty()) return {};
-    const QSize size = boxSize(sweepTime_);
-    const QRect inner = Inner(scale_);
-    return {QPoint(inner.center().x() - size.width() / 2, inner.bottom() + 1 - size.height()),
-            size};
-}
-
-QRect PlotOverlay::placeHover() const {
-    if (hover_.empty()) return {};
-    const QSize size = boxSize(hover_);
-    const QRect inner = Inner(scale_);
-    const QPoint pointer(ScaledPixels(pointer_.x(), scale_), ScaledPixels(pointer_.y(), scale_));
-    const int gap = ScaledPixels(kPointerGap, scale_);
-    int left = pointer.x() + gap;
-    if (left + size.width() > inner.right()) left = pointer.x() - gap - size.width();
-    int top = pointer.y() + gap;
-    if (top + size.height() > inner.bottom()) top = pointer.y() - gap - size.height();
-    left = std::clamp(left, inner.left(), std::max(inner.left(), inner.right() + 1 - size.width()));
-    top = std::clamp(top, inner.top(), std::max(inner.top(), inner.bottom() + 1 - size.height()));
-    return {QPoint(left, top), size};
 }
 
 QPixmap PlotOverlay::pictureOf(const QRect& rect,
@@ -159,7 +217,8 @@ QPixmap PlotOverlay::pictureOf(const QRect& rect,
     return picture;
 }
 
-QPixmap PlotOverlay::boxPicture(const QRect& box, const std::vector<ReadoutLine>& lines) const {
+QPixmap PlotOverlay::boxPicture(const std::vector<ReadoutLine>& lines) const {
+    const QRect box(QPoint(0, 0), boxSize(lines));
     return pictureOf(box, [&](QPainter& painter) { paintBox(painter, box, lines); });
 }
 
@@ -192,21 +251,34 @@ void PlotOverlay::paintCursor(QPainter& painter, int x, const QColor& color,
         name);
 }
 
-void PlotOverlay::paintBitStrip(QPainter& painter) const {
+// Each bit's figures at the right end of its trace, just above its base line.
+std::vector<QRect> PlotOverlay::bitFigureRects() const {
+    std::vector<QRect> figures;
+    if (!perBit_) return figures;
     const QFontMetrics metrics(font_);
     const int right = Inner(scale_).right();
     const int padding = std::max(1, ScaledPixels(kPadding, scale_) / 2);
     for (std::size_t bit = 0; bit < strip_.size() && bit < kBitLines; ++bit) {
         const int foot =
             ScaledPixels(lab::BitBaseY(static_cast<int>(bit)) - kAboveBaseLine, scale_);
-        const QString& text = strip_[bit].text;
-        const int left = right - metrics.horizontalAdvance(text);
+        const int left = right - metrics.horizontalAdvance(strip_[bit].text);
+        figures.emplace_back(left - padding, foot - metrics.ascent() - padding,
+                             right - left + 2 * padding, metrics.ascent() + 2 * padding);
+    }
+    return figures;
+}
+
+void PlotOverlay::paintBitStrip(QPainter& painter) const {
+    const QFontMetrics metrics(font_);
+    const int padding = std::max(1, ScaledPixels(kPadding, scale_) / 2);
+    const std::vector<QRect> figures = bitFigureRects();
+    for (std::size_t bit = 0; bit < figures.size(); ++bit) {
         // On a quiet ground: a fast bit's edges cross the band the figures sit in.
-        painter.fillRect(QRect(left - padding, foot - metrics.ascent() - padding,
-                               right - left + 2 * padding, metrics.ascent() + 2 * padding),
-                         kBoxFill);
+        painter.fillRect(figures[bit], kBoxFill);
         painter.setPen(kBitFiguresColor);
-        painter.drawText(QPoint(left, foot), text);
+        painter.drawText(
+            QPoint(figures[bit].left() + padding, figures[bit].top() + padding + metrics.ascent()),
+            strip_[bit].text);
     }
 }
 
@@ -215,6 +287,15 @@ QRect PlotOverlay::cursorRect(int x) const {
         designToWidget(QRect(x, lab::kFrameTop + 1, 1, lab::kFrameBottom - lab::kFrameTop - 2));
     // The line and its name beside it.
     return line.adjusted(0, 0, QFontMetrics(font_).horizontalAdvance(QStringLiteral("2")) + 4, 0);
+}
+
+QRect PlotOverlay::cursorNameRect(int x) const {
+    const QRect line =
+        designToWidget(QRect(x, lab::kFrameTop + 1, 1, lab::kFrameBottom - lab::kFrameTop - 2));
+    const QFontMetrics metrics(font_);
+    const int left = line.left() + std::max(2, line.width() + 1);
+    return {left, line.bottom() + 1 - metrics.height(),
+            metrics.horizontalAdvance(QStringLiteral("2")) + 1, metrics.height()};
 }
 
 QRect PlotOverlay::markRect() const {

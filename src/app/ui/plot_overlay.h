@@ -5,8 +5,10 @@
 // (top left; for the bit modes each bit's figures at the right end of its trace, in the band
 // its names use) and the value under the pointer (a small label beside it, with a mark on the
 // sample), and the sweep's real time where it differs from what the grid claims (a box at the
-// bottom of the frame, in its middle). The widget only paints the texts and places it is given; it
-// lets the mouse through to the canvas below.
+// bottom of the frame, in its middle). The window's own labels over the plot (which sweep of a file shows, the
+// recording's mark, what a plot waits for) are placed here too, with these boxes, so that
+// none covers another (ui/overlay_layout.h): whenever a text, a label's size or what shows
+// changes, every box is placed again. The widget lets the mouse through to the canvas below.
 
 #include <QFont>
 #include <QPixmap>
@@ -16,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/ui/overlay_layout.h"
 #include "app/ui/plot_readout_texts.h"
 
 namespace ui {
@@ -28,8 +31,7 @@ class PlotOverlay : public QWidget {
     // Cursor lines at panel x (design pixels); nullopt: that cursor is not set.
     void setCursors(std::optional<int> first, std::optional<int> second,
                     std::vector<ReadoutLine> readout);
-    // The strip; `perBit` places line k at bit k's trace, and lines after the eighth in a
-    // box at the top left, where the strip of the other modes stands.
+    // The strip; `perBit` places line k at bit k's trace.
     void setStrip(std::vector<ReadoutLine> lines, bool perBit);
     // The label under the pointer at panel point `pointer`, marking the sample at `mark`;
     // no lines hide it.
@@ -37,6 +39,13 @@ class PlotOverlay : public QWidget {
 
     // The sweep's real time; no lines hide it.
     void setSweepTime(std::vector<ReadoutLine> lines);
+
+    // A label of the window's over the plot, a child of the same parent: while it is shown
+    // the overlay places it at `place` with its own boxes, at the label's own size.
+    void addLabel(QWidget& label, OverlayPlace place);
+    // Parts over the plot that stay where they are (the bit traces' names): the boxes keep
+    // off `areas` (in the widget's pixels) while `owner` is shown.
+    void addFixedParts(QWidget& owner, std::function<std::vector<QRect>()> areas);
 
     bool showsCursors() const { return first_.has_value(); }
     bool showsSweepTime() const { return !sweepTime_.empty(); }
@@ -48,6 +57,8 @@ class PlotOverlay : public QWidget {
     QRect stripRect() const { return stripRect_; }
     QRect cursorReadoutRect() const { return readoutRect_; }
     QRect sweepTimeRect() const { return sweepTimeRect_; }
+    // Where each bit's figures of the strip lie, bit 0 first (none outside the bit modes).
+    std::vector<QRect> bitFigureRects() const;
     const std::vector<ReadoutLine>& hoverLines() const { return hover_; }
     const std::vector<ReadoutLine>& stripLines() const { return strip_; }
     const std::vector<ReadoutLine>& cursorLines() const { return readout_; }
@@ -55,26 +66,36 @@ class PlotOverlay : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    struct Label {
+        QWidget* widget;
+        OverlayPlace place;
+    };
+    struct FixedParts {
+        QWidget* owner;
+        std::function<std::vector<QRect>()> areas;
+    };
+
+    void layOut();
+    std::vector<QRect> takenAreas() const;
     QSize boxSize(const std::vector<ReadoutLine>& lines) const;
     QRect designToWidget(const QRect& design) const;
     void paintBox(QPainter& painter, const QRect& box, const std::vector<ReadoutLine>& lines) const;
     void paintCursor(QPainter& painter, int x, const QColor& color, const QString& name) const;
     void paintBitStrip(QPainter& painter) const;
-    QRect placeHover() const;
     std::vector<ReadoutLine> boxedStripLines() const;
-    QRect placeStrip() const;
-    QRect placeReadout() const;
-    QRect placeSweepTime() const;
     QRect cursorRect(int x) const;
+    QRect cursorNameRect(int x) const;
     QRect markRect() const;
     QRect bitStripRect() const;
     bool paintsIn(const QRect& area) const;
     // The part at `rect`, painted once into a picture by `paint` (which paints at rect's
     // place), so that painting it again is a copy.
     QPixmap pictureOf(const QRect& rect, const std::function<void(QPainter&)>& paint) const;
-    QPixmap boxPicture(const QRect& box, const std::vector<ReadoutLine>& lines) const;
+    // The box of `lines`, painted at (0,0).
+    QPixmap boxPicture(const std::vector<ReadoutLine>& lines) const;
 
     double scale_;
     QFont font_;
@@ -87,13 +108,16 @@ class PlotOverlay : public QWidget {
     std::vector<ReadoutLine> sweepTime_;
     QPoint pointer_;
     std::optional<QPoint> mark_;
+    std::vector<Label> labels_;
+    std::vector<FixedParts> fixedParts_;
+    bool layingOut_ = false;
     // Placed when their texts change, so that a paint that touches none of them costs
     // nothing.
     QRect hoverRect_;
     QRect stripRect_;
     QRect readoutRect_;
-    QRect sweepTimeRect_;
     QRect bitStripRect_;
+    QRect sweepTimeRect_;
     QPixmap hoverPicture_;
     QPixmap stripPicture_;
     QPixmap bitStripPicture_;

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -206,6 +207,28 @@ void AddAnswerTexts(std::vector<ReadoutLine>& strip, const lab::SampleRecord& re
                          .arg(locale.toString(unanswered),
                               locale.toString(static_cast<qlonglong>(record.rows.size()))),
                      Qt::black});
+}
+
+QString ReadingsDescription(const QString& sweep, const std::vector<QString>& strip,
+                            const std::vector<ReadoutLine>& cursors) {
+    // The screen reader reads the figures; the spaces that line them up on the plot go.
+    const auto joined = [](const auto& lines, const auto& textOf) {
+        QStringList texts;
+        for (const auto& line : lines)
+            texts << textOf(line).simplified();
+        return texts.join(QStringLiteral("; "));
+    };
+    QStringList parts;
+    if (!sweep.isEmpty()) parts << sweep;
+    if (!strip.empty())
+        parts << PlotReadout::tr("Measurements: %1").arg(joined(strip, [](const QString& line) {
+            return line;
+        }));
+    if (!cursors.empty())
+        parts << PlotReadout::tr("Cursors: %1").arg(joined(cursors, [](const ReadoutLine& line) {
+            return line.text;
+        }));
+    return parts.join(QStringLiteral(". "));
 }
 
 }  // namespace ui

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of what the user adds to the plot: the value under the pointer, the cursors'
-// readout, the measurement strip and the sweep's real time. Numbers follow the user's locale (shown
-// only, never read back); the words go through Qt's translation under the context "PlotReadout".
+// readout, the measurement strip and the sweep's real time, and the same in the plot's words
+// for a screen reader. Numbers follow the user's locale (shown only, never read back); the words
+// go through Qt's translation under the context "PlotReadout".
 
 #include <QColor>
 #include <QString>
@@ -50,5 +51,10 @@ void AddAnswerTexts(std::vector<ReadoutLine>& strip, const lab::SampleRecord& re
 std::vector<ReadoutLine> SweepTimeTexts(const lab::SweepDuration& duration);
 
 QColor TraceColor(const lab::PlotModeSpec& modeRow, int trace);
+
+// What a screen reader says of the plot: `sweep` (its mode and what it showed), then the
+// strip's lines after "Measurements:" and the cursors' after "Cursors:", where they show.
+QString ReadingsDescription(const QString& sweep, const std::vector<QString>& strip,
+                            const std::vector<ReadoutLine>& cursors);
 
 }  // namespace ui

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/plot_viewer.h"
 
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
+#include "app/ui/geometry.h"
+#include "app/ui/widget_text.h"
 #include "lab/answered_samples.h"
 #include "lab/kept_sweep_drawing.h"
 #include "lab/plot_geometry.h"
@@ -19,6 +25,11 @@ constexpr double kZoomPerNotch = 1.25;
 constexpr double kAnglePerNotch = 120;
 // Logical pixels the pointer moves with the button held before a click becomes a drag.
 constexpr int kDragStart = 3;
+// A press of + or - zooms by this much; Shift with Left or Right moves a cursor this many
+// samples; Ctrl with them pans a grid column (design pixels).
+constexpr double kZoomPerKey = 1.5;
+constexpr int kLongCursorStep = 10;
+constexpr int kPanStep = 88;
 
 // The frame's left and right edges, drawn again over a zoomed sweep cut off at them.
 void DrawFrameSides(lab::DrawingSurface& surface) {
@@ -169,6 +180,10 @@ bool PlotViewer::eventFilter(QObject* watched, QEvent* event) {
             wheeled(wheel->position(), wheel->angleDelta().y());
             return true;
         }
+        case QEvent::KeyPress:
+            return keyPressed(*static_cast<QKeyEvent*>(event));
+        case QEvent::ToolTip:
+            return showToolTipBelowFrame(*static_cast<QHelpEvent*>(event));
         case QEvent::Leave:
         case QEvent::ContextMenu:
             overlay_->setHover({}, {}, std::nullopt);
@@ -197,7 +212,7 @@ void PlotViewer::clicked(QPointF at) {
     const int index = lab::NearestShownSample(kept_.record(), *mode, view_, pointed.x(), pointed.y());
     if (index < 0) return;
     cursorsBeforeClick_ = cursors_;
-    cursors_.place(index);
+    chosenCursor_ = cursors_.place(index);
     refreshCursors();
 }
 
@@ -235,6 +250,133 @@ void PlotViewer::hoverAt(QPointF at) {
     overlay_->setHover(SampleTexts(record, *mode, index), designPoint(at), mark);
 }
 
+bool PlotViewer::keyPressed(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    switch (key.key()) {
+        case Qt::Key_1:
+            if (!plain) return false;
+            chooseCursor(lab::CursorId::First);
+            return true;
+        case Qt::Key_2:
+            if (!plain) return false;
+            chooseCursor(lab::CursorId::Second);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            const int direction = key.key() == Qt::Key_Right ? 1 : -1;
+            if (modifiers == Qt::ControlModifier) {
+                panBy(-direction * kPanStep);
+            } else if (plain || modifiers == Qt::ShiftModifier) {
+                moveCursorBy(direction * (plain ? 1 : kLongCursorStep));
+            } else {
+                return false;
+            }
+            return true;
+        }
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            if (modifiers & ~Qt::ShiftModifier) return false;
+            zoomByKey(kZoomPerKey);
+            return true;
+        case Qt::Key_Minus:
+            if (!plain) return false;
+            zoomByKey(1 / kZoomPerKey);
+            return true;
+        default:
+            return false;
+    }
+}
+
+int PlotViewer::middleSample() const {
+    const lab::PlotModeSpec* mode = keptMode();
+    if (mode == nullptr || !lab::CanZoom(*mode)) return -1;
+    return lab::NearestSample(kept_.record(), *mode, view_,
+                              (lab::kFrameLeft + lab::kFrameRight) / 2, 0);
+}
+
+// The chosen cursor, put on the middle sample of the view where it is not set yet.
+void PlotViewer::chooseCursor(lab::CursorId which) {
+    const int middle = middleSample();
+    if (middle < 0) return;
+    chosenCursor_ = which;
+    if (!cursors_.at(which)) {
+        cursorsBeforeClick_ = cursors_;
+        cursors_.moveTo(which, middle);
+    }
+    refreshCursors();
+}
+
+void PlotViewer::moveCursorBy(int samples) {
+    if (!cursors_.any()) {
+        chooseCursor(lab::CursorId::First);
+        return;
+    }
+    const std::optional<int> at = cursors_.at(chosenCursor_);
+    if (!at || middleSample() < 0) return;
+    const int last = static_cast<int>(kept_.record().rows.size()) - 1;
+    const int index = std::clamp(*at + samples, 0, std::max(0, last));
+    cursorsBeforeClick_ = cursors_;
+    cursors_.moveTo(chosenCursor_, index);
+    keepInView(index);
+    refreshCursors();
+}
+
+// A zoomed view pans so that the sample at `index` stays inside the frame.
+void PlotViewer::keepInView(int index) {
+    if (!zoomable() || view_.isFixed()) return;
+    const int x = lab::ViewX(*keptMode(), view_, index);
+    const int left = lab::kFrameLeft + 1;
+    const int right = lab::kFrameRight - 2;
+    if (x < left) panBy(left - x);
+    if (x > right) panBy(right - x);
+}
+
+void PlotViewer::zoomByKey(double factor) {
+    if (!zoomable()) return;
+    const std::optional<int> cursor = cursors_.at(chosenCursor_);
+    int around = (lab::kFrameLeft + lab::kFrameRight) / 2;
+    if (cursor) {
+        const int x = lab::ViewX(*keptMode(), view_, *cursor);
+        if (x > lab::kFrameLeft && x < lab::kFrameRight) around = x;
+    }
+    setView(lab::ZoomedAround(*keptMode(), view_, factor, around));
+}
+
+void PlotViewer::panBy(int dx) {
+    if (!zoomable()) return;
+    setView(lab::PannedBy(*keptMode(), view_, dx));
+}
+
+// The tooltip would cover the value under the pointer: it shows below the frame instead.
+bool PlotViewer::showToolTipBelowFrame(const QHelpEvent& help) {
+    if (!overlay_->showsHover() || canvas_.toolTip().isEmpty()) return false;
+    const QPoint below(help.pos().x(), ScaledPixels(lab::kFrameBottom, canvas_.scale()));
+    QToolTip::showText(canvas_.mapToGlobal(below), canvas_.toolTip(), &canvas_);
+    return true;
+}
+
+void PlotViewer::setSweepDescription(const QString& sweep) {
+    sweepDescription_ = sweep;
+    describe();
+}
+
+void PlotViewer::describe() {
+    const lab::PlotModeSpec* mode = keptMode();
+    const lab::SampleRecord& record = kept_.record();
+    const bool perBit = mode != nullptr && mode->style == lab::TraceStyle::BitSteps;
+    std::vector<QString> strip;
+    const std::vector<ReadoutLine>& lines = overlay_->stripLines();
+    for (std::size_t trace = 0; trace < lines.size(); ++trace) {
+        // A bit's figures stand beside its trace on the plot; read, they need its name.
+        const bool named = perBit && trace < record.traceNames.size();
+        strip.push_back(named ? Utf8Text(record.traceNames[trace]) + u' ' + lines[trace].text
+                              : lines[trace].text);
+    }
+    canvas_.setAccessibleDescription(
+        ReadingsDescription(sweepDescription_, strip, overlay_->cursorLines()));
+}
+
 void PlotViewer::setView(const lab::PlotView& view) {
     if (view == view_) return;
     view_ = view;
@@ -259,6 +401,7 @@ void PlotViewer::refreshCursors() {
     const lab::PlotModeSpec* mode = keptMode();
     if (!cursors_.any() || mode == nullptr) {
         overlay_->setCursors(std::nullopt, std::nullopt, {});
+        describe();
         return;
     }
     const auto xOf = [&](std::optional<int> index) -> std::optional<int> {
@@ -267,17 +410,20 @@ void PlotViewer::refreshCursors() {
     };
     overlay_->setCursors(xOf(cursors_.first()), xOf(cursors_.second()),
                          CursorTexts(lab::ReadCursors(cursors_, kept_.record()), *mode));
+    describe();
 }
 
 void PlotViewer::refreshStrip() {
     const lab::PlotModeSpec* mode = keptMode();
     if (!measurementsShown_ || mode == nullptr) {
         overlay_->setStrip({}, false);
-        return;
+    } else {
+        std::vector<ReadoutLine> strip =
+            MeasurementTexts(lab::MeasureSweep(kept_.record()), *mode);
+        AddAnswerTexts(strip, kept_.record(), *mode);
+        overlay_->setStrip(std::move(strip), mode->style == lab::TraceStyle::BitSteps);
     }
-    std::vector<ReadoutLine> strip = MeasurementTexts(lab::MeasureSweep(kept_.record()), *mode);
-    AddAnswerTexts(strip, kept_.record(), *mode);
-    overlay_->setStrip(std::move(strip), mode->style == lab::TraceStyle::BitSteps);
+    describe();
 }
 
 void PlotViewer::refreshSweepTime() {

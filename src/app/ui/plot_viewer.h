@@ -13,10 +13,18 @@
 // returns to the fixed view (keeping the cursors as they were before its clicks). A zoomed
 // view and an opened file are drawn on a canvas of their own over the live one; a sweep that
 // begins takes the view back to the live canvas.
+//
+// The keyboard on the focused plot: 1 and 2 choose a cursor (putting it on the sample in the
+// middle of the view where it is not set), Left and Right move the chosen one a sample
+// (Shift: ten samples; a zoomed view follows it), + and - zoom around it (or the middle),
+// Ctrl+Left and Ctrl+Right pan a grid column. While the value under the pointer shows, the
+// plot's tooltip shows below the frame, where it covers none of the plot's readings. A screen
+// reader reads the strip's and the cursors' texts in the plot's description.
 
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -25,6 +33,9 @@
 #include "lab/last_cycle.h"
 #include "lab/plot_cursors.h"
 #include "lab/plot_view.h"
+
+class QHelpEvent;
+class QKeyEvent;
 
 namespace ui {
 
@@ -47,6 +58,9 @@ class PlotViewer : public QObject {
     bool measurementsShown() const { return measurementsShown_; }
     void clearCursors();
     void resetView();
+    // What a screen reader says of the sweep (its mode and values); the strip's and the
+    // cursors' texts follow it in the plot's description while they show.
+    void setSweepDescription(const QString& sweep);
 
     // What the user sees of the plot, at the canvas's pixel size: the live canvas or the
     // view over it, then `alsoShown` (further overlays such as the bit names) and the
@@ -73,6 +87,15 @@ class PlotViewer : public QObject {
     void doubleClicked();
     void wheeled(QPointF at, int angle);
     void hoverAt(QPointF at);
+    bool keyPressed(const QKeyEvent& key);
+    void chooseCursor(lab::CursorId which);
+    void moveCursorBy(int samples);
+    void zoomByKey(double factor);
+    void panBy(int dx);
+    int middleSample() const;
+    void keepInView(int index);
+    bool showToolTipBelowFrame(const QHelpEvent& help);
+    void describe();
     void setView(const lab::PlotView& view);
     void redrawView();
     void refreshCursors();
@@ -86,6 +109,8 @@ class PlotViewer : public QObject {
     lab::PlotView view_;
     lab::PlotCursors cursors_;
     lab::PlotCursors cursorsBeforeClick_;
+    lab::CursorId chosenCursor_ = lab::CursorId::First;
+    QString sweepDescription_;
     bool measurementsShown_ = false;
     bool opened_ = false;  // the kept sweep came from a file
     int runs_ = 0;

@@ -90,6 +90,14 @@
         <source>This sweep took %1</source>
         <translation>Dieser Durchlauf dauerte %1</translation>
     </message>
+    <message>
+        <source>Measurements: %1</source>
+        <translation>Messungen: %1</translation>
+    </message>
+    <message>
+        <source>Cursors: %1</source>
+        <translation>Cursor: %1</translation>
+    </message>
 </context>
 <context>
     <name>app::FoundPorts</name>
