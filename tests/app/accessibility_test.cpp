@@ -318,8 +318,17 @@ TEST_F(AccessibilityTest, ThePlotsDescriptionReadsTheStripAndTheCursors) {
     form().MenuItem2->trigger();
     form().Edit21->setText("0");
     form().Edit10->setText("0");
+    // On the virtual board, which answers every request.
+    form().ComboBox2->setEditText("SIM:");
     QTest::mouseClick(form().findChild<QPushButton*>("Button70"), Qt::LeftButton);
-    const QString sweep = "AD0, 500 samples, min 0, max 0";
+    const lab::SampleRecord& record = form().state().lastCycle.record();
+    ASSERT_EQ(record.rows.size(), 500u);
+    const auto [lowest, highest] = std::minmax_element(
+        record.rows.begin(), record.rows.end(),
+        [](const lab::SampleRow& a, const lab::SampleRow& b) { return a.traces[0] < b.traces[0]; });
+    const QString sweep = QStringLiteral("AD0, 500 samples, min %1, max %2")
+                              .arg(lowest->traces[0])
+                              .arg(highest->traces[0]);
     ASSERT_EQ(words(), sweep);
     ui::PlotViewer& viewer = form().plotViewer();
     viewer.setMeasurementsShown(true);

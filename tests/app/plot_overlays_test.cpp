@@ -28,6 +28,7 @@
 #include "app/ui/plot_export_menu.h"
 #include "app/ui/plot_viewer.h"
 #include "app/ui/widget_text.h"
+#include "lab/answering_board.h"
 #include "lab/plot_geometry.h"
 
 namespace testing_app {
@@ -38,6 +39,11 @@ struct Shown {
     QRect rect;  // in the lab panel's pixels
 };
 
+// The port name of a settings text ("/dev/pts/7:" of "/dev/pts/7:1000000,N,8,1").
+std::string PortNameOf(const std::string& settings) {
+    return settings.substr(0, settings.rfind(':') + 1);
+}
+
 std::string Text(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
            "x" + std::to_string(r.height());
@@ -47,7 +53,10 @@ class PlotOverlaysTest : public FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        writeSettings("/dev/kestrum-no-such-port:\r\nNano\r\n");  // never opens
+        // A board that answers every request of the readout and of "AD0" at once.
+        for (const char letter : std::string("ABCDEFGH"))
+            board.answer(letter, "100\r");
+        writeSettings(PortNameOf(board.settings()) + "\r\nNano\r\n");
         createForm();
         form().plotMenu().setDialogRunner(&dialogs);
         form().MenuItem2->trigger();  // the lab panel
@@ -56,7 +65,7 @@ class PlotOverlaysTest : public FormTest {
         scale = ui::DesignScale(form());
     }
 
-    // A sweep of "AD0" on a port that is not open: 500 samples at once.
+    // A sweep of "AD0" on a board that answers at once: 500 samples without a pause.
     void sweep() { QTest::mouseClick(form().Button70, Qt::LeftButton); }
     std::string path(const std::string& name) const { return directory() + "/" + name; }
     QLabel& label(const char* name) { return *form().Panel1->findChild<QLabel*>(name); }
@@ -178,6 +187,7 @@ class PlotOverlaysTest : public FormTest {
         }
     }
 
+    lab_test::AnsweringBoard board;
     ScriptedDialog dialogs;
     double scale = 1;
     int checked = 0;
