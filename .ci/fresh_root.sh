@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The README's test command as a new user meets it: a Debian 12 made fresh with debootstrap
+# The README's two commands as a new user meets them: a Debian 12 made fresh with debootstrap
 # (minbase, with git and ca-certificates added, nothing else), from the archive this machine's
-# apt is set up with; the repository cloned into it; scripts/test run there as root. None of
-# this machine's installed packages is visible inside, so a package that scripts/setup does
-# not install turns the tests red.
+# apt is set up with; the repository cloned into it; then, as root there, scripts/run (which
+# must install none of the tests' packages, build the application and start it) and
+# scripts/test. None of this machine's installed packages is visible inside, so a package
+# that scripts/setup does not install turns the tests red.
 #
 # Everything that is mounted (proc, sys, a devpts of its own with its ptmx, the /dev nodes,
 # /dev/shm) lives in a private mount namespace, and the run in a PID namespace of its own:
@@ -92,7 +93,7 @@ inside() {
   chroot "$t" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     KESTRUM_OPT_FLAGS="${KESTRUM_OPT_FLAGS:-}" KESTRUM_TEST_OPT_FLAGS="${KESTRUM_TEST_OPT_FLAGS:-}" \
-    bash -c 'cd /root/kestrum && scripts/test'
+    bash /root/kestrum/.ci/fresh_root_commands.sh
 }
 status=0
 unshare --mount --propagation private --pid --fork --kill-child \
