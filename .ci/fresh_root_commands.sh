@@ -17,7 +17,8 @@ say "fresh root: $(installed)"
 
 first="/root/first-start"
 mkdir -p "$first"
-version=$(cd "$first" && "$repo/scripts/run" --version)
+(cd "$first" && "$repo/scripts/run" --version) | tee "$first/run.log"
+version=$(tail -n 1 "$first/run.log")
 say "scripts/run: built, 'kestrum --version' printed '$version'; $(installed)"
 [ "$version" = "kestrum $(sed -n 's/^project(Kestrum VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")" ] ||
   { echo "scripts/run did not start the application" >&2; exit 1; }
