@@ -23,11 +23,13 @@ remarks=$(desktop-file-validate "$entry" 2>&1) && [ -z "$remarks" ] ||
   fail "desktop-file-validate on $entry: $remarks"
 # Once offline, once with the network checks: those fetch every address the metainfo names and
 # fail on one that cannot be reached (the project publishes no site, so it names none).
-for net in --no-net ""; do
-  log="$build/appstream${net}.log"
-  appstreamcli validate --pedantic $net --no-color "$metainfo" >"$log" 2>&1 ||
-    { cat "$log" >&2; fail "appstreamcli validate $net failed on $metainfo"; }
-  grep -q '^[EWIP]:' "$log" && { cat "$log" >&2; fail "appstreamcli $net has remarks on $metainfo"; }
+for checks in offline network; do
+  net=(--no-net)
+  [ "$checks" = offline ] || net=()
+  log="$build/appstream-$checks.log"
+  appstreamcli validate --pedantic "${net[@]}" --no-color "$metainfo" >"$log" 2>&1 ||
+    { cat "$log" >&2; fail "appstreamcli validate ($checks) failed on $metainfo"; }
+  grep -q '^[EWIP]:' "$log" && { cat "$log" >&2; fail "appstreamcli ($checks) has remarks on $metainfo"; }
 done
 addresses=$(grep -oE '[A-Za-z][A-Za-z0-9+.-]*://[^<"[:space:]]*' "$metainfo")
 [ -z "$addresses" ] || fail "the metainfo names addresses that no site serves: $(echo $addresses)"
