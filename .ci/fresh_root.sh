@@ -11,7 +11,7 @@
 # /dev/shm) lives in a private mount namespace, and the run in a PID namespace of its own:
 # when it ends, the mounts are gone and every process it left is ended. The root is removed
 # afterwards, unless KESTRUM_FRESH_KEEP=1.
-#   .ci/fresh_root.sh [folder]     (default: a new folder under /var/tmp)
+#   .ci/fresh_root.sh [folder]     (a folder to make; default: a new one under /var/tmp)
 # Needs root. Installs debootstrap on this machine when it is missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,8 +32,10 @@ mirror=$(apt-get indextargets --format '$(SITE) $(RELEASE)' 'Created-By: Package
   awk -v suite="$suite" '$2 == suite { print $1; exit }')
 mirror=${mirror:-http://deb.debian.org/debian}
 
+# The folder is made here, so that removing it removes nothing else.
 if [ -n "${1:-}" ]; then
   fresh=$1
+  [ ! -e "$fresh" ] || { echo "fresh_root: $fresh exists already" >&2; exit 2; }
   mkdir -p "$fresh"
 else
   fresh=$(mktemp -d /var/tmp/kestrum-fresh-XXXXXX)
@@ -44,7 +46,6 @@ cleanup() {
   [ "${KESTRUM_FRESH_KEEP:-}" = 1 ] || rm -rf --one-file-system "$fresh"
 }
 trap cleanup EXIT
-[ ! -e "$target" ] || { echo "fresh_root: $target exists already" >&2; exit 2; }
 
 # debootstrap mounts proc and sys into the new root while it works: in a namespace of its
 # own, those mounts end with it, however it ends.
