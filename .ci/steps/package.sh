@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user gets it: made by scripts/package; its files, dependencies and
-# maintainer read with dpkg-deb; checked by lintian, Debian's own checker, which must find no
-# error and no warning; installed with apt-get; each program answering --version without a
-# display and the menu entry's command starting the application (on Qt's offscreen
-# platform); then removed, leaving no file of it and the machine's packages as they were.
+# maintainer read with dpkg-deb; its AppStream metainfo validated as installed, with and
+# without the network; checked by lintian, Debian's own checker, which must find no error and
+# no warning; installed with apt-get; each program answering --version without a display and
+# the menu entry's command starting the application (on Qt's offscreen platform); then
+# removed, leaving no file of it and the machine's packages as they were.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="${KESTRUM_BUILD_DIR:-$root/build}"
@@ -39,6 +40,16 @@ done
 maintainer=$(sed -n 's/^KESTRUM_PACKAGE_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
   fail "Maintainer is '$(dpkg-deb -f "$deb" Maintainer)', not '$maintainer'"
+
+# The package's metainfo, menu entry and icon as a software centre reads them from the installed
+# tree, once offline and once with the network checks, which fail on an address that cannot be
+# reached.
+dpkg-deb -x "$deb" "$dir/tree"
+for net in --no-net ""; do
+  appstreamcli validate-tree --pedantic $net --no-color "$dir/tree" >"$dir/appstream.log" 2>&1 ||
+    { cat "$dir/appstream.log" >&2; fail "appstreamcli validate-tree $net failed"; }
+done
+echo "   appstreamcli validate-tree: passed with and without --no-net"
 
 # Errors and warnings fail the step; the informational tags are shown for review.
 lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$dir/lintian" 2>"$dir/lintian.log" ||

@@ -22,6 +22,10 @@ if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
   echo "skipped: needs root (to become another user) and setpriv"
   exit 0
 fi
+# The build holds the application (.ci/run); the test programs are built here.
+targets=(kestrum-cli)
+for binary in "${binaries[@]}"; do targets+=("$(basename "$binary")"); done
+cmake --build "$build" --target "${targets[@]}" --parallel "$(nproc)"
 dir=$(mktemp -d /tmp/kestrum-unprivileged-XXXXXX)
 trap 'rm -rf "$dir"' EXIT
 chmod 755 "$dir"

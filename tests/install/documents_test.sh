@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The documents a desktop and a Debian system read, checked with their own tools: the menu
-# entry (desktop-file-validate), the AppStream metainfo (appstreamcli, pedantic, offline) and
-# every manual page (man --warnings, as lintian runs it). The metainfo's screenshots are the
-# pictures of docs/screenshots, its newest release and the changelog's top entry are the
-# project's version, and the maintainer is the project itself, with an address of its own.
+# entry (desktop-file-validate), the AppStream metainfo (appstreamcli, pedantic, offline and
+# with its network checks) and every manual page (man --warnings, as lintian runs it). The
+# metainfo names no web address, the metainfo's newest release and the changelog's top entry
+# are the project's version, and the maintainer is the project itself, with an address of its
+# own.
 # Usage: documents_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -uo pipefail
 build=$1
@@ -20,10 +21,18 @@ metainfo="$source/src/resources/org.kestrum.kestrum.metainfo.xml"
 
 remarks=$(desktop-file-validate "$entry" 2>&1) && [ -z "$remarks" ] ||
   fail "desktop-file-validate on $entry: $remarks"
-appstreamcli validate --pedantic --no-net --no-color "$metainfo" >"$build/appstream.log" 2>&1 ||
-  { cat "$build/appstream.log" >&2; fail "appstreamcli validate failed on $metainfo"; }
-grep -q '^[EWIP]:' "$build/appstream.log" &&
-  { cat "$build/appstream.log" >&2; fail "appstreamcli has remarks on $metainfo"; }
+# Once offline, once with the network checks: those fetch every address the metainfo names and
+# fail on one that cannot be reached (the project publishes no site, so it names none).
+for checks in offline network; do
+  net=(--no-net)
+  [ "$checks" = offline ] || net=()
+  log="$build/appstream-$checks.log"
+  appstreamcli validate --pedantic "${net[@]}" --no-color "$metainfo" >"$log" 2>&1 ||
+    { cat "$log" >&2; fail "appstreamcli validate ($checks) failed on $metainfo"; }
+  grep -q '^[EWIP]:' "$log" && { cat "$log" >&2; fail "appstreamcli ($checks) has remarks on $metainfo"; }
+done
+addresses=$(grep -oE '[A-Za-z][A-Za-z0-9+.-]*://[^<"[:space:]]*' "$metainfo")
+[ -z "$addresses" ] || fail "the metainfo names addresses that no site serves: $(echo $addresses)"
 
 pages=0
 for page in "$source"/docs/man/*.1; do
@@ -44,10 +53,6 @@ paged=$(for page in "$source"/docs/man/*.1; do basename "$page" .1; done | LC_AL
 [ "$provided" = "$paged" ] ||
   fail "the metainfo provides '$(echo $provided)', the manual pages are for '$(echo $paged)'"
 
-# Each screenshot the software centre shows is one of ours.
-while read -r picture; do
-  [ -f "$source/docs/screenshots/$picture" ] || fail "the metainfo shows $picture, not in docs/screenshots"
-done < <(sed -n 's|.*<image>.*/screenshots/\([^<]*\)</image>.*|\1|p' "$metainfo")
 newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n1)
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is '$newest', not $version"
 top=$(gzip -dc "$build/documents/changelog.gz" | sed -n '1s/^kestrum (\([^)]*\)).*/\1/p')
