@@ -37,6 +37,15 @@
 #include "support/pseudo_terminal.h"
 
 namespace testing_app {
+#if defined(__SANITIZE_ADDRESS__)
+// Qt 6.4 detaches the event point of a mouse event posted from another thread and never frees
+// the copy (QMutableEventPoint::detach): its own leak, with no frame of ours, that the
+// clicks sent from the sender's thread below meet.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:QMutableEventPoint::detach\n";
+}
+#endif
+
 namespace {
 
 using namespace std::chrono_literals;
