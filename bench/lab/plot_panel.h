@@ -59,7 +59,7 @@ class PlotPanel {
     ui::PlotCanvas canvas_;
     lab::PlotClock& clock_;
     bool windowClosing_ = false;
-    lab::DataTable dataTable_{};
+    editor::DataTable dataTable_{};
     lab::LastCycle lastCycle_;
     ui::PlotViewer viewer_{canvas_, lastCycle_};
     lab::PlotContext context_{.surface = canvas_,

@@ -9,7 +9,7 @@
 #include "files/data_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    files::DataTable table{};
+    editor::DataTable table{};
     try {
         files::LoadDataText(std::string_view(reinterpret_cast<const char*>(data), size), table);
     } catch (const editor::ConversionError&) {

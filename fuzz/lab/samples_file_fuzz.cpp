@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lab/recording_file.h"
+#include "lab/played_column.h"
+#include "lab/recording_reader.h"
 #include "lab/samples_file.h"
 
 namespace {

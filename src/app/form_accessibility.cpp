@@ -31,7 +31,7 @@ void ApplyTexts(QWidget& control, const accessible::TextRow& row) {
 }
 
 const char* CommandDescription(const editor::CommandRow& command, int tag) {
-    if (command.parameterKind == 0) return accessible::kCommandWithoutValue;
+    if (!editor::TakesField(command.parameterKind)) return accessible::kCommandWithoutValue;
     if (tag == editor::kLabelRow) return accessible::kCommandLabel;
     if (tag == editor::kRemarkRow) return accessible::kCommandRemark;
     return accessible::kCommandWithValue;
@@ -100,13 +100,13 @@ void TForm1::describeCommandButtons() {
     for (QPushButton* button : CommandButtons) {
         const int tag = button->property("Tag").toInt();
         const editor::CommandRow& command = editor::CommandTable(tag);
-        const int kind = command.parameterKind;
+        const editor::ParameterKind kind = command.parameterKind;
         const QString text = tr(CommandDescription(command, tag));
         const QString caption = button->text().trimmed();
         button->setAccessibleDescription(
-            kind == 0
-                ? text.arg(caption)
-                : text.arg(caption, fields[static_cast<std::size_t>(kind - 1)]->accessibleName()));
+            editor::TakesField(kind)
+                ? text.arg(caption, fields[editor::FieldIndexOf(kind)]->accessibleName())
+                : text.arg(caption));
     }
 }
 

@@ -36,7 +36,7 @@
 #include "lab/answered_samples.h"
 #include "lab/plot_run.h"
 #include "lab/raster.h"
-#include "lab/recording_file.h"
+#include "lab/recording_reader.h"
 
 namespace app {
 

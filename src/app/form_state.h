@@ -17,7 +17,7 @@ struct FormState {
     editor::EditorState editor;  // LabelTable, CodeCounter, NextLabel, CurrentLine
     // PortSettings, BoardName, PortReady, FreshRun, CodeLineCount, CurrentLine, CurrentValue
     device::LinkState link;
-    files::DataTable dataTable{};
+    editor::DataTable dataTable{};
     bool stopRequested = false;
     bool windowClosing = false;  // set by FormClose: a running plot ends its waits at once
     lab::LastCycle lastCycle;    // the samples of the last plot cycle, for "Save samples..."

@@ -22,7 +22,7 @@
 #include "lab/plot_modes.h"
 #include "lab/plot_turns.h"
 #include "lab/readout.h"
-#include "lab/recording_file.h"
+#include "lab/recording_reader.h"
 
 class QAction;
 class QCloseEvent;

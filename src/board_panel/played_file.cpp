@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "lab/recording_file.h"
+#include "lab/played_column.h"
 
 namespace board_panel {
 namespace {

@@ -11,8 +11,6 @@
 namespace board_panel {
 namespace {
 
-constexpr int kJumpToLabel = 5;
-constexpr int kJumpToLabelOrAddress = 6;
 constexpr std::string_view kLabelMark = " L";  // the editor's jumps end in " L"
 
 // The opcode of a command row, or nothing for the label and remark rows.
@@ -52,9 +50,8 @@ std::string PaddedAddress(std::size_t address) {
 
 std::string CommandText(const editor::CommandRow& row, std::uint8_t parameter) {
     std::string mnemonic(row.mnemonic);
-    if (row.parameterKind == 0) return mnemonic;
-    const bool jump =
-        row.parameterKind == kJumpToLabel || row.parameterKind == kJumpToLabelOrAddress;
+    if (!editor::TakesField(row.parameterKind)) return mnemonic;
+    const bool jump = editor::TakesLabel(row.parameterKind);
     if (jump && mnemonic.ends_with(kLabelMark))
         mnemonic.resize(mnemonic.size() - kLabelMark.size());
     if (jump) mnemonic += ' ';

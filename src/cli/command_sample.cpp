@@ -20,7 +20,7 @@
 #include "cli/option_values.h"
 #include "cli/text_case.h"
 #include "cli/waiting.h"
-#include "files/recording_file.h"
+#include "files/recording_output_file.h"
 #include "lab/last_cycle.h"
 #include "lab/plot_clock.h"
 #include "lab/plot_run.h"

@@ -29,7 +29,7 @@ constexpr std::array<WaveName, 3> kWaveNames = {{
 int RunWave(const ToolOptions& options, const CommandArguments& arguments) {
     const std::string& name = arguments.positionals.front();
     lab::Waveform waveform = lab::Waveform::DataTable;
-    files::DataTable table{};
+    editor::DataTable table{};
     bool builtIn = false;
     for (const WaveName& entry : kWaveNames) {
         if (entry.name == name) {

@@ -116,9 +116,9 @@ editor::VectorProgramList ReadProgram(const std::string& path) {
     return list;
 }
 
-files::DataTable ReadDataTable(const std::string& path) {
+editor::DataTable ReadDataTable(const std::string& path) {
     const std::string bytes = ReadTextFile(path, "data");
-    files::DataTable table{};
+    editor::DataTable table{};
     try {
         files::LoadDataText(bytes, table);
     } catch (const editor::ConversionError& error) {

@@ -17,6 +17,6 @@ namespace cli {
 editor::VectorProgramList ReadProgram(const std::string& path);
 
 // The data table of a data file, from a table of zeros.
-files::DataTable ReadDataTable(const std::string& path);
+editor::DataTable ReadDataTable(const std::string& path);
 
 }  // namespace cli

@@ -45,28 +45,18 @@ std::uint8_t LowByte(std::int64_t value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
-// The field a row of kind 1 to 6 takes its parameter from.
-std::size_t ParameterField(int kind) {
-    if (kind == 5) return kLabelField;
-    if (kind == 6) return kJumpField;
-    return static_cast<std::size_t>(kind - 1);
-}
-
-bool IsJumpKind(int kind) {
-    return kind == 5 || kind == 6;
-}
-
 // The value whose low 8 bits become the parameter byte: a number, or a label's address.
-std::int64_t ParameterValue(int kind, const ParameterFields& fields, const LabelTable& table) {
-    const std::int32_t number = ParseNumber(fields[ParameterField(kind)]);
-    if (IsJumpKind(kind)) return table[LabelIndex(number)];
+std::int64_t ParameterValue(ParameterKind kind, const ParameterFields& fields,
+                            const LabelTable& table) {
+    const std::int32_t number = ParseNumber(fields[FieldIndexOf(kind)]);
+    if (TakesLabel(kind)) return table[LabelIndex(number)];
     return number;
 }
 
 std::string ComposeCodeLine(const CommandRow& row, const ParameterFields& fields,
                             const LabelTable& table) {
     std::string line(row.opcodeText);
-    if (row.parameterKind == 0) {
+    if (!TakesField(row.parameterKind)) {
         line += "00  ";
         line += row.mnemonic;
         return line;
@@ -74,8 +64,8 @@ std::string ComposeCodeLine(const CommandRow& row, const ParameterFields& fields
     line += HexByte(ParameterValue(row.parameterKind, fields, table));
     line += "  ";
     line += row.mnemonic;
-    line += fields[ParameterField(row.parameterKind)];
-    if (IsJumpKind(row.parameterKind)) line += ':';
+    line += fields[FieldIndexOf(row.parameterKind)];
+    if (TakesLabel(row.parameterKind)) line += ':';
     return line;
 }
 

@@ -4,15 +4,13 @@
 // at the selection, deleting the selected line, and starting a new program.
 
 #include <array>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include "editor/byte_tables.h"
 #include "editor/program_list.h"
 
 namespace editor {
-
-using LabelTable = std::array<std::uint8_t, 256>;
 
 // Raised for a label number outside the 256 entries of the label table.
 class LabelRangeError : public std::runtime_error {

@@ -2,6 +2,7 @@
 #include "files/data_file.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "editor/number_notation.h"
 #include "files/binary_data.h"
@@ -11,7 +12,7 @@
 
 namespace files {
 
-std::string DataFileText(const DataTable& table) {
+std::string DataFileText(const editor::DataTable& table) {
     std::string text;
     text.reserve(table.size() * 5);
     for (const std::uint8_t value : table) {
@@ -23,11 +24,11 @@ std::string DataFileText(const DataTable& table) {
     return text;
 }
 
-void WriteDataFile(const std::string& path, const DataTable& table) {
+void WriteDataFile(const std::string& path, const editor::DataTable& table) {
     WriteFileSafely(path, DataFileText(table));
 }
 
-void LoadDataText(std::string_view bytes, DataTable& table) {
+void LoadDataText(std::string_view bytes, editor::DataTable& table) {
     std::size_t index = 0;
     ForEachTextLine(bytes, [&](std::string_view line) {
         if (index < table.size()) {
@@ -37,7 +38,7 @@ void LoadDataText(std::string_view bytes, DataTable& table) {
     });
 }
 
-bool LoadDataFile(const std::string& path, DataTable& table) {
+bool LoadDataFile(const std::string& path, editor::DataTable& table) {
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return false;
     RefuseBinaryData(*bytes, path, "data");

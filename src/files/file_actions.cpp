@@ -6,13 +6,13 @@
 namespace files {
 
 bool OpenChosenFile(const FileChoice& choice, editor::ProgramList& list, editor::EditorState& state,
-                    DataTable& dataTable) {
+                    editor::DataTable& dataTable) {
     if (choice.kind == FileKind::Program) return LoadProgramFile(choice.name, list, state);
     return LoadDataFile(choice.name, dataTable);
 }
 
 void SaveChosenFile(const FileChoice& choice, const editor::ProgramList& list,
-                    const DataTable& dataTable) {
+                    const editor::DataTable& dataTable) {
     if (choice.kind == FileKind::Program) {
         WriteProgramFile(choice.name, list);
     } else {

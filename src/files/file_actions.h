@@ -13,11 +13,11 @@ namespace files {
 // open. May raise std::runtime_error (read error), editor::ConversionError and
 // editor::LabelRangeError.
 bool OpenChosenFile(const FileChoice& choice, editor::ProgramList& list, editor::EditorState& state,
-                    DataTable& dataTable);
+                    editor::DataTable& dataTable);
 
 // Writes the program or the data table to the chosen file; std::runtime_error on failure,
 // with the previous file kept.
 void SaveChosenFile(const FileChoice& choice, const editor::ProgramList& list,
-                    const DataTable& dataTable);
+                    const editor::DataTable& dataTable);
 
 }  // namespace files

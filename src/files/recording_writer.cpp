@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/recording_file.h"
+#include "files/recording_output_file.h"
 #include "files/system_error_text.h"
 
 namespace files {
@@ -47,7 +47,7 @@ std::pair<long long, std::size_t> CompleteRowsIn(const Block& block, std::size_t
 RecordingWriter::RecordingWriter(const std::string& path, const std::string& header,
                                  RecordingLimits limits)
     : path_(path), limits_(limits) {
-    file_ = std::make_unique<RecordingFile>(path, limits.pipeAllowed);
+    file_ = std::make_unique<RecordingOutputFile>(path, limits.pipeAllowed);
     status_.running = true;
     thread_ = std::thread([this, firstLine = header + kLineEnd] {
         KeepBrokenPipesFromEndingTheProgram();

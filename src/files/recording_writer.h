@@ -22,7 +22,7 @@
 
 namespace files {
 
-class RecordingFile;
+class RecordingOutputFile;
 
 struct RecordingStatus {
     long long rowsWritten = 0;   // complete rows in the file, the header not counted
@@ -80,7 +80,7 @@ class RecordingWriter {
 
     const std::string path_;
     const RecordingLimits limits_;
-    std::unique_ptr<RecordingFile> file_;
+    std::unique_ptr<RecordingOutputFile> file_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::string> queue_;

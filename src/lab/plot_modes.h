@@ -1,18 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nine plot modes as data: what each discards, sends and reads, how many samples a
-// sweep takes, and how it draws them. The plot run (plot_run.h) walks these rows.
-//
-// | mode        | asks  | values | samples | discards        | first bytes | pen | drawn as | |
-// "Plotter"   | -     | 1      | 256     | 1               | waits       | 3   | line, 250 drawn |
-// | "Plotter2"  | -     | 2      | 250     | 2               | waits       | 3   | two black traces
-// | | "XY"        | -     | 2      | 513     | 2               | waits       | 3   | y,x curve | |
-// "Bit 0...7" | -     | 1      | 250     | 1               | waits       | 1   | eight bit steps |
-// | "AD0"/"AD1" | E / F | 1      | 500     | 1               | -           | 3   | line | | "AD0/1"
-// | E F   | 2      | 500     | 1               | -           | 3   | black, red        | |
-// "AD0/1/2"   | E F G | 3      | 500     | 2, 20 ms apart  | -           | 3   | black, red, green
-// | | "Port 0...7"| H     | 1      | 501     | 1               | -           | 1   | eight bit
-// steps   |
+// sweep takes, and how it draws them; the rows stand in plot_modes.cpp. The plot run
+// (plot_run.h) walks these rows.
 
 #include <array>
 #include <string_view>

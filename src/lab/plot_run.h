@@ -23,11 +23,10 @@
 // and is kept as no value; "Plotter" writes what ReadNumber gave for it (0, or the digits
 // that came) into DataTable.
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "editor/byte_tables.h"
 #include "lab/drawing_surface.h"
 #include "lab/last_cycle.h"
 #include "lab/plot_clock.h"
@@ -35,8 +34,6 @@
 #include "lab/sample_source.h"
 
 namespace lab {
-
-using DataTable = std::array<std::uint8_t, 256>;
 
 // What a plot run asks of the window.
 struct PlotWindow {
@@ -65,7 +62,7 @@ struct PlotContext {
     PlotWindow window;
     bool& stopRequested;        // StopRequested: set by the menu items, closing, a run's end
     const bool& windowClosing;  // set when the window closes: every wait ends at once
-    DataTable& dataTable;
+    editor::DataTable& dataTable;
     LastCycle& lastCycle;
     PlotClock& clock;
 };

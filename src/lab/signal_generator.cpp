@@ -24,7 +24,7 @@ int SineValue(int index) {
 
 }  // namespace
 
-int WaveformValue(Waveform waveform, int index, const std::array<std::uint8_t, 256>& dataTable) {
+int WaveformValue(Waveform waveform, int index, const editor::DataTable& dataTable) {
     switch (waveform) {
         case Waveform::Sine:
             return SineValue(index);
@@ -38,7 +38,7 @@ int WaveformValue(Waveform waveform, int index, const std::array<std::uint8_t, 2
     return 0;
 }
 
-bool SendWaveform(Waveform waveform, const std::array<std::uint8_t, 256>& dataTable,
+bool SendWaveform(Waveform waveform, const editor::DataTable& dataTable,
                   const std::function<void()>& stopReadoutTimer) {
     if (stopReadoutTimer) stopReadoutTimer();
     if (!device::SendWaveformHeader()) return false;

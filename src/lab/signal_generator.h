@@ -11,9 +11,9 @@
 // that the open port refuses (the board takes no data: the first write waits out its
 // time-out, the ones after it fail at once; or the board went away) ends it at once.
 
-#include <array>
-#include <cstdint>
 #include <functional>
+
+#include "editor/byte_tables.h"
 
 namespace lab {
 
@@ -27,11 +27,11 @@ inline constexpr int kWaveformValues = 257;
 //   Triangle:  2i up to 127, then 511 - 2i (so the last value is -1, sent as "-1");
 //   DataTable: dataTable[i], and dataTable[0] again as the 257th value, so the table
 //              closes its period like the built-in waves.
-int WaveformValue(Waveform waveform, int index, const std::array<std::uint8_t, 256>& dataTable);
+int WaveformValue(Waveform waveform, int index, const editor::DataTable& dataTable);
 
 // The download; `stopReadoutTimer` switches Timer2 off. False when the open port refused a
 // write: nothing more was sent, and LastPortFailure says why.
-bool SendWaveform(Waveform waveform, const std::array<std::uint8_t, 256>& dataTable,
+bool SendWaveform(Waveform waveform, const editor::DataTable& dataTable,
                   const std::function<void()>& stopReadoutTimer);
 
 }  // namespace lab

@@ -56,7 +56,7 @@ class CanvasRun {
     lab_test::ScriptedSource source{clock};
     bool stopRequested = false;
     bool windowClosing = false;
-    lab::DataTable dataTable{};
+    editor::DataTable dataTable{};
     lab::LastCycle lastCycle;
     lab::PlotContext context{.surface = canvas,
                              .window = {.stopOutputTimer = [] {},

@@ -94,7 +94,7 @@ class ViewedPlot {
     lab_test::ScriptedSource source{clock};
     bool stopRequested = false;
     bool windowClosing = false;
-    lab::DataTable dataTable{};
+    editor::DataTable dataTable{};
     lab::PlotContext context{.surface = canvas,
                              .window = {.stopOutputTimer = [] {},
                                         .stopReadoutTimer = [] {},

@@ -16,7 +16,8 @@
 
 #include "board/played_trace.h"
 #include "board_panel/played_file.h"
-#include "lab/recording_file.h"
+#include "lab/played_column.h"
+#include "lab/recording_reader.h"
 #include "lab/recording_rows.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -41,7 +41,8 @@
 #include "board/virtual_board.h"
 #include "lab/answering_board.h"
 #include "lab/measurements.h"
-#include "lab/recording_file.h"
+#include "lab/played_column.h"
+#include "lab/recording_reader.h"
 
 namespace testing_e2e {
 namespace {

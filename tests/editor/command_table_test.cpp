@@ -14,15 +14,15 @@ bool IsUpperHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
-int KindOfRow(int row) {
-    if (row <= 3) return 1;
-    if (row <= 7) return 2;
-    if (row <= 11) return 3;
-    if (row <= 15) return 4;
-    if (row <= 19) return 5;
-    if (row <= 23) return 6;
-    if (row <= 56) return 0;
-    return 7;
+ParameterKind KindOfRow(int row) {
+    if (row <= 3) return ParameterKind::NumberInEdit1;
+    if (row <= 7) return ParameterKind::NumberInEdit2;
+    if (row <= 11) return ParameterKind::NumberInEdit3;
+    if (row <= 15) return ParameterKind::NumberInEdit4;
+    if (row <= 19) return ParameterKind::LabelInEdit5;
+    if (row <= 23) return ParameterKind::LabelInEdit6;
+    if (row <= 56) return ParameterKind::None;
+    return ParameterKind::TextInEdit7;
 }
 
 TEST(CommandTable, EveryRowHasAnOpcodeOrFourteenSpacesAndTheKindOfItsRange) {

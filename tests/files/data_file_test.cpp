@@ -15,8 +15,8 @@ using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
-DataTable Filled(std::uint8_t value) {
-    DataTable table;
+editor::DataTable Filled(std::uint8_t value) {
+    editor::DataTable table;
     table.fill(value);
     return table;
 }
@@ -38,13 +38,13 @@ std::string Repeated(const std::string& text, int times) {
 
 class DataFile : public testing::Test {
   protected:
-    DataTable Load(const std::string& bytes) {
+    editor::DataTable Load(const std::string& bytes) {
         WriteBytes(folder / "in.dat", bytes);
         EXPECT_TRUE(LoadDataFile(folder / "in.dat", table));
         return table;
     }
     TempFolder folder;
-    DataTable table = Filled(99);
+    editor::DataTable table = Filled(99);
 };
 
 TEST_F(DataFile, SaveWrites256DecimalLines) {
@@ -62,7 +62,7 @@ TEST_F(DataFile, SaveWrites256DecimalLines) {
 TEST_F(DataFile, RoundTripKeepsEveryValue) {
     for (std::size_t i = 0; i < table.size(); ++i)
         table[i] = static_cast<std::uint8_t>(i * 37 + 5);
-    const DataTable saved = table;
+    const editor::DataTable saved = table;
     WriteDataFile(folder / "values.dat", table);
     table = Filled(0);
     ASSERT_TRUE(LoadDataFile(folder / "values.dat", table));
@@ -70,7 +70,7 @@ TEST_F(DataFile, RoundTripKeepsEveryValue) {
 }
 
 TEST_F(DataFile, TenLinesChangeTheFirstTenEntriesOnly) {
-    const DataTable loaded = Load(CountingLines(1, 10));
+    const editor::DataTable loaded = Load(CountingLines(1, 10));
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ(loaded[i], i + 1);
     for (std::size_t i = 10; i < 256; ++i)
@@ -78,13 +78,13 @@ TEST_F(DataFile, TenLinesChangeTheFirstTenEntriesOnly) {
 }
 
 TEST_F(DataFile, LinesAfterThe256thAreIgnored) {
-    const DataTable loaded = Load(CountingLines(1, 300));
+    const editor::DataTable loaded = Load(CountingLines(1, 300));
     for (std::size_t i = 0; i < 256; ++i)
         EXPECT_EQ(loaded[i], (i + 1) & 0xFF) << i;
 }
 
 TEST_F(DataFile, EveryNotationStoresItsLowEightBits) {
-    const DataTable loaded =
+    const editor::DataTable loaded =
         Load("300\r\n0x1F\r\n0b101\r\nabc\r\n-1\r\n0xFFFF\r\n 12\r\n12 \r\n\r\n$80\n7");
     const std::uint8_t expected[] = {44, 31, 5, 0, 255, 255, 12, 0, 0, 128, 7};
     for (std::size_t i = 0; i < std::size(expected); ++i)
@@ -93,7 +93,7 @@ TEST_F(DataFile, EveryNotationStoresItsLowEightBits) {
 }
 
 TEST_F(DataFile, AnEmptyFileSetsEntryZeroToZero) {
-    const DataTable loaded = Load("");
+    const editor::DataTable loaded = Load("");
     EXPECT_EQ(loaded[0], 0);
     EXPECT_EQ(loaded[1], 99);
 }

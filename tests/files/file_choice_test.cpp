@@ -73,7 +73,7 @@ TEST(ChosenFile, SaveAndOpenActOnTheChosenKind) {
     editor::ParameterFields fields{"5", "", "", "", "", "", ""};
     editor::NewProgram(list, state, fields);
     editor::CommandClicked(0, fields, list, state);
-    DataTable table{};
+    editor::DataTable table{};
     table[0] = 42;
 
     RememberedFileNames names;

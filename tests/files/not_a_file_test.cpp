@@ -69,7 +69,7 @@ TEST(NotAFile, EveryReaderAndWriterRefusesItAtOnceWithTheReasonAndLeavesItAsItWa
     editor::ResetProgramList(list);
     list.insert(1, "0x2800  A = A + 1");
     editor::EditorState state;
-    DataTable table{};
+    editor::DataTable table{};
     const Step steps[] = {
         {"ReadFileBytes", [](const std::string& path) { ReadFileBytes(path); }},
         {"ReadFileStart", [](const std::string& path) { ReadFileStart(path, 100); }},

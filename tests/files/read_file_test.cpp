@@ -68,7 +68,7 @@ class HugeFile : public testing::Test {
     TempFolder folder;
     editor::VectorProgramList list;
     editor::EditorState state;
-    DataTable table{};
+    editor::DataTable table{};
 };
 
 TEST_F(HugeFile, ATerabyteFileIsRefused) {

@@ -98,7 +98,7 @@ struct PlotBench {
     std::string sampleTime = "0";  // Edit10
     bool stopRequested = false;
     bool windowClosing = false;
-    lab::DataTable dataTable{};
+    editor::DataTable dataTable{};
     lab::LastCycle lastCycle;
     std::vector<std::string> timerCalls;  // "Timer1 off", "Timer2 off"
     lab::PlotContext context;

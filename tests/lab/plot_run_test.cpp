@@ -266,7 +266,7 @@ TEST(PlotRun, AStreamingModeStopsWaitingForASilentBoardOnAStopRequest) {
         bench.run(mode);
         EXPECT_EQ(bench.source.taken(), 0);
         EXPECT_EQ(bench.surface.sinceLastFrame().size(), 1u + 18 * 2);  // the grid alone
-        lab::DataTable untouched;
+        editor::DataTable untouched;
         untouched.fill(7);
         EXPECT_EQ(bench.dataTable, untouched);
         EXPECT_LT(bench.clock.now() - stoppedAt, 1.0);  // the repeat wait ends with it
@@ -353,7 +353,7 @@ TEST(PlotRun, NoOtherModeWritesTheDataTable) {
                           PlotMode::Ad1, PlotMode::Ad01, PlotMode::Ad012, PlotMode::Port}) {
         PlotBench bench;
         bench.run(mode);
-        EXPECT_EQ(bench.dataTable, lab::DataTable{}) << lab::SpecOf(mode).caption;
+        EXPECT_EQ(bench.dataTable, editor::DataTable{}) << lab::SpecOf(mode).caption;
     }
 }
 

@@ -90,7 +90,7 @@ class PlotWireTest : public testing::Test {
     std::string sampleTime = "0";
     bool stopRequested = false;
     bool windowClosing = false;
-    lab::DataTable dataTable{};
+    editor::DataTable dataTable{};
     lab::LastCycle lastCycle;
     lab::PlotContext context;
 };
@@ -226,7 +226,7 @@ TEST_F(PlotWireTest, PlotterOfABoardPrinting100FillsTheTableAndDrawsAtY228) {
     board.print("100\r");
     dataTable.fill(7);
     lab::RunPlot(PlotMode::Plotter, context);
-    lab::DataTable hundreds;
+    editor::DataTable hundreds;
     hundreds.fill(100);
     EXPECT_EQ(dataTable, hundreds);
     EXPECT_EQ(surface.calls.back(), "line 888,228");

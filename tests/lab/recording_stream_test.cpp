@@ -13,7 +13,8 @@
 #include <string>
 
 #include "files/input_file.h"
-#include "lab/recording_file.h"
+#include "lab/played_column.h"
+#include "lab/recording_reader.h"
 #include "lab/recording_rows.h"
 #include "lab/samples_file.h"
 #include "support/special_nodes.h"
@@ -98,11 +99,9 @@ TEST_F(CutLastRow, ASamplesFileKeepsAWholeLastRowAndLeavesOutACutOne) {
         std::size_t rows;
         bool noted;
     } cases[] = {
-        {"8.000,2,7", 3, false},
-        {"8.000,2", 2, true},
+        {"8.000,2,7", 3, false}, {"8.000,2", 2, true},
         {"8.000,2,", 3, false},  // an empty field: a sample the board did not answer
-        {"8.00", 2, true},
-        {"8.000,2,7\r\n", 3, false},
+        {"8.00", 2, true},       {"8.000,2,7\r\n", 3, false},
     };
     for (const auto& c : cases) {
         const std::string path = write("samples.csv", head + c.last);

@@ -4,7 +4,8 @@
 // as the virtual board plays it. Files that are none of these are refused with the file and
 // the line at fault.
 
-#include "lab/recording_file.h"
+#include "lab/recording_reader.h"
+#include "lab/played_column.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -53,7 +54,7 @@ class TempFile {
     std::string path_;
 };
 
-TEST(RecordingFile, EachSweepOfARecordingIsARecordOfItsOwnTimedFromItsFirstRow) {
+TEST(RecordingReader, EachSweepOfARecordingIsARecordOfItsOwnTimedFromItsFirstRow) {
     const std::string text = kHeader + Row(10, 0, 5) + Row(12.5, 1, 6) + Row(15, 2, 7) +
                              Row(100, 0, 50) + Row(101, 1, 51);
     const std::vector<lab::RecordedSweep> sweeps = lab::ParseRecordingCsv(text, "rec.csv");
@@ -73,7 +74,7 @@ TEST(RecordingFile, EachSweepOfARecordingIsARecordOfItsOwnTimedFromItsFirstRow) 
               "Time (ms),Index,AD0\r\n0.000,0,50\r\n1.000,1,51\r\n");
 }
 
-TEST(RecordingFile, WhatIsNoRecordingOfSweepsIsRefusedWithItsLine) {
+TEST(RecordingReader, WhatIsNoRecordingOfSweepsIsRefusedWithItsLine) {
     const struct {
         std::string text;
         std::string message;
@@ -109,7 +110,7 @@ TEST(RecordingFile, WhatIsNoRecordingOfSweepsIsRefusedWithItsLine) {
     EXPECT_EQ(Message(tooLong), "\"rec.csv\", line 502: more rows than a sweep of \"AD0\" has");
 }
 
-TEST(RecordingFile, OpenSamplesTakesASamplesFileAsOneSweepAndARecordingAsItsSweeps) {
+TEST(RecordingReader, OpenSamplesTakesASamplesFileAsOneSweepAndARecordingAsItsSweeps) {
     const TempFile samples("Time (ms),Index,AD1\r\n0.000,0,5\r\n4.000,1,6\r\n");
     const std::vector<lab::RecordedSweep> one = lab::ReadSweepsFile(samples.path());
     ASSERT_EQ(one.size(), 1U);
@@ -125,7 +126,7 @@ TEST(RecordingFile, OpenSamplesTakesASamplesFileAsOneSweepAndARecordingAsItsSwee
     EXPECT_THROW(lab::ReadSweepsFile(big.path()), lab::SamplesFileError);
 }
 
-TEST(RecordingFile, APlayedColumnHasItsValuesAndTimesFromAnyOfOurFiles) {
+TEST(PlayedColumn, APlayedColumnHasItsValuesAndTimesFromAnyOfOurFiles) {
     const TempFile recording(kHeader + Row(10, 0, 5) + Row(12, 1, 6) + Row(12.0004, 2, 7) +
                              Row(20, 0, 8));
     const lab::PlayedColumn played = lab::ReadPlayedColumn(recording.path(), "AD0");
@@ -147,7 +148,7 @@ TEST(RecordingFile, APlayedColumnHasItsValuesAndTimesFromAnyOfOurFiles) {
               (std::vector<std::uint8_t>{200, 201}));
 }
 
-TEST(RecordingFile, APlayedColumnThatCannotBePlayedIsSaidClearly) {
+TEST(PlayedColumn, APlayedColumnThatCannotBePlayedIsSaidClearly) {
     const auto message = [](const std::string& path, const char* column) {
         try {
             lab::ReadPlayedColumn(path, column);

@@ -10,16 +10,16 @@
 
 namespace files {
 
-class RecordingFile {
+class RecordingOutputFile {
   public:
     // Creates (or empties) the regular file at `path`; raises std::runtime_error with
     // Cannot write "<path>": <reason> when that fails, and NotAFileError for a device, a
     // named pipe or a socket (or a link to one), which is left as it is. `pipeAllowed` lets
     // a named pipe through (tests stand it in for a disk that stalls).
-    explicit RecordingFile(const std::string& path, bool pipeAllowed = false);
-    ~RecordingFile();
-    RecordingFile(const RecordingFile&) = delete;
-    RecordingFile& operator=(const RecordingFile&) = delete;
+    explicit RecordingOutputFile(const std::string& path, bool pipeAllowed = false);
+    ~RecordingOutputFile();
+    RecordingOutputFile(const RecordingOutputFile&) = delete;
+    RecordingOutputFile& operator=(const RecordingOutputFile&) = delete;
 
     // Writes `bytes`; the bytes that went out, with `error` 0 when all did, else why not.
     std::size_t write(std::string_view bytes, int& error);

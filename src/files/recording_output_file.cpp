@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/recording_file.h"
+#include "files/recording_output_file.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -69,14 +69,14 @@ int OpenEmptied(const std::string& path, bool pipeAllowed) {
 
 }  // namespace
 
-RecordingFile::RecordingFile(const std::string& path, bool pipeAllowed)
+RecordingOutputFile::RecordingOutputFile(const std::string& path, bool pipeAllowed)
     : path_(path), handle_(OpenEmptied(path, pipeAllowed)) {}
 
-RecordingFile::~RecordingFile() {
+RecordingOutputFile::~RecordingOutputFile() {
     ::close(Descriptor(handle_));
 }
 
-std::size_t RecordingFile::write(std::string_view bytes, int& error) {
+std::size_t RecordingOutputFile::write(std::string_view bytes, int& error) {
     std::size_t written = 0;
     error = 0;
     while (written < bytes.size()) {
@@ -92,11 +92,11 @@ std::size_t RecordingFile::write(std::string_view bytes, int& error) {
     return written;
 }
 
-void RecordingFile::cutTo(long long size) {
+void RecordingOutputFile::cutTo(long long size) {
     if (ftruncate(Descriptor(handle_), size) == 0) lseek(Descriptor(handle_), size, SEEK_SET);
 }
 
-int RecordingFile::flushToDisk() {
+int RecordingOutputFile::flushToDisk() {
     if (fdatasync(Descriptor(handle_)) != 0 && errno != EINVAL) return errno;
     return WhyTheFileIsGone(Descriptor(handle_), path_);
 }

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "files/input_file.h"
-#include "files/recording_file.h"
+#include "files/recording_output_file.h"
 #include "files/system_error_text.h"
 #include "files/windows_error.h"
 #include "files/windows_path.h"
@@ -30,7 +30,7 @@ int WhyTheFileIsGone(const std::string& path) {
 
 }  // namespace
 
-RecordingFile::RecordingFile(const std::string& path, bool /*pipeAllowed*/)
+RecordingOutputFile::RecordingOutputFile(const std::string& path, bool /*pipeAllowed*/)
     : path_(path), handle_(-1) {
     RefuseWhatIsNoFile(path);
     const HANDLE file = CreateFileW(PathOfUtf8(path).wstring().c_str(), GENERIC_WRITE,
@@ -45,22 +45,22 @@ RecordingFile::RecordingFile(const std::string& path, bool /*pipeAllowed*/)
     handle_ = static_cast<long long>(reinterpret_cast<INT_PTR>(file));
 }
 
-RecordingFile::~RecordingFile() {
+RecordingOutputFile::~RecordingOutputFile() {
     CloseHandle(HandleOf(handle_));
 }
 
-std::size_t RecordingFile::write(std::string_view bytes, int& error) {
+std::size_t RecordingOutputFile::write(std::string_view bytes, int& error) {
     return WriteToHandle(HandleOf(handle_), bytes, error);
 }
 
-void RecordingFile::cutTo(long long size) {
+void RecordingOutputFile::cutTo(long long size) {
     LARGE_INTEGER position{};
     position.QuadPart = size;
     if (SetFilePointerEx(HandleOf(handle_), position, nullptr, FILE_BEGIN))
         SetEndOfFile(HandleOf(handle_));
 }
 
-int RecordingFile::flushToDisk() {
+int RecordingOutputFile::flushToDisk() {
     if (!FlushFileBuffers(HandleOf(handle_))) return LastWindowsErrorAsErrno();
     return WhyTheFileIsGone(path_);
 }
