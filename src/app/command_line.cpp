@@ -30,8 +30,13 @@ std::string UsageText() {
            "the board) is read at start and written at closing, in the folder kestrum is\n"
            "started in.\n"
            "\n"
+#ifdef _WIN32
+           "  --user-settings   keep Kestrum.ini in %APPDATA%\\Kestrum instead, making that\n"
+           "                    folder when missing;\n"
+#else
            "  --user-settings   keep Kestrum.ini in $XDG_CONFIG_HOME/kestrum (else in\n"
            "                    ~/.config/kestrum) instead, making that folder when missing;\n"
+#endif
            "                    while it holds no Kestrum.ini yet, start on the built-in\n"
            "                    board SIM: with the board Pico\n"
            "  --version         show the version\n"

@@ -19,9 +19,15 @@ namespace app {
 CoreServices::CoreServices() {
     serial::InstallQtEventHook();
     serial::SetVirtualBoardProvider([this] { return virtualBoardPath(); });
+#ifdef _WIN32
+    serial::SetVirtualBoardDeviceMaker([this] { return virtualBoardDevice(); });
+#endif
 }
 
 CoreServices::~CoreServices() {
+#ifdef _WIN32
+    serial::SetVirtualBoardDeviceMaker(nullptr);
+#endif
     serial::SetVirtualBoardProvider(nullptr);
     serial::SetProcessPendingEvents(nullptr);
     serial::SetSleepInPendingEvents(nullptr);

@@ -17,6 +17,9 @@
 
 #include "board_panel/board_panel_window.h"
 #include "board_panel/panel_placement.h"
+#ifdef _WIN32
+#include "serial/serial_device.h"
+#endif
 
 namespace board {
 class VirtualBoard;
@@ -39,6 +42,11 @@ class CoreServices {
 
   private:
     std::string virtualBoardPath();
+#ifdef _WIN32
+    // Windows has no pseudo-terminals: the port opens "SIM" as the host's end of the board's
+    // line in memory (core_services_windows.cpp).
+    std::unique_ptr<serial::SerialDevice> virtualBoardDevice();
+#endif
     void askForBoardPanel();
     void openBoardPanelForNewPort();
     void openBoardPanel();

@@ -82,6 +82,10 @@ std::string UserSettingsFolder(std::string_view xdgConfigHome, std::string_view 
     return "";
 }
 
+std::string EnvironmentSettingsFolder() {
+    return UserSettingsFolder(Environment("XDG_CONFIG_HOME"), Environment("HOME"));
+}
+
 std::string MakeSettingsFolder(const std::string& folder) {
     // Each folder on the way down, from the first one below the root.
     for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {

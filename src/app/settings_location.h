@@ -4,7 +4,8 @@
 // folder, as always. Started with --user-settings (so from the desktop menu, whose working
 // folder is the home folder), the application keeps it in the user's configuration folder
 // instead: $XDG_CONFIG_HOME/kestrum when that variable holds an absolute path, else
-// ~/.config/kestrum. main chooses once, before the main window is built.
+// ~/.config/kestrum (on Windows %APPDATA%\Kestrum). main chooses once, before the main
+// window is built.
 
 #include <optional>
 #include <string>
@@ -19,10 +20,20 @@ namespace app {
 const std::string& SettingsFilePath();
 void UseSettingsFile(std::string path);
 
+#ifdef _WIN32
+// The user's settings folder from the value of APPDATA: "<APPDATA>\Kestrum" when it is an
+// absolute path (settings_location_windows.cpp), else empty.
+std::string UserSettingsFolder(std::string_view appData);
+#else
 // The user's settings folder from the values of XDG_CONFIG_HOME and HOME (empty when unset):
 // "<XDG_CONFIG_HOME>/kestrum" when it is an absolute path, else "<HOME>/.config/kestrum";
 // empty when neither is an absolute path.
 std::string UserSettingsFolder(std::string_view xdgConfigHome, std::string_view home);
+#endif
+
+// The user's settings folder as the environment names it: from XDG_CONFIG_HOME and HOME (on
+// Windows from APPDATA); empty when it names none.
+std::string EnvironmentSettingsFolder();
 
 // Creates the folder and each missing folder above it, readable by the user alone (0700),
 // as configuration folders are made. Empty when the folder exists afterwards, else the

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/view_settings.h"
 
-#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -21,11 +20,6 @@ constexpr std::string_view kMeasurementsKey = "measurements=";
 // A few lines of "name=value": no more of a file is read.
 constexpr std::size_t kViewSettingsBytesRead = 64 * 1024;
 
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
@@ -34,8 +28,7 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 std::string ViewSettingsPath() {
-    const std::string folder =
-        UserSettingsFolder(Environment("XDG_CONFIG_HOME"), Environment("HOME"));
+    const std::string folder = EnvironmentSettingsFolder();
     if (folder.empty()) return {};
     return folder + "/" + std::string(kFileName);
 }
