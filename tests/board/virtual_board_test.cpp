@@ -120,13 +120,19 @@ TEST_F(VirtualBoardLine, StopHaltsThePrintsAndGoResumesThem) {
     EXPECT_EQ(host.readLines(2, 2s).substr(0, 6), "7\r\n7\r\n");
 }
 
+// A host that closes and opens the line again in quick succession: the kernel hands what
+// either side wrote to the other through a worker of its own, which a machine busy with many
+// terminals may keep waiting well past a second, so each answer has ten seconds to come (it
+// comes within milliseconds on a quiet machine; a lost one fails all the same).
+constexpr auto kAnswerWithinReopening = 10s;
+
 TEST_F(VirtualBoardLine, SurvivesTheHostClosingAndReopeningManyTimes) {
     for (int round = 0; round < 25; ++round) {
         SerialHost host(path_);
         ASSERT_TRUE(host.isOpen()) << "round " << round << ": " << strerror(host.openError());
         std::string value = std::to_string(round * 7);
         host.send("R" + value + "\rA");
-        EXPECT_EQ(host.readLines(1, 2s), value + "\r\n") << "round " << round;
+        EXPECT_EQ(host.readLines(1, kAnswerWithinReopening), value + "\r\n") << "round " << round;
     }
 }
 
@@ -136,7 +142,7 @@ TEST_F(VirtualBoardLine, TakesWhatTheHostSentJustBeforeClosing) {
         SerialHost(path_).send("R" + value + "\r");
         SerialHost host(path_);
         host.send("A");
-        EXPECT_EQ(host.readLines(1, 2s), value + "\r\n");
+        EXPECT_EQ(host.readLines(1, kAnswerWithinReopening), value + "\r\n") << "round " << round;
     }
 }
 
