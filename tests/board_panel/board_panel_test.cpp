@@ -281,14 +281,17 @@ TEST_F(BoardPanel, Ad0SliderHoldsTheAnswerAndAutoBringsTheWaveformBack) {
     board_panel::AnalogueRow* ad0 = panel_->analogue(0);
     ASSERT_TRUE(ad0->automatic()->isChecked());
     ad0->slider()->setFocus();
-    ad0->slider()->setValue(200);  // as a drag or a key would
+    // 255, which the waveform never reaches (it stays at 254 and below): the slider that
+    // follows the waveform may stand on any other value just then, and moving it to where it
+    // stands changes nothing.
+    ad0->slider()->setValue(255);  // as a drag or a key would
     ASSERT_TRUE(pumpUntil([&] { return board_.control().latest().analogueOverridden[0]; }));
     EXPECT_FALSE(ad0->automatic()->isChecked());
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(ask(host, "E"), "200\r\n");
+        EXPECT_EQ(ask(host, "E"), "255\r\n");
         QTest::qWait(23);
     }
-    EXPECT_TRUE(pumpUntil([&] { return ad0->valueText() == "200"; }));
+    EXPECT_TRUE(pumpUntil([&] { return ad0->valueText() == "255"; }));
 
     QTest::mouseClick(ad0->automatic(), Qt::LeftButton, {},
                       QPoint(5, ad0->automatic()->height() / 2));
