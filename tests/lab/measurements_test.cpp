@@ -152,11 +152,11 @@ TEST(Measurements, ABitWithoutPeriodsHasTheShareOfOnesAsDuty) {
     EXPECT_FALSE(bits[1].period.has_value());
 }
 
-// Seeded noise, the same on every machine: the engine's numbers are fixed by the standard,
-// and Box and Muller's transform turns two of them into one normal deviate.
+// Noise from a fixed start, the same on every machine: the engine's numbers are fixed by the
+// standard, and Box and Muller's transform turns two of them into one normal deviate.
 class Random {
   public:
-    explicit Random(std::uint32_t seed) : engine_(seed) {}
+    explicit Random(std::uint32_t start) : engine_(start) {}
     double normal() {
         const double u1 = (static_cast<double>(engine_()) + 1) / 4294967296.0;  // (0, 1]
         const double u2 = static_cast<double>(engine_()) / 4294967296.0;
@@ -240,8 +240,8 @@ std::vector<Signal> TableSignals(double interval) {
     return signals;
 }
 
-lab::TracePoints SampledSignal(const Signal& signal, double interval, std::uint32_t seed) {
-    Random random(seed);
+lab::TracePoints SampledSignal(const Signal& signal, double interval, std::uint32_t start) {
+    Random random(start);
     lab::TracePoints points;
     for (int i = 0; i < kSweepSamples; ++i) {
         const double t = i * interval;
@@ -262,10 +262,10 @@ std::string Shown(const std::optional<double>& value, double scale) {
 TEST(Measurements, EverySignalOfTheTableGivesItsTruthWithinOnePercentOrNothing) {
     for (const double secondsPerColumn : kSecondsPerColumn) {
         const double interval = secondsPerColumn * kMillisPerSampleAndColumnSecond;
-        std::uint32_t seed = 1;
+        std::uint32_t start = 1;
         for (const Signal& signal : TableSignals(interval)) {
             const lab::TraceMeasurement m =
-                lab::MeasureTrace(SampledSignal(signal, interval, ++seed));
+                lab::MeasureTrace(SampledSignal(signal, interval, ++start));
             if (std::getenv("KESTRUM_PRINT_TABLE") != nullptr)
                 std::printf("%s at %g s/div: T %s ms, duty %s %%\n", signal.name.c_str(),
                             secondsPerColumn, Shown(m.period, 1).c_str(),
