@@ -6,7 +6,6 @@
 // field empty; the command then ends with 1, saying how many samples went unanswered. A write
 // that fails ends it with exit code 4 and the reason.
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,8 +16,8 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/connection.h"
+#include "cli/mode_words.h"
 #include "cli/option_values.h"
-#include "cli/text_case.h"
 #include "cli/waiting.h"
 #include "files/recording_output_file.h"
 #include "lab/last_cycle.h"
@@ -35,28 +34,9 @@ namespace {
 constexpr std::string_view kDefaultSecondsPerColumn = "0,2";
 constexpr double kFlushMillis = 1000;
 
-struct ModeName {
-    std::string_view name;
-    lab::PlotMode mode;
-};
-
-constexpr std::array<ModeName, 9> kModeNames = {{
-    {"AD0", lab::PlotMode::Ad0},
-    {"AD1", lab::PlotMode::Ad1},
-    {"AD0/1", lab::PlotMode::Ad01},
-    {"AD0/1/2", lab::PlotMode::Ad012},
-    {"Port", lab::PlotMode::Port},
-    {"Bit", lab::PlotMode::Bits},
-    {"Plotter", lab::PlotMode::Plotter},
-    {"Plotter2", lab::PlotMode::Plotter2},
-    {"XY", lab::PlotMode::Xy},
-}};
-
 lab::PlotMode ModeNamed(const std::string& name) {
-    for (const ModeName& entry : kModeNames)
-        if (SameLettersIgnoringCase(entry.name, name)) return entry.mode;
-    FailUsage("unknown mode \"" + name +
-              "\" for sample (AD0, AD1, AD0/1, AD0/1/2, Port, Bit, Plotter, Plotter2 or XY)");
+    if (const std::optional<lab::PlotMode> mode = ModeOfWord(name)) return *mode;
+    FailUsage("unknown mode \"" + name + "\" for sample (" + ModeWordList() + ")");
 }
 
 // Where the rows go: standard output, or a file made for them. Every write is checked: the

@@ -2,11 +2,33 @@
 // The commands: their syntax, a line for the tool's help, and their own help texts.
 
 #include <array>
+#include <string>
 
 #include "cli/commands.h"
+#include "cli/mode_words.h"
 
 namespace cli {
 namespace {
+
+// The modes are named as the plot mode table has them.
+const std::string kSampleHelp =
+    "Usage: kestrum-cli sample MODE [--count N] [--interval SECONDS] [--output FILE]\n"
+    "MODE is " +
+    ModeWordList() +
+    ". Takes the samples\n"
+    "as the plot mode takes them (the same requests, discards and schedule) and writes them\n"
+    "as CSV in the format of \"Save samples...\", a row as each comes. A value the board\n"
+    "did not answer within the read time-out leaves its field empty; then it says on\n"
+    "standard error how many samples went unanswered and exits with 1 (0 only when every\n"
+    "sample was answered). A write that fails (a full disk, a pipe whose reader went away)\n"
+    "ends it with exit code 4 and the reason.\n"
+    "  --count N           samples to take (default: one sweep of the mode); 0 runs until\n"
+    "                      Ctrl-C, SIGTERM or SIGHUP, which end it with every row taken\n"
+    "                      written; the rows are flushed at least once a second\n"
+    "  --interval SECONDS  time per sample of a timed mode (default 0.004, as 0,2 s/div)\n"
+    "  --output FILE       write the rows into FILE instead of standard output\n"
+    "  --no-reconnect      exit with 1 as soon as the port is lost, instead of waiting for\n"
+    "                      it\n";
 
 const std::array<Command, 11> kCommands = {{
     {{"ports", {"--json"}, {}, 0, 0},
@@ -73,21 +95,7 @@ const std::array<Command, 11> kCommands = {{
      RunSet},
     {{"sample", {"--no-reconnect"}, {"--count", "--interval", "--output"}, 1, 1, "MODE"},
      "take samples as a plot mode does, as CSV",
-     "Usage: kestrum-cli sample MODE [--count N] [--interval SECONDS] [--output FILE]\n"
-     "MODE is AD0, AD1, AD0/1, AD0/1/2, Port, Bit, Plotter, Plotter2 or XY. Takes the samples\n"
-     "as the plot mode takes them (the same requests, discards and schedule) and writes them\n"
-     "as CSV in the format of \"Save samples...\", a row as each comes. A value the board\n"
-     "did not answer within the read time-out leaves its field empty; then it says on\n"
-     "standard error how many samples went unanswered and exits with 1 (0 only when every\n"
-     "sample was answered). A write that fails (a full disk, a pipe whose reader went away)\n"
-     "ends it with exit code 4 and the reason.\n"
-     "  --count N           samples to take (default: one sweep of the mode); 0 runs until\n"
-     "                      Ctrl-C, SIGTERM or SIGHUP, which end it with every row taken\n"
-     "                      written; the rows are flushed at least once a second\n"
-     "  --interval SECONDS  time per sample of a timed mode (default 0.004, as 0,2 s/div)\n"
-     "  --output FILE       write the rows into FILE instead of standard output\n"
-     "  --no-reconnect      exit with 1 as soon as the port is lost, instead of waiting for\n"
-     "                      it\n",
+     kSampleHelp,
      RunSample},
     {{"wave", {}, {}, 1, 1, "sin|rect|tri|FILE.dat"},
      "load a waveform into the signal generator",
