@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "app/port_watch.h"
 #include "app/settings_file.h"
 #include "app/settings_location.h"
 #include "app/standard_error_note.h"

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <string>
 
+#include "app/form_building.h"
 #include "app/form_layout.h"
 #include "app/found_ports.h"
 #include "app/program_list_box.h"
@@ -38,10 +39,10 @@ namespace {
 // by a pixel or so once scaled), the button stays whole on top, and the field's text starts
 // after the button's edge.
 void KeepSetterButtonsOverTheirFields(QGroupBox& box) {
-    for (const layout::NumberedFieldPlace& fieldPlace : layout::kGroupBox1Fields) {
+    for (const layout::FieldRow& fieldPlace : layout::kGroupBox1Fields) {
         auto* field = box.findChild<QLineEdit*>(ui::NumberedName("Edit", fieldPlace.number));
         if (field == nullptr) continue;
-        for (const layout::NumberedButtonPlace& buttonPlace : layout::kGroupBox1Buttons) {
+        for (const layout::ButtonRow& buttonPlace : layout::kGroupBox1Buttons) {
             auto* button =
                 box.findChild<QPushButton*>(ui::NumberedName("Button", buttonPlace.number));
             if (button == nullptr) continue;
@@ -89,11 +90,11 @@ void TForm1::createWindowFrame() {
 void TForm1::createMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    std::array<QAction**, 3> items = {&MenuItem1, &MenuItem2, &MenuItem3};
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    for (const layout::MenuItemRow& row : layout::kMenuItems) {
         // Alt and the underlined first letter chooses the item.
-        *items[i] = MainMenu1->addAction(u'&' + ui::Utf8Text(layout::kMenuCaptions[i]));
-        (*items[i])->setObjectName(ui::NumberedName("MenuItem", static_cast<int>(i) + 1));
+        QAction* item = MainMenu1->addAction(u'&' + ui::Utf8Text(row.caption));
+        item->setObjectName(ui::NumberedName("MenuItem", row.number));
+        this->*row.member = item;
     }
     const QSize clientSize =
         ui::ScaledSize(layout::kForm1ClientWidth, layout::kForm1ClientHeight, scale_);
@@ -122,30 +123,14 @@ void TForm1::createCommandButtons() {
 }
 
 void TForm1::createParameterFields() {
-    std::array<QLineEdit**, 7> fields = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const layout::FieldPlace& place = layout::kParameterFields[i];
-        auto* field = new QLineEdit(ui::Utf8Text(place.startText), client());
-        field->setObjectName(ui::NumberedName("Edit", static_cast<int>(i) + 1));
-        ui::PlaceAt(*field, {place.left, place.top, layout::kFieldWidth, layout::kFieldHeight},
-                    scale_);
-        *fields[i] = field;
-    }
+    for (const layout::FieldRow& row : layout::kParameterFields)
+        this->*row.member = building::NewField(row, row.rect, client(), scale_);
 }
 
 void TForm1::createActionButtons() {
-    std::array<QPushButton**, 7> buttons = {&Button59, &Button60, &Button61, &Button62,
-                                            &Button63, &Button64, &Button65};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const layout::ActionButtonPlace& place = layout::kActionButtons[i];
-        auto* button = new QPushButton(ui::Utf8Text(place.caption), client());
-        button->setObjectName(ui::NumberedName("Button", static_cast<int>(i) + 59));
-        ui::PlaceAt(
-            *button,
-            {place.left, layout::kActionButtonTop, place.width, layout::kActionButtonHeight},
-            scale_);
-        *buttons[i] = button;
-    }
+    for (const layout::ButtonRow& row : layout::kActionButtons)
+        this->*row.member =
+            building::NewButton(row.number, row.caption, row.rect, client(), scale_);
 }
 
 void TForm1::createTerminalAndBoxes() {
@@ -195,83 +180,54 @@ void TForm1::createGroupBox1() {
     GroupBox1->setStyle(plainFrame);
     ui::PlaceAt(*GroupBox1, layout::kGroupBox1, scale_);
 
-    // Design places inside the box count from its client area.
-    const auto inClient = [](ui::DesignRect rect) {
-        return ui::DesignRect{rect.left + layout::kGroupBox1ClientLeft,
-                              rect.top + layout::kGroupBox1ClientTop, rect.width, rect.height};
-    };
-    std::array<ui::FittingLabel**, 12> labels = {&Label1, &Label2,  &Label3,  &Label4,
-                                                 &Label5, &Label6,  &Label7,  &Label8,
-                                                 &Label9, &Label10, &Label11, &Label12};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const layout::LabelPlace& place = layout::kGroupBox1Labels[i];
-        auto* label = new ui::FittingLabel(GroupBox1);
-        label->setObjectName(ui::NumberedName("Label", place.number));
-        ui::PlaceAt(*label, inClient(place.rect), scale_);
-        label->setRoom(ui::ScaledPixels(place.room - layout::kLabelGap, scale_));
-        ui::LabelCaption(*label).setText(place.caption);
-        *labels[i] = label;
+    for (const layout::LabelRow& row : layout::kGroupBox1Labels) {
+        this->*row.member = building::NewLabel(row, building::InGroupBox1(row.rect),
+                                               row.room - layout::kLabelGap, GroupBox1, scale_);
     }
-    std::array<QPushButton**, 14> buttons = {&Button75, &Button76, &Button77, &Button78, &Button79,
-                                             &Button80, &Button81, &Button82, &Button86, &Button87,
-                                             &Button88, &Button89, &Button90, &Button91};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const layout::NumberedButtonPlace& place = layout::kGroupBox1Buttons[i];
-        auto* button = new QPushButton(ui::Utf8Text(place.caption), GroupBox1);
-        button->setObjectName(ui::NumberedName("Button", place.number));
-        ui::PlaceAt(*button, inClient(place.rect), scale_);
-        *buttons[i] = button;
+    for (const layout::ButtonRow& row : layout::kGroupBox1Buttons) {
+        this->*row.member = building::NewButton(row.number, row.caption,
+                                                building::InGroupBox1(row.rect), GroupBox1, scale_);
     }
-    std::array<QLineEdit**, 10> fields = {&Edit11, &Edit12, &Edit13, &Edit14, &Edit15,
-                                          &Edit16, &Edit17, &Edit18, &Edit19, &Edit20};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const layout::NumberedFieldPlace& place = layout::kGroupBox1Fields[i];
-        auto* field = new QLineEdit(ui::Utf8Text(place.startText), GroupBox1);
-        field->setObjectName(ui::NumberedName("Edit", place.number));
-        ui::PlaceAt(*field, inClient(place.rect), scale_);
+    for (const layout::FieldRow& row : layout::kGroupBox1Fields) {
+        QLineEdit* field =
+            building::NewField(row, building::InGroupBox1(row.rect), GroupBox1, scale_);
         // A value longer than the field shows its start once the user leaves the field.
         ui::KeepTextStartInView(*field);
-        *fields[i] = field;
+        this->*row.member = field;
     }
     KeepSetterButtonsOverTheirFields(*GroupBox1);
-    std::array<QScrollBar**, 4> bars = {&ScrollBar1, &ScrollBar2, &ScrollBar3, &ScrollBar4};
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        const layout::ScrollBarPlace& place = layout::kGroupBox1ScrollBars[i];
+    for (const layout::ScrollBarRow& row : layout::kGroupBox1ScrollBars) {
         auto* bar = new ui::HorizontalScrollBar(GroupBox1);
-        bar->setObjectName(ui::NumberedName("ScrollBar", place.number));
-        bar->setRange(0, place.maximum);
-        bar->setValue(place.position);
+        bar->setObjectName(ui::NumberedName("ScrollBar", row.number));
+        bar->setRange(0, row.maximum);
+        bar->setValue(row.position);
         bar->setSingleStep(1);
-        bar->setPageStep(place.largeStep);
+        bar->setPageStep(row.largeStep);
         bar->setFocusPolicy(Qt::StrongFocus);  // in the tab order, keys move it
-        ui::PlaceAt(*bar, inClient(place.rect), scale_);
-        *bars[i] = bar;
+        ui::PlaceAt(*bar, building::InGroupBox1(row.rect), scale_);
+        this->*row.member = bar;
     }
 }
 
 // The pin diagrams lie in Panel1, hidden until the help view shows one.
 void TForm1::createImages() {
-    std::array<ui::SvgPicture**, 4> images = {&Image1, &Image2, &Image3, &Image4};
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const layout::ImagePlace& place = layout::kImages[i];
-        auto* image = new ui::SvgPicture(ui::Utf8Text(place.pictureFile), scale_, Panel1);
-        image->setObjectName(ui::NumberedName("Image", place.number));
-        ui::PlaceAt(*image, place.rect, scale_);
+    for (const layout::ImageRow& row : layout::kImages) {
+        auto* image = new ui::SvgPicture(ui::Utf8Text(row.pictureFile), scale_, Panel1);
+        image->setObjectName(ui::NumberedName("Image", row.number));
+        ui::PlaceAt(*image, row.rect, scale_);
         image->hide();
-        *images[i] = image;
+        this->*row.member = image;
     }
 }
 
 void TForm1::createTimers() {
-    std::array<std::pair<QTimer**, layout::TimerSetting>, 3> timers = {
-        {{&Timer1, layout::kTimer1}, {&Timer2, layout::kTimer2}, {&Timer3, layout::kTimer3}}};
-    for (std::size_t i = 0; i < timers.size(); ++i) {
+    for (const layout::TimerRow& row : layout::kTimers) {
         auto* timer = new QTimer(this);
-        timer->setObjectName(ui::NumberedName("Timer", static_cast<int>(i) + 1));
-        timer->setInterval(timers[i].second.intervalMillis);
-        timer->setTimerType(timers[i].second.precise ? Qt::PreciseTimer : Qt::CoarseTimer);
-        if (timers[i].second.runningAtStart) timer->start();
-        *timers[i].first = timer;
+        timer->setObjectName(ui::NumberedName("Timer", row.number));
+        timer->setInterval(row.intervalMillis);
+        timer->setTimerType(row.precise ? Qt::PreciseTimer : Qt::CoarseTimer);
+        if (row.runningAtStart) timer->start();
+        this->*row.member = timer;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/form_building.h"
+#include "app/form_layout.h"
 #include "app/program_list_box.h"
 #include "app/t_form1.h"
 #include "app/ui/widget_text.h"
@@ -32,7 +34,7 @@ void WriteLabelFields(const editor::ParameterFields& fields,
 }  // namespace
 
 std::array<QLineEdit*, 7> TForm1::parameterFields() const {
-    return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
+    return building::Members(*this, layout::kParameterFields);
 }
 
 void TForm1::Button1Click(QObject* sender) {

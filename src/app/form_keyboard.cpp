@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/form_building.h"
+#include "app/form_layout.h"
 #include "app/program_list_box.h"
 #include "app/t_form1.h"
 #include "app/ui/byte_combo_box.h"
@@ -40,19 +42,22 @@ std::vector<QWidget*> TForm1::editorControls() const {
     controls.insert(controls.end(), CommandButtons.begin(), CommandButtons.end());
     const auto fields = parameterFields();
     controls.insert(controls.end(), fields.begin(), fields.end());
-    controls.insert(controls.end(), {Button59, Button60, Button61, Button62, Button63, Button64,
-                                     Button65, Edit8, Edit9, ComboBox1, ComboBox2});
+    const auto actions = building::Members(*this, layout::kActionButtons);
+    controls.insert(controls.end(), actions.begin(), actions.end());
+    controls.insert(controls.end(), {Edit8, Edit9, ComboBox1, ComboBox2});
     return ui::InVisualOrder(controls);
 }
 
 // The plot area (the plot or a picture over it) with its row of buttons and fields, then the
 // rows of the "In/Out" box.
 std::vector<QWidget*> TForm1::labControls() const {
-    std::vector<QWidget*> plotArea = {Panel1Canvas, Edit21, Edit10};
+    std::vector<QWidget*> plotArea = {Panel1Canvas};
+    for (QLineEdit* field : building::Members(*this, layout::kPlotFields))
+        plotArea.push_back(field);
     for (ui::SvgPicture* image : images())
         plotArea.push_back(image);
-    plotArea.insert(plotArea.end(), {Button66, Button67, Button68, Button69, Button70, Button71,
-                                     Button72, Button73, Button74});
+    for (QPushButton* button : building::Members(*this, layout::kPlotButtons))
+        plotArea.push_back(button);
     std::vector<QWidget*> box;
     for (QWidget* control : GroupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if ((control->focusPolicy() & Qt::TabFocus) != 0) box.push_back(control);

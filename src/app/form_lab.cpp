@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <string>
 
+#include "app/lab_panel_hints.h"
+#include "app/recording_panel.h"
 #include "app/t_form1.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/fitting_label.h"
@@ -113,9 +115,9 @@ void TForm1::ScrollBar4Change() {
 void TForm1::Timer2Timer() {
     ui::ReadoutLabelSet labels({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8});
     if (!readout_.tick(state_.link.portReady, labels)) return;
-    showReadoutFreshness();
+    hints_->showReadoutFreshness();
     showExchangeOutcome(readout_.answered());
-    recordReadoutTick();
+    recordings_->recordReadoutTick();
 }
 
 void TForm1::Timer3Timer() {

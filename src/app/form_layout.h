@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where every control of the editor side of the main window sits, in design pixels (120 per
-// inch), and what it shows at start. The window is built from these tables.
+// The main window as data: every control a row, with its designer number, where it sits in
+// design pixels (120 per inch), what it shows at start, the member of TForm1 that holds it and
+// the handler its click or change runs. The window is built, connected and put in the Tab
+// order from these tables (form_controls.cpp, form_plot.cpp, form_generator.cpp,
+// form_keyboard.cpp); what a control says to a screen reader and its tooltip stand by
+// designer name in accessible_texts.h and lab_hints.h, where the translators read them.
 
 #include <array>
 #include <string_view>
 
+#include "app/t_form1.h"
 #include "app/ui/geometry.h"
+#include "lab/plot_modes.h"
 
 namespace app::layout {
 
@@ -20,7 +26,18 @@ inline constexpr std::string_view kForm1InitialCaption = "Quillet";
 inline constexpr ui::DesignRect kForm2 = {763, 427, 896, 599};
 inline constexpr std::string_view kForm2Caption = "Form2";
 
-inline constexpr std::array<std::string_view, 3> kMenuCaptions = {"Quillet", "Kestrum", "Help"};
+// The main menu's items MenuItem1 to MenuItem3.
+struct MenuItemRow {
+    int number;
+    std::string_view caption;
+    QAction* TForm1::*member;
+    void (TForm1::*click)();
+};
+inline constexpr std::array<MenuItemRow, 3> kMenuItems = {{
+    {1, "Quillet", &TForm1::MenuItem1, &TForm1::MenuItem1Click},
+    {2, "Kestrum", &TForm1::MenuItem2, &TForm1::MenuItem2Click},
+    {3, "Help", &TForm1::MenuItem3, &TForm1::MenuItem3Click},
+}};
 
 // Panel1, the lab panel's frame: white, covering the editor while visible.
 inline constexpr ui::DesignRect kPanel1 = {0, 0, 903, 636};
@@ -28,17 +45,18 @@ inline constexpr ui::DesignRect kPanel1 = {0, 0, 903, 636};
 // The help view's pin diagrams Image1 to Image4 in Panel1, one per board name (compared
 // exactly): the picture file and the image's place. A picture is shown at its own size from
 // the image's top-left corner, cut off at the image's bounds.
-struct ImagePlace {
+struct ImageRow {
     int number;
     std::string_view boardName;
     std::string_view pictureFile;
     ui::DesignRect rect;
+    ui::SvgPicture* TForm1::*member;
 };
-inline constexpr std::array<ImagePlace, 4> kImages = {{
-    {1, "Pico", ":/kestrum/board_pico.svg", {24, 16, 862, 344}},
-    {2, "Nano", ":/kestrum/board_nano.svg", {10, 15, 865, 345}},
-    {3, "Tiny", ":/kestrum/board_tiny.svg", {15, 16, 871, 352}},
-    {4, "CH32", ":/kestrum/board_ch32.svg", {15, 15, 871, 352}},
+inline constexpr std::array<ImageRow, 4> kImages = {{
+    {1, "Pico", ":/kestrum/board_pico.svg", {24, 16, 862, 344}, &TForm1::Image1},
+    {2, "Nano", ":/kestrum/board_nano.svg", {10, 15, 865, 345}, &TForm1::Image2},
+    {3, "Tiny", ":/kestrum/board_tiny.svg", {15, 16, 871, 352}, &TForm1::Image3},
+    {4, "CH32", ":/kestrum/board_ch32.svg", {15, 15, 871, 352}, &TForm1::Image4},
 }};
 
 inline constexpr ui::DesignRect kListBox1 = {16, 14, 224, 514};
@@ -114,40 +132,44 @@ inline constexpr std::array<CommandButtonPlace, 58> kCommandButtons = {{
     {"Rem", 57, 640, 496},
 }};
 
-// The parameter fields Edit1 to Edit7: position and text at start; all 117 x 28.
-struct FieldPlace {
-    int left;
-    int top;
+// An edit field: designer number (objectName "Edit<number>"), text at start and place.
+struct FieldRow {
+    int number;
     std::string_view startText;
+    ui::DesignRect rect;
+    QLineEdit* TForm1::*member;
 };
-inline constexpr int kFieldWidth = 117;
-inline constexpr int kFieldHeight = 28;
-inline constexpr std::array<FieldPlace, 7> kParameterFields = {{
-    {769, 20, "1"},
-    {769, 56, "255"},
-    {768, 96, "1"},
-    {769, 136, "250"},
-    {769, 176, "0"},
-    {769, 216, "1"},
-    {768, 496, "Name"},
+
+// A button: designer number (objectName "Button<number>"), caption, place and its click.
+struct ButtonRow {
+    int number;
+    std::string_view caption;
+    ui::DesignRect rect;
+    QPushButton* TForm1::*member;
+    void (TForm1::*click)();
+};
+
+// The parameter fields Edit1 to Edit7, in the order of the command table's parameter kinds
+// 1 to 7; all 117 x 28.
+inline constexpr std::array<FieldRow, 7> kParameterFields = {{
+    {1, "1", {769, 20, 117, 28}, &TForm1::Edit1},
+    {2, "255", {769, 56, 117, 28}, &TForm1::Edit2},
+    {3, "1", {768, 96, 117, 28}, &TForm1::Edit3},
+    {4, "250", {769, 136, 117, 28}, &TForm1::Edit4},
+    {5, "0", {769, 176, 117, 28}, &TForm1::Edit5},
+    {6, "1", {769, 216, 117, 28}, &TForm1::Edit6},
+    {7, "Name", {768, 496, 117, 28}, &TForm1::Edit7},
 }};
 
 // The action buttons Button59 to Button65, in one row; all 32 high.
-struct ActionButtonPlace {
-    std::string_view caption;
-    int left;
-    int width;
-};
-inline constexpr int kActionButtonTop = 552;
-inline constexpr int kActionButtonHeight = 32;
-inline constexpr std::array<ActionButtonPlace, 7> kActionButtons = {{
-    {"Open", 257, 63},
-    {"Save", 344, 72},
-    {"New", 440, 71},
-    {"Run", 536, 71},
-    {"EEPROM", 632, 71},
-    {"Stop", 720, 71},
-    {"Go", 813, 71},
+inline constexpr std::array<ButtonRow, 7> kActionButtons = {{
+    {59, "Open", {257, 552, 63, 32}, &TForm1::Button59, &TForm1::Button59Click},
+    {60, "Save", {344, 552, 72, 32}, &TForm1::Button60, &TForm1::Button60Click},
+    {61, "New", {440, 552, 71, 32}, &TForm1::Button61, &TForm1::Button61Click},
+    {62, "Run", {536, 552, 71, 32}, &TForm1::Button62, &TForm1::Button62Click},
+    {63, "EEPROM", {632, 552, 71, 32}, &TForm1::Button63, &TForm1::Button63Click},
+    {64, "Stop", {720, 552, 71, 32}, &TForm1::Button64, &TForm1::Button64Click},
+    {65, "Go", {813, 552, 71, 32}, &TForm1::Button65, &TForm1::Button65Click},
 }};
 
 // Output line, input field, board box and port box.
@@ -167,14 +189,19 @@ inline constexpr int kPortNameAtStart = 3;
 // Timers: interval in milliseconds, running at start, and whether it keeps its interval to
 // the millisecond. A coarse timer may fire up to 5 % early or late, so that the system can
 // wake for several at once: the readout's ticks would stray from 0.95 to 1.05 s apart.
-struct TimerSetting {
+struct TimerRow {
+    int number;
     int intervalMillis;
     bool runningAtStart;
     bool precise;
+    QTimer* TForm1::*member;
+    void (TForm1::*tick)();
 };
-inline constexpr TimerSetting kTimer1 = {10, false, false};
-inline constexpr TimerSetting kTimer2 = {1000, false, true};
-inline constexpr TimerSetting kTimer3 = {2000, true, true};
+inline constexpr std::array<TimerRow, 3> kTimers = {{
+    {1, 10, false, false, &TForm1::Timer1, &TForm1::Timer1Timer},
+    {2, 1000, false, true, &TForm1::Timer2, &TForm1::Timer2Timer},
+    {3, 2000, true, true, &TForm1::Timer3, &TForm1::Timer3Timer},
+}};
 
 // GroupBox1 "In/Out", the lab panel's lower part, in Panel1: white, its own background. Its
 // controls sit relative to its client area, which begins kGroupBox1ClientOrigin from the
@@ -188,120 +215,124 @@ inline constexpr int kGroupBox1ClientTop = 23;
 // right up to the next control or the box's edge. They grow with their text from the
 // top-left corner, into their room less kLabelGap, so that a long text never touches its
 // neighbour; a text wider than that is drawn smaller, so none is cut off.
-struct LabelPlace {
+struct LabelRow {
     int number;
     std::string_view caption;
     ui::DesignRect rect;
     int room;
+    ui::FittingLabel* TForm1::*member;
 };
 inline constexpr int kLabelGap = 4;
-inline constexpr std::array<LabelPlace, 12> kGroupBox1Labels = {{
-    {1, "A=", {16, 8, 20, 20}, 88},
-    {2, "B=", {104, 8, 19, 20}, 96},
-    {3, "C=", {200, 8, 19, 20}, 96},
-    {4, "D=", {296, 8, 21, 20}, 112},
-    {5, "Pin= ", {408, 8, 34, 20}, 88},
-    {6, "AD0=", {496, 8, 39, 20}, 88},
-    {7, "AD1=", {584, 8, 39, 20}, 88},
-    {8, "AD2=", {672, 8, 39, 20}, 88},
-    {9, "PWM1=", {168, 144, 53, 20}, 88},
-    {10, "PWM2=", {420, 144, 53, 20}, 92},
-    {11, "3.3V", {632, 144, 28, 20}, 64},
-    {12, "1 kHz", {819, 144, 37, 20}, 60},
+inline constexpr std::array<LabelRow, 12> kGroupBox1Labels = {{
+    {1, "A=", {16, 8, 20, 20}, 88, &TForm1::Label1},
+    {2, "B=", {104, 8, 19, 20}, 96, &TForm1::Label2},
+    {3, "C=", {200, 8, 19, 20}, 96, &TForm1::Label3},
+    {4, "D=", {296, 8, 21, 20}, 112, &TForm1::Label4},
+    {5, "Pin= ", {408, 8, 34, 20}, 88, &TForm1::Label5},
+    {6, "AD0=", {496, 8, 39, 20}, 88, &TForm1::Label6},
+    {7, "AD1=", {584, 8, 39, 20}, 88, &TForm1::Label7},
+    {8, "AD2=", {672, 8, 39, 20}, 88, &TForm1::Label8},
+    {9, "PWM1=", {168, 144, 53, 20}, 88, &TForm1::Label9},
+    {10, "PWM2=", {420, 144, 53, 20}, 92, &TForm1::Label10},
+    {11, "3.3V", {632, 144, 28, 20}, 64, &TForm1::Label11},
+    {12, "1 kHz", {819, 144, 37, 20}, 60, &TForm1::Label12},
 }};
 
 // Buttons of GroupBox1: On, Off, the setters, Stop and Go.
-struct NumberedButtonPlace {
-    int number;
-    std::string_view caption;
-    ui::DesignRect rect;
-};
-inline constexpr std::array<NumberedButtonPlace, 14> kGroupBox1Buttons = {{
-    {75, "On", {760, 7, 50, 25}},
-    {76, "Off", {824, 6, 48, 26}},
-    {77, "A=", {8, 44, 33, 29}},
-    {78, "B=", {104, 44, 33, 29}},
-    {79, "C=", {200, 44, 33, 29}},
-    {80, "D=", {296, 44, 33, 29}},
-    {81, "Stop", {759, 44, 50, 29}},
-    {82, "Go", {824, 44, 48, 26}},
-    {86, "Pout=", {8, 96, 50, 28}},
-    {87, "Pdir=", {152, 96, 50, 28}},
-    {88, "Pullup=", {290, 96, 86, 28}},
-    {89, "Pulldown=", {448, 96, 80, 28}},
-    {90, "PWM1", {603, 96, 57, 28}},
-    {91, "PWM2", {744, 96, 65, 28}},
+inline constexpr std::array<ButtonRow, 14> kGroupBox1Buttons = {{
+    {75, "On", {760, 7, 50, 25}, &TForm1::Button75, &TForm1::Button75Click},
+    {76, "Off", {824, 6, 48, 26}, &TForm1::Button76, &TForm1::Button76Click},
+    {77, "A=", {8, 44, 33, 29}, &TForm1::Button77, &TForm1::Button77Click},
+    {78, "B=", {104, 44, 33, 29}, &TForm1::Button78, &TForm1::Button78Click},
+    {79, "C=", {200, 44, 33, 29}, &TForm1::Button79, &TForm1::Button79Click},
+    {80, "D=", {296, 44, 33, 29}, &TForm1::Button80, &TForm1::Button80Click},
+    {81, "Stop", {759, 44, 50, 29}, &TForm1::Button81, &TForm1::Button81Click},
+    {82, "Go", {824, 44, 48, 26}, &TForm1::Button82, &TForm1::Button82Click},
+    {86, "Pout=", {8, 96, 50, 28}, &TForm1::Button86, &TForm1::Button86Click},
+    {87, "Pdir=", {152, 96, 50, 28}, &TForm1::Button87, &TForm1::Button87Click},
+    {88, "Pullup=", {290, 96, 86, 28}, &TForm1::Button88, &TForm1::Button88Click},
+    {89, "Pulldown=", {448, 96, 80, 28}, &TForm1::Button89, &TForm1::Button89Click},
+    {90, "PWM1", {603, 96, 57, 28}, &TForm1::Button90, &TForm1::Button90Click},
+    {91, "PWM2", {744, 96, 65, 28}, &TForm1::Button91, &TForm1::Button91Click},
 }};
 
 // The setters' edit fields Edit11 to Edit20: text at start and place.
-struct NumberedFieldPlace {
-    int number;
-    std::string_view startText;
-    ui::DesignRect rect;
-};
-inline constexpr std::array<NumberedFieldPlace, 10> kGroupBox1Fields = {{
-    {11, "0", {40, 44, 48, 28}},
-    {12, "0", {136, 44, 49, 28}},
-    {13, "0", {226, 44, 48, 28}},
-    {14, "0", {328, 44, 48, 28}},
-    {15, "0", {56, 96, 58, 28}},
-    {16, "255", {200, 96, 57, 28}},
-    {17, "0", {376, 96, 56, 28}},
-    {18, "0", {528, 96, 56, 28}},
-    {19, "0", {664, 96, 60, 28}},
-    {20, "0", {808, 96, 64, 28}},
+inline constexpr std::array<FieldRow, 10> kGroupBox1Fields = {{
+    {11, "0", {40, 44, 48, 28}, &TForm1::Edit11},
+    {12, "0", {136, 44, 49, 28}, &TForm1::Edit12},
+    {13, "0", {226, 44, 48, 28}, &TForm1::Edit13},
+    {14, "0", {328, 44, 48, 28}, &TForm1::Edit14},
+    {15, "0", {56, 96, 58, 28}, &TForm1::Edit15},
+    {16, "255", {200, 96, 57, 28}, &TForm1::Edit16},
+    {17, "0", {376, 96, 56, 28}, &TForm1::Edit17},
+    {18, "0", {528, 96, 56, 28}, &TForm1::Edit18},
+    {19, "0", {664, 96, 60, 28}, &TForm1::Edit19},
+    {20, "0", {808, 96, 64, 28}, &TForm1::Edit20},
 }};
 
 // Horizontal scroll bars ScrollBar1 to ScrollBar4 (minimum 0, small step 1): the two PWM
 // sliders, the ADC reference and the PWM frequency.
-struct ScrollBarPlace {
+// Each runs its change handler at every move of the position, by the user or by a new maximum
+// or position.
+struct ScrollBarRow {
     int number;
     ui::DesignRect rect;
     int maximum;
     int position;
     int largeStep;
+    QScrollBar* TForm1::*member;
+    void (TForm1::*change)();
 };
-inline constexpr std::array<ScrollBarPlace, 4> kGroupBox1ScrollBars = {{
-    {1, {8, 144, 157, 24}, 255, 0, 16},
-    {2, {256, 144, 161, 24}, 255, 0, 16},
-    {3, {512, 144, 119, 24}, 5, 2, 1},
-    {4, {696, 144, 118, 24}, 10, 0, 1},
+inline constexpr std::array<ScrollBarRow, 4> kGroupBox1ScrollBars = {{
+    {1, {8, 144, 157, 24}, 255, 0, 16, &TForm1::ScrollBar1, &TForm1::ScrollBar1Change},
+    {2, {256, 144, 161, 24}, 255, 0, 16, &TForm1::ScrollBar2, &TForm1::ScrollBar2Change},
+    {3, {512, 144, 119, 24}, 5, 2, 1, &TForm1::ScrollBar3, &TForm1::ScrollBar3Change},
+    {4, {696, 144, 118, 24}, 10, 0, 1, &TForm1::ScrollBar4, &TForm1::ScrollBar4Change},
 }};
 
 // The plot area in Panel1 (the canvas the plot draws on lies over it, at the panel's (0,0)):
 // the frame Shape1, white with a black outline.
 inline constexpr ui::DesignRect kShape1 = {10, 10, 882, 360};
 
-// The plot mode buttons Button66 to Button74 below the plot area, in Panel1.
-inline constexpr std::array<NumberedButtonPlace, 9> kPlotButtons = {{
-    {66, "Plotter", {15, 380, 72, 32}},
-    {67, "Plotter2", {96, 380, 72, 32}},
-    {68, "XY", {176, 380, 72, 32}},
-    {69, "Bit 0...7", {256, 380, 71, 32}},
-    {70, "AD0", {400, 380, 71, 32}},
-    {71, "AD1", {480, 380, 70, 32}},
-    {72, "AD0/1", {560, 380, 70, 32}},
-    {73, "AD0/1/2", {640, 380, 72, 32}},
-    {74, "Port 0...7", {720, 380, 71, 32}},
+// The plot mode buttons Button66 to Button74 below the plot area, in Panel1. Each shows its
+// mode's caption (lab/plot_modes.h) and its click runs the mode.
+struct PlotButtonRow {
+    int number;
+    lab::PlotMode mode;
+    ui::DesignRect rect;
+    QPushButton* TForm1::*member;
+    void (TForm1::*click)();
+    std::string_view caption() const { return lab::SpecOf(mode).caption; }
+};
+inline constexpr std::array<PlotButtonRow, 9> kPlotButtons = {{
+    {66, lab::PlotMode::Plotter, {15, 380, 72, 32}, &TForm1::Button66, &TForm1::Button66Click},
+    {67, lab::PlotMode::Plotter2, {96, 380, 72, 32}, &TForm1::Button67, &TForm1::Button67Click},
+    {68, lab::PlotMode::Xy, {176, 380, 72, 32}, &TForm1::Button68, &TForm1::Button68Click},
+    {69, lab::PlotMode::Bits, {256, 380, 71, 32}, &TForm1::Button69, &TForm1::Button69Click},
+    {70, lab::PlotMode::Ad0, {400, 380, 71, 32}, &TForm1::Button70, &TForm1::Button70Click},
+    {71, lab::PlotMode::Ad1, {480, 380, 70, 32}, &TForm1::Button71, &TForm1::Button71Click},
+    {72, lab::PlotMode::Ad01, {560, 380, 70, 32}, &TForm1::Button72, &TForm1::Button72Click},
+    {73, lab::PlotMode::Ad012, {640, 380, 72, 32}, &TForm1::Button73, &TForm1::Button73Click},
+    {74, lab::PlotMode::Port, {720, 380, 71, 32}, &TForm1::Button74, &TForm1::Button74Click},
 }};
 
 // The plot's time fields in Panel1: Edit21, the repeat time in seconds, and Edit10, the
 // time per grid column in seconds; each with its unit label.
-inline constexpr std::array<NumberedFieldPlace, 2> kPlotFields = {{
-    {21, "1", {336, 380, 32, 28}},
-    {10, "0,2", {800, 380, 40, 28}},
+inline constexpr std::array<FieldRow, 2> kPlotFields = {{
+    {21, "1", {336, 380, 32, 28}, &TForm1::Edit21},
+    {10, "0,2", {800, 380, 40, 28}, &TForm1::Edit10},
 }};
-inline constexpr std::array<LabelPlace, 2> kPlotLabels = {{
-    {13, "s", {376, 384, 6, 20}, 24},
-    {14, "s/div", {848, 384, 32, 20}, 55},
+inline constexpr std::array<LabelRow, 2> kPlotLabels = {{
+    {13, "s", {376, 384, 6, 20}, 24, &TForm1::Label13},
+    {14, "s/div", {848, 384, 32, 20}, 55, &TForm1::Label14},
 }};
 
 // The signal generator's buttons in GroupBox1 (places in its client area).
-inline constexpr std::array<NumberedButtonPlace, 4> kSignalGeneratorButtons = {{
-    {92, "[Dat]", {432, 45, 68, 28}},
-    {83, "[Sin]", {512, 44, 66, 28}},
-    {84, "[Rect]", {592, 44, 66, 29}},
-    {85, "[Tri]", {672, 44, 64, 28}},
+inline constexpr std::array<ButtonRow, 4> kSignalGeneratorButtons = {{
+    {92, "[Dat]", {432, 45, 68, 28}, &TForm1::Button92, &TForm1::Button92Click},
+    {83, "[Sin]", {512, 44, 66, 28}, &TForm1::Button83, &TForm1::Button83Click},
+    {84, "[Rect]", {592, 44, 66, 29}, &TForm1::Button84, &TForm1::Button84Click},
+    {85, "[Tri]", {672, 44, 64, 28}, &TForm1::Button85, &TForm1::Button85Click},
 }};
 
 }  // namespace app::layout

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 
+#include "app/form_building.h"
 #include "app/form_layout.h"
 #include "app/t_form1.h"
 #include "app/ui/byte_combo_box.h"
@@ -14,6 +15,10 @@
 #include "serial/port.h"
 
 namespace app {
+
+std::array<ui::SvgPicture*, 4> TForm1::images() const {
+    return building::Members(*this, layout::kImages);
+}
 
 void TForm1::MenuItem1Click() {
     state_.stopRequested = true;
@@ -46,8 +51,8 @@ void TForm1::MenuItem2Click() {
 void TForm1::MenuItem3Click() {
     MenuItem2Click();
     state_.link.boardName = ComboBox1->bytes();
-    for (std::size_t i = 0; i < layout::kImages.size(); ++i) {
-        if (state_.link.boardName == layout::kImages[i].boardName) images()[i]->show();
+    for (const layout::ImageRow& row : layout::kImages) {
+        if (state_.link.boardName == row.boardName) (this->*row.member)->show();
     }
     givePlotAreaKeysToWhatIsShown();
     focusFirstShownControl();

@@ -9,21 +9,22 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPalette>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/form_building.h"
 #include "app/form_layout.h"
+#include "app/lab_panel_hints.h"
+#include "app/recording_panel.h"
+#include "app/sweep_browser.h"
 #include "app/t_form1.h"
 #include "app/ui/fitting_label.h"
 #include "app/ui/geometry.h"
 #include "app/ui/handler_guard.h"
-#include "app/ui/hint_label.h"
 #include "app/ui/lab_controls.h"
 #include "app/ui/plot_canvas.h"
 #include "app/ui/plot_export_menu.h"
@@ -33,24 +34,10 @@
 #include "app/ui/text_start_in_view.h"
 #include "app/ui/widget_text.h"
 #include "app/view_settings.h"
-#include "lab/answered_samples.h"
 #include "lab/plot_run.h"
 #include "lab/raster.h"
-#include "lab/recording_reader.h"
 
 namespace app {
-
-namespace {
-
-QPushButton* NewButton(const layout::NumberedButtonPlace& place, QWidget* parent,
-                       const ui::DesignRect& rect, double scale) {
-    auto* button = new QPushButton(ui::Utf8Text(place.caption), parent);
-    button->setObjectName(ui::NumberedName("Button", place.number));
-    ui::PlaceAt(*button, rect, scale);
-    return button;
-}
-
-}  // namespace
 
 // Created before the pictures, so that a picture shown in the help view lies over the plot.
 void TForm1::createPlotArea() {
@@ -65,36 +52,21 @@ void TForm1::createPlotArea() {
     // The picture is what the user sees: the plot with the cursors, the strip and the bit
     // traces' names where they show, as on the screen.
     exporters.push_back(std::make_unique<ui::PictureExporter>(
-        *Panel1Canvas, [this] { return plotViewer_->seenPicture({bitTraceNames_}); }));
+        *Panel1Canvas, [this] { return plotViewer_->seenPicture({&hints_->bitTraceNames()}); }));
     exporters.push_back(std::make_unique<ui::SamplesExporter>(state_.lastCycle));
     plotExportMenu_ = std::make_unique<ui::PlotExportMenu>(*Panel1Canvas, std::move(exporters));
     createPlotMenuEntries();
 
-    std::array<QPushButton**, 9> buttons = {&Button66, &Button67, &Button68, &Button69, &Button70,
-                                            &Button71, &Button72, &Button73, &Button74};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const layout::NumberedButtonPlace& place = layout::kPlotButtons[i];
-        *buttons[i] = NewButton(place, Panel1, place.rect, scale_);
-    }
-    std::array<QLineEdit**, 2> fields = {&Edit21, &Edit10};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const layout::NumberedFieldPlace& place = layout::kPlotFields[i];
-        auto* field = new QLineEdit(ui::Utf8Text(place.startText), Panel1);
-        field->setObjectName(ui::NumberedName("Edit", place.number));
-        ui::PlaceAt(*field, place.rect, scale_);
+    for (const layout::PlotButtonRow& row : layout::kPlotButtons)
+        this->*row.member =
+            building::NewButton(row.number, row.caption(), row.rect, Panel1, scale_);
+    for (const layout::FieldRow& row : layout::kPlotFields) {
+        QLineEdit* field = building::NewField(row, row.rect, Panel1, scale_);
         ui::KeepTextStartInView(*field);
-        *fields[i] = field;
+        this->*row.member = field;
     }
-    std::array<ui::FittingLabel**, 2> labels = {&Label13, &Label14};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const layout::LabelPlace& place = layout::kPlotLabels[i];
-        auto* label = new ui::FittingLabel(Panel1);
-        label->setObjectName(ui::NumberedName("Label", place.number));
-        ui::PlaceAt(*label, place.rect, scale_);
-        label->setRoom(ui::ScaledPixels(place.room, scale_));
-        ui::LabelCaption(*label).setText(place.caption);
-        *labels[i] = label;
-    }
+    for (const layout::LabelRow& row : layout::kPlotLabels)
+        this->*row.member = building::NewLabel(row, row.rect, row.room, Panel1, scale_);
 }
 
 void TForm1::createPlotMenuEntries() {
@@ -123,40 +95,22 @@ void TForm1::createPlotMenuEntries() {
     connect(&menu, &QMenu::aboutToShow, this, [this, open, clear] {
         open->setEnabled(!plotViewer_->running());
         clear->setEnabled(plotViewer_->cursors().any());
-        const std::size_t opened = openedSweeps_ ? openedSweeps_->count() : 0;
-        const bool severalShown = opened > 1;
-        nextSweepItem_->setVisible(severalShown);
-        previousSweepItem_->setVisible(severalShown);
-        nextSweepItem_->setEnabled(shownSweep_ + 1 < opened);
-        previousSweepItem_->setEnabled(shownSweep_ > 0);
+        sweeps_->showMenuEntries();
     });
     nextSweepItem_->setVisible(false);
     previousSweepItem_->setVisible(false);
 }
 
 void TForm1::connectPlotHandlers() {
-    const std::array<std::pair<QPushButton*, void (TForm1::*)()>, 9> clicks = {{
-        {Button66, &TForm1::Button66Click},
-        {Button67, &TForm1::Button67Click},
-        {Button68, &TForm1::Button68Click},
-        {Button69, &TForm1::Button69Click},
-        {Button70, &TForm1::Button70Click},
-        {Button71, &TForm1::Button71Click},
-        {Button72, &TForm1::Button72Click},
-        {Button73, &TForm1::Button73Click},
-        {Button74, &TForm1::Button74Click},
-    }};
-    for (const auto& [button, handler] : clicks) {
-        connect(button, &QPushButton::clicked, this, ui::Guarded(this, handler));
-    }
+    building::ConnectClicks(*this, layout::kPlotButtons);
 }
 
 // A fresh grid: the bit traces' names go with the traces, and so does the word that the
 // board answered none of them.
 void TForm1::Raster() {
     lab::Raster(*Panel1Canvas);
-    showBitTraceNames(false);
-    plotSilentHint_->hide();
+    hints_->showBitTraceNames(false);
+    hints_->setPlotSilentHintShown(false);
     describePlot(false);
 }
 
@@ -167,23 +121,23 @@ void TForm1::runPlot(lab::PlotMode mode) {
                    .stopReadoutTimer = [this] { Timer2->stop(); },
                    .repeatTimeText = [this] { return Edit21->text().toStdString(); },
                    .sampleTimeText = [this] { return Edit10->text().toStdString(); },
-                   .waitingForNumbers = [this](bool waiting) { showPlotWaitHint(waiting); },
-                   .sampleKept = [this] { recordSample(); },
+                   .waitingForNumbers = [this](bool waiting) { hints_->showPlotWaitHint(waiting); },
+                   .sampleKept = [this] { recordings_->recordSample(); },
                    .sweepEnded =
                        [this] {
                            plotViewer_->sweepDone();
                            describePlot(true);
                        },
-                   .boardSilent = [this](bool silent) { showPlotSilentHint(silent); }},
+                   .boardSilent = [this](bool silent) { hints_->showPlotSilentHint(silent); }},
         .stopRequested = state_.stopRequested,
         .windowClosing = state_.windowClosing,
         .dataTable = state_.dataTable,
         .lastCycle = state_.lastCycle,
         .clock = plotClock_,
     };
-    showBitTraceNames(lab::SpecOf(mode).style == lab::TraceStyle::BitSteps);
-    plotSilentHint_->hide();
-    forgetOpenedSweeps();
+    hints_->showBitTraceNames(lab::SpecOf(mode).style == lab::TraceStyle::BitSteps);
+    hints_->setPlotSilentHintShown(false);
+    sweeps_->forget();
     // The viewer learns of the run's end also when an error leaves it.
     struct RunWatch {
         ui::PlotViewer& viewer;
@@ -195,64 +149,17 @@ void TForm1::runPlot(lab::PlotMode mode) {
     lab::RunPlot(mode, context);
 }
 
-// A file that is no samples file nor recording raises an error naming it and the line; the
-// plot then stays as it was. A recording is read through once and then kept open, each
-// sweep read from it when it is shown. A last row that a crash cut short is left out, and
-// the note saying so is shown as the plot opens.
+// A recording's sweeps are read from the file one at a time (app/sweep_browser.h).
 void TForm1::OpenSamples(const std::string& path) {
-    if (plotViewer_->running()) return;
-    auto opened = std::make_unique<lab::SweepsFile>(path);
-    lab::SampleRecord first = opened->sweep(0).record;
-    openedSweeps_ = std::move(opened);
-    showOpenedSweep(0, std::move(first));
-    if (const auto& note = openedSweeps_->note()) ui::ReportError(*note);
-}
-
-void TForm1::showOpenedSweep(std::size_t index) {
-    showOpenedSweep(index, openedSweeps_->sweep(index).record);
-}
-
-void TForm1::showOpenedSweep(std::size_t index, lab::SampleRecord record) {
-    shownSweep_ = index;
-    shownRecord_ = std::move(record);
-    const lab::SampleRecord& shown = shownRecord_;
-    const lab::PlotModeSpec* mode = lab::SpecOfCaption(shown.mode);
-    plotViewer_->showOpened(shown);
-    showBitTraceNames(mode != nullptr && mode->style == lab::TraceStyle::BitSteps);
-    plotSilentHint_->setVisible(mode != nullptr && !shown.rows.empty() &&
-                                !lab::AnySampleShows(shown, *mode));
-    const std::size_t count = openedSweeps_->count();
-    const bool several = count > 1;
-    if (several) {
-        const QString text = tr("Sweep %1 of %2 (PgUp, PgDn)")
-                                 .arg(captionLocale_.toString(static_cast<qulonglong>(index + 1)),
-                                      captionLocale_.toString(static_cast<qulonglong>(count)));
-        sweepNumberHint_->setText(text);
-        sweepNumberHint_->setAccessibleName(text);
-        sweepNumberHint_->adjustSize();
-    }
-    sweepNumberHint_->setVisible(several);
-    for (QShortcut* key : sweepKeys_)
-        key->setEnabled(several);
-}
-
-void TForm1::forgetOpenedSweeps() {
-    openedSweeps_.reset();
-    shownSweep_ = 0;
-    sweepNumberHint_->hide();
-    for (QShortcut* key : sweepKeys_)
-        key->setEnabled(false);
+    sweeps_->open(path);
 }
 
 void TForm1::NextSweepClick() {
-    if (plotViewer_->running() || !openedSweeps_ || shownSweep_ + 1 >= openedSweeps_->count())
-        return;
-    showOpenedSweep(shownSweep_ + 1);
+    sweeps_->next();
 }
 
 void TForm1::PreviousSweepClick() {
-    if (plotViewer_->running() || shownSweep_ == 0 || !openedSweeps_) return;
-    showOpenedSweep(shownSweep_ - 1);
+    sweeps_->previous();
 }
 
 void TForm1::MeasurementsClick(bool shown) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "app/sweep_browser.h"
 #include "app/t_form1.h"
 #include "app/ui/handler_guard.h"
 #include "app/ui/plot_viewer.h"
@@ -59,8 +60,6 @@ void TForm1::createEditorShortcuts() {
 void TForm1::createLabPanelKeys() {
     escapeKey_ = LabPanelKey(*this, Qt::Key_Escape, &TForm1::EscapeKeyPress);
     homeKey_ = LabPanelKey(*this, Qt::Key_Home, &TForm1::HomeKeyPress);
-    sweepKeys_ = {LabPanelKey(*this, Qt::Key_PageDown, &TForm1::NextSweepClick),
-                  LabPanelKey(*this, Qt::Key_PageUp, &TForm1::PreviousSweepClick)};
 }
 
 void TForm1::useKeysOfLabPanel(bool labPanelShown) {
@@ -68,8 +67,7 @@ void TForm1::useKeysOfLabPanel(bool labPanelShown) {
         shortcut->setEnabled(!labPanelShown);
     escapeKey_->setEnabled(labPanelShown);
     homeKey_->setEnabled(labPanelShown);
-    for (QShortcut* key : sweepKeys_)
-        key->setEnabled(labPanelShown && openedSweeps_ && openedSweeps_->count() > 1);
+    sweeps_->useKeys(labPanelShown);
 }
 
 // A running plot ends at its next test of the flag; with no plot running the flag is set

@@ -6,7 +6,11 @@
 // one file per concern: form_create.cpp, form_editor.cpp, form_files.cpp, form_device.cpp,
 // form_menu.cpp, form_lab.cpp, form_plot.cpp, form_recording.cpp, form_generator.cpp,
 // form_shortcuts.cpp, form_hints.cpp, form_port_watch.cpp; form_controls.cpp builds the controls
-// from the tables of form_layout.h.
+// from the rows of form_layout.h, a row per control with its member and handler. What the lab
+// panel adds of its own lives in objects of their own, which the window makes and hands its
+// controls to: the recordings (RecordingPanel), the sweeps of an opened recording
+// (SweepBrowser), the watch for a port that went away (PortWatch) and the hints
+// (LabPanelHints).
 
 #include <QLocale>
 #include <QMainWindow>
@@ -18,11 +22,11 @@
 #include "app/form_state.h"
 #include "app/recording.h"
 #include "app/ui/file_dialog.h"
+#include "files/recording_writer.h"
 #include "lab/plot_clock.h"
 #include "lab/plot_modes.h"
 #include "lab/plot_turns.h"
 #include "lab/readout.h"
-#include "lab/recording_reader.h"
 
 class QAction;
 class QCloseEvent;
@@ -50,7 +54,11 @@ class PlotViewer;
 
 namespace app {
 
+class LabPanelHints;
+class PortWatch;
 class ProgramListBox;
+class RecordingPanel;
+class SweepBrowser;
 
 // What closes the window without anybody at it.
 enum class UnattendedClose {
@@ -235,8 +243,6 @@ class TForm1 : public QMainWindow {
     void ComboBox1Change();
     void ComboBox2Change();
     void Devices();
-    // The watch for a port that went away and comes back (form_port_watch.cpp).
-    void PortWatchTimer();
     // The locale of the computed captions: the user's (QLocale::system()) unless set.
     void setCaptionLocale(const QLocale& locale) { captionLocale_ = locale; }
 
@@ -244,7 +250,7 @@ class TForm1 : public QMainWindow {
     void MenuItem1Click();
     void MenuItem2Click();
     void MenuItem3Click();
-    std::array<ui::SvgPicture*, 4> images() const { return {Image1, Image2, Image3, Image4}; }
+    std::array<ui::SvgPicture*, 4> images() const;
 
     // The plot area and the nine plot modes (form_plot.cpp). Each plot mode button returns
     // when its plot run ends.
@@ -283,11 +289,11 @@ class TForm1 : public QMainWindow {
     void stopRecordings();
     // Stops them and waits until each stopped recording's rows are in its file (closing).
     void finishRecordings();
-    QMenu& readoutMenu() { return *readoutMenu_; }
-    Recording* plotRecording() { return plotRecording_.get(); }
-    Recording* readoutRecording() { return readoutRecording_.get(); }
+    QMenu& readoutMenu();
+    Recording* plotRecording();
+    Recording* readoutRecording();
     // The limits of the recordings started after this (tests make them small).
-    void setRecordingLimits(files::RecordingLimits limits) { recordingLimits_ = limits; }
+    void setRecordingLimits(files::RecordingLimits limits);
 
     // The signal generator (form_generator.cpp).
     void Button83Click();
@@ -353,23 +359,12 @@ class TForm1 : public QMainWindow {
     // form_generator.cpp
     void createSignalGenerator();
 
-    // form_recording.cpp
+    // form_recording.cpp: the recordings and the sweeps of an opened recording.
     void createRecordings();
-    void recordSample();
-    void recordReadoutTick();
-    void showRecordings();
-    std::unique_ptr<Recording> startRecording(bool readout);
-    void toggleRecording(std::unique_ptr<Recording>& recording, bool readout);
-
-    // form_plot.cpp: the sweeps of an opened recording, the one shown.
-    void showOpenedSweep(std::size_t index);
-    void showOpenedSweep(std::size_t index, lab::SampleRecord record);
-    void forgetOpenedSweeps();
 
     // form_port_watch.cpp
     void createPortWatch();
     void showPortLost();
-    void showPortWaiting(bool waiting);
 
     // form_editor.cpp
     std::array<QLineEdit*, 7> parameterFields() const;
@@ -388,18 +383,8 @@ class TForm1 : public QMainWindow {
     // form_hints.cpp: the lab controls' tooltips, the hints over the plot and the "In/Out"
     // box (the readout's follows Timer2 by itself) and the bit traces' names.
     void createLabHints();
-    void showPlotWaitHint(bool waiting);
-    // Over the plot while its sweep has drawn nothing because the board answered none of
-    // its samples; also tells it in the "In/Out" box, until the board answers.
-    void showPlotSilentHint(bool silent);
-    // Sets the readout labels that show no fresh value apart (italic, grey, and so described
-    // to a screen reader), and the others back as usual.
-    void showReadoutFreshness();
-    void showBitTraceNames(bool shown);
-    // After an exchange of the lab panel with the board: one that did not work (the board
-    // takes no data, or gives no answer) shows "COM error" and why in the output line, and
-    // in the "In/Out" box's title row, where the user looks (the panel covers the output
-    // line); one that worked takes the box's hint away again.
+    // After an exchange of the lab panel with the board: "COM error" and why where the user
+    // looks when it did not work (LabPanelHints::showExchangeOutcome).
     void showExchangeOutcome(bool worked);
 
     FormState state_;
@@ -416,33 +401,14 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<ui::PlotExportMenu> plotExportMenu_;
     QShortcut* homeKey_ = nullptr;
     std::array<QShortcut*, 6> editorShortcuts_{};
-    QTimer* portWatch_ = nullptr;
-    bool portLostShown_ = false;
     QShortcut* escapeKey_ = nullptr;
-    QWidget* plotWaitHint_ = nullptr;
-    QWidget* plotSilentHint_ = nullptr;
-    QWidget* bitTraceNames_ = nullptr;
-    QWidget* readoutPausedHint_ = nullptr;
-    QLabel* lineTroubleHint_ = nullptr;
-    std::unique_ptr<Recording> plotRecording_;
-    std::unique_ptr<Recording> readoutRecording_;
-    std::vector<std::unique_ptr<Recording>> finishingRecordings_;  // stopped, still writing
-    files::RecordingLimits recordingLimits_;
     QAction* recordPlotItem_ = nullptr;
-    QAction* recordReadoutItem_ = nullptr;
-    QMenu* readoutMenu_ = nullptr;
-    ui::FileDialog* recordDialog_ = nullptr;
-    QTimer* recordingRefresh_ = nullptr;
-    ui::HintLabel* recordingIndicator_ = nullptr;
-    // The file "Open samples..." opened, its sweeps read from it one at a time, and the one
-    // shown.
-    std::unique_ptr<lab::SweepsFile> openedSweeps_;
-    lab::SampleRecord shownRecord_;
-    std::size_t shownSweep_ = 0;
-    QLabel* sweepNumberHint_ = nullptr;
     QAction* nextSweepItem_ = nullptr;
     QAction* previousSweepItem_ = nullptr;
-    std::array<QShortcut*, 2> sweepKeys_{};
+    std::unique_ptr<PortWatch> portWatch_;
+    std::unique_ptr<LabPanelHints> hints_;
+    std::unique_ptr<RecordingPanel> recordings_;
+    std::unique_ptr<SweepBrowser> sweeps_;
 };
 
 }  // namespace app

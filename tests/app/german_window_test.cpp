@@ -95,7 +95,10 @@ TEST_F(GermanWindowTest, CaptionsAndMenuStayAsTheSystemWritesThem) {
                   ui::Utf8Text(app::layout::kActionButtons[i].caption));
     }
     expectCaptions(app::layout::kGroupBox1Buttons);
-    expectCaptions(app::layout::kPlotButtons);
+    for (const app::layout::PlotButtonRow& row : app::layout::kPlotButtons) {
+        EXPECT_EQ(numbered(row.number).text(), ui::Utf8Text(row.caption()))
+            << "Button" << row.number;
+    }
     expectCaptions(app::layout::kSignalGeneratorButtons);
     EXPECT_EQ(f.GroupBox1->title(), "In/Out");
     QStringList boards;
