@@ -29,7 +29,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/core_services.h"
+#include "app/screenshot_window.h"
 #include "app/t_form1.h"
 #include "app/ui/handler_guard.h"
 #include "app/window_pictures.h"
@@ -121,20 +121,15 @@ int main(int argc, char** argv) {
     const QString& folder = run->folder;
     const QString& suffix = run->suffix;
 
-    app::CoreServices services;
     bool saved = true;
     {
-        app::TForm1 form;
-        form.show();
-        form.activateWindow();
-        RunFor(500);
-        form.MenuItem2->trigger();
-        RunFor(1500);  // a readout tick fills the In/Out box
+        testing_app::ScreenshotWindow window(true);
+        app::TForm1& form = window.form();
+        window.openLabPanel(1500);  // a readout tick fills the In/Out box
         saved &= SaveToolTip(form, *form.Button66, folder + "/lab_tooltip_" + suffix + ".png");
         saved &= SavePlotterWaiting(form, folder + "/lab_plotter_waiting_" + suffix + ".png");
         saved &= SaveBitTraces(form, folder + "/lab_bit_traces_" + suffix + ".png");
         saved &= SaveErrorReport(form, folder + "/error_report_" + suffix + ".png");
-        form.Timer2->stop();
     }
     return saved ? 0 : 1;
 }

@@ -29,7 +29,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/core_services.h"
+#include "app/screenshot_window.h"
 #include "app/scripted_file_dialog.h"
 #include "app/t_form1.h"
 #include "app/ui/geometry.h"
@@ -108,17 +108,13 @@ int main(int argc, char** argv) {
     const std::string missing = QDir::current().filePath("no-such-folder/rec.csv").toStdString();
     const std::string readout = QDir::current().filePath("readout.csv").toStdString();
 
-    app::CoreServices services;
     bool saved = true;
     {
-        app::TForm1 form;
+        testing_app::ScreenshotWindow window(true);
+        app::TForm1& form = window.form();
         testing_app::ScriptedDialog dialogs;
         form.plotMenu().setDialogRunner(&dialogs);
-        form.show();
-        form.activateWindow();
-        RunFor(500);
-        form.MenuItem2->trigger();
-        RunFor(1500);
+        window.openLabPanel(1500);
         form.Button83->click();  // [Sin]
         RunFor(300);
         form.Edit10->setText(QStringLiteral("0,2"));
@@ -175,7 +171,6 @@ int main(int argc, char** argv) {
         RunFor(300);
         saved &= SaveWindowPicture(form, name.arg(QStringLiteral("_tooltip")));
         form.finishRecordings();
-        form.Timer2->stop();
     }
     return saved ? 0 : 1;
 }

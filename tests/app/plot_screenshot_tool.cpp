@@ -34,24 +34,19 @@
 #include <QWheelEvent>
 #include <string>
 
-#include "app/core_services.h"
+#include "app/screenshot_window.h"
 #include "app/t_form1.h"
 #include "app/ui/plot_canvas.h"
 #include "app/ui/plot_viewer.h"
+#include "app/window_pictures.h"
 #include "lab/plot_geometry.h"
 #include "language/window_language.h"
 
 namespace {
 
-constexpr std::size_t kSweepSamples = 500;
+using testing_app::RunFor;
 
-// Lets the window run for a while: paints, readout ticks, the board's answers.
-void RunFor(int millis) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < millis)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+constexpr std::size_t kSweepSamples = 500;
 
 bool Save(QWidget& window, const QString& file) {
     const bool saved = window.grab().save(file);
@@ -174,26 +169,17 @@ bool ShootReadings(app::TForm1& form, const QString& folder, const QString& suff
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     language::InstallTranslators(application);  // the window in the language of LANG
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: kestrum-plot-screenshots <folder> [<name suffix>]\n");
-        return 2;
-    }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const QString suffix = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
-    QTemporaryDir workDir;
-    if (!workDir.isValid() || !QDir::setCurrent(workDir.path())) return 1;
-    std::ofstream("Kestrum.ini", std::ios::binary) << "SIM:\r\nNano\r\n";
-    // The user's own view settings stay as they are: these pictures choose their own.
-    qputenv("XDG_CONFIG_HOME", workDir.filePath("config").toLocal8Bit());
+    const std::optional<testing_app::ScreenshotRun> run = testing_app::StartScreenshotRun(
+        argc, argv, "kestrum-plot-screenshots", testing_app::Suffix::Optional);
+    if (!run) return 2;
+    const QString& folder = run->folder;
+    const QString& suffix = run->suffix;
 
-    app::CoreServices services;
     bool saved = true;
     {
-        app::TForm1 form;
-        form.show();
-        RunFor(500);
-        form.MenuItem2->trigger();
-        RunFor(1500);  // a readout tick fills the In/Out box
+        testing_app::ScreenshotWindow window(false);
+        app::TForm1& form = window.form();
+        window.openLabPanel(1500);  // a readout tick fills the In/Out box
 
         form.Button83->click();  // [Sin]
         RunFor(300);
@@ -208,7 +194,7 @@ int main(int argc, char** argv) {
             QTimer::singleShot(600, &form, [&] { form.ScrollBar1->setValue(200); });
             QTimer::singleShot(1200, &form, [&] { form.ScrollBar2->setValue(40); });
         });
-        form.Timer2->stop();
+        form.Timer2->stop();  // the readings' sweeps run without the readout
         saved &= ShootReadings(form, folder, suffix);
     }
     return saved ? 0 : 1;

@@ -24,7 +24,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/core_services.h"
+#include "app/screenshot_window.h"
 #include "app/scripted_file_dialog.h"
 #include "app/t_form1.h"
 #include "app/ui/plot_canvas.h"
@@ -91,19 +91,15 @@ int main(int argc, char** argv) {
     const std::string plotFile = QDir::current().filePath("sine.csv").toStdString();
     const std::string readoutFile = QDir::current().filePath("readout.csv").toStdString();
 
-    app::CoreServices services;
     bool saved = true;
     {
-        app::TForm1 form;
+        testing_app::ScreenshotWindow window(true);
+        app::TForm1& form = window.form();
         testing_app::ScriptedDialog dialogs;
         form.plotMenu().setDialogRunner(&dialogs);
-        form.show();
-        form.activateWindow();
-        RunFor(500);
-        form.MenuItem2->trigger();
-        RunFor(1500);            // a readout tick fills the In/Out box
-        form.Button83->click();  // [Sin]
-        form.Button75->click();  // On: [Sin] switched the readout off
+        window.openLabPanel(1500);  // a readout tick fills the In/Out box
+        form.Button83->click();     // [Sin]
+        form.Button75->click();     // On: [Sin] switched the readout off
         RunFor(500);
         form.Edit10->setText(QStringLiteral("0,1"));
         form.Edit21->setText(QStringLiteral("0,2"));
@@ -119,7 +115,6 @@ int main(int argc, char** argv) {
         form.NextSweepClick();
         RunFor(300);
         saved &= SaveWindowPicture(form, folder + "/recording_replay_" + suffix + ".png");
-        form.Timer2->stop();
     }
     return saved ? 0 : 1;
 }

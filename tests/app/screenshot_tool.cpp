@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core_services.h"
+#include "app/screenshot_window.h"
 #include "app/t_form1.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/output_line_edit.h"
@@ -102,14 +102,11 @@ int main(int argc, char** argv) {
     const QString& folder = run->folder;
     const QString& suffix = run->suffix;
 
-    app::CoreServices services;
     bool saved = true;
     {
-        app::TForm1 form;
-        form.show();
-        RunFor(500);
-        form.MenuItem2->trigger();
-        RunFor(2500);  // two readout ticks from the virtual board
+        testing_app::ScreenshotWindow window(false);
+        app::TForm1& form = window.form();
+        window.openLabPanel(2500);  // two readout ticks from the virtual board
         saved &= Save(form, folder + "/lab_panel_" + suffix + ".png");
 
         const std::vector<std::pair<std::string, QString>> boards = {
@@ -123,7 +120,6 @@ int main(int argc, char** argv) {
         saved &= SaveFailedRun(form, folder + "/run_failed_" + suffix + ".png");
         saved &= SavePortList(form, folder + "/port_list_" + suffix + ".png");
         saved &= SavePortLost(form, run->workDir->path(), folder + "/port_lost_" + suffix + ".png");
-        form.Timer2->stop();
     }
     return saved ? 0 : 1;
 }

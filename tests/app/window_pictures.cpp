@@ -14,16 +14,22 @@
 
 namespace testing_app {
 
-std::optional<ScreenshotRun> StartScreenshotRun(int argc, char** argv, const char* tool) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <folder> <name suffix>\n", tool);
+std::optional<ScreenshotRun> StartScreenshotRun(int argc, char** argv, const char* tool,
+                                                Suffix suffix) {
+    const bool optional = suffix == Suffix::Optional;
+    if (argc != 3 && !(optional && argc == 2)) {
+        std::fprintf(stderr,
+                     optional ? "usage: %s <folder> [<name suffix>]\n"
+                              : "usage: %s <folder> <name suffix>\n",
+                     tool);
         return std::nullopt;
     }
     ScreenshotRun run{.folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath(),
-                      .suffix = QString::fromLocal8Bit(argv[2]),
+                      .suffix = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString(),
                       .workDir = std::make_unique<QTemporaryDir>()};
     if (!run.workDir->isValid() || !QDir::setCurrent(run.workDir->path())) return std::nullopt;
     std::ofstream("Kestrum.ini", std::ios::binary) << "SIM:\r\nNano\r\n";
+    qputenv("XDG_CONFIG_HOME", run.workDir->filePath("config").toLocal8Bit());
     return run;
 }
 
