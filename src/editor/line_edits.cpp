@@ -24,23 +24,26 @@ void Resolved(ProgramList& list, EditorState& state) {
     LabelKorrektur(list, state.labelTable);
 }
 
-// Takes the lines out (from the bottom up, so the indices hold) and gives their texts.
-std::vector<std::string> TakeOut(ProgramList& list, const std::vector<int>& lines) {
-    std::vector<std::string> texts;
-    for (int index : lines)
-        texts.push_back(list.line(index));
+// Removes the lines from the bottom up, so that the indices hold.
+void RemoveLines(ProgramList& list, const std::vector<int>& lines) {
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
         list.remove(*it);
-    return texts;
 }
 
-std::vector<int> PutIn(ProgramList& list, const std::vector<std::string>& texts, int at) {
-    std::vector<int> placed;
-    for (const std::string& text : texts) {
-        list.insert(at, text);
-        placed.push_back(at++);
+// Brings the list into `order` (the lines' present indices, in the order wanted) by moving
+// one line at a time, so that what the list keeps with each line goes with it.
+void Arrange(ProgramList& list, const std::vector<int>& order) {
+    std::vector<int> current(order.size());
+    for (std::size_t i = 0; i < current.size(); ++i)
+        current[i] = static_cast<int>(i);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const auto found =
+            std::find(current.begin() + static_cast<std::ptrdiff_t>(i), current.end(), order[i]);
+        const auto from = static_cast<int>(found - current.begin());
+        if (from == static_cast<int>(i)) continue;
+        list.move(from, static_cast<int>(i));
+        std::rotate(current.begin() + static_cast<std::ptrdiff_t>(i), found, found + 1);
     }
-    return placed;
 }
 
 }  // namespace
@@ -61,9 +64,7 @@ std::vector<int> MoveLines(ProgramList& list, EditorState& state, const std::vec
     std::vector<int> moved;
     // Each chosen line swaps with its neighbour, the one nearest the way it goes first.
     auto swapWithNeighbour = [&](int index) {
-        const std::string text = list.line(index);
-        list.remove(index);
-        list.insert(index + step, text);
+        list.move(index, index + step);
         moved.push_back(index + step);
     };
     if (step < 0) {
@@ -82,9 +83,17 @@ std::vector<int> MoveLinesTo(ProgramList& list, EditorState& state, const std::v
     if (lines.empty() || before < 1 || before >= list.count()) return {};
     const int above = static_cast<int>(
         std::count_if(lines.begin(), lines.end(), [before](int index) { return index < before; }));
-    const std::vector<std::string> texts = TakeOut(list, lines);
-    const std::vector<int> placed = PutIn(list, texts, before - above);
-    if (placed == lines) return {};  // dropped where they were
+    const int to = before - above;
+    std::vector<int> order;
+    for (int i = 0; i < list.count(); ++i) {
+        if (!std::binary_search(lines.begin(), lines.end(), i)) order.push_back(i);
+    }
+    order.insert(order.begin() + to, lines.begin(), lines.end());
+    std::vector<int> placed(lines.size());
+    for (std::size_t k = 0; k < placed.size(); ++k)
+        placed[k] = to + static_cast<int>(k);
+    if (placed == lines) return {};  // dropped where they are
+    Arrange(list, order);
     Resolved(list, state);
     return placed;
 }
@@ -101,7 +110,7 @@ std::string CopiedText(const ProgramList& list, const std::vector<int>& chosen) 
 bool CutLines(ProgramList& list, EditorState& state, const std::vector<int>& chosen) {
     const std::vector<int> lines = ProgramLinesAmong(list, chosen);
     if (lines.empty()) return false;
-    TakeOut(list, lines);
+    RemoveLines(list, lines);
     list.select(lines.front());
     Resolved(list, state);
     return true;
