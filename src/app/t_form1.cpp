@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/editor_actions.h"
 #include "app/program_list_box.h"
 #include "app/ui/accessible_roles.h"
 #include "app/ui/byte_combo_box.h"
@@ -42,6 +43,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createKeyboardKeys();
     setTabOrder();
     connectHandlers();
+    editorActions_ = new EditorActions(*this, *ListBox1, parameterFields(), state_.editor);
     createEditorShortcuts();
     createLabPanelKeys();
     ui::RunGuarded([this] { FormCreate(); });

@@ -50,6 +50,7 @@ class PlotViewer;
 
 namespace app {
 
+class EditorActions;
 class ProgramListBox;
 
 // What closes the window without anybody at it.
@@ -403,6 +404,8 @@ class TForm1 : public QMainWindow {
     void showExchangeOutcome(bool worked);
 
     FormState state_;
+    // Undo, moves, clipboard and replacing lines (editor_actions.h).
+    EditorActions* editorActions_ = nullptr;
     std::vector<std::string> exampleFolders_ = ExampleFolders();
     bool closingUnattended_ = false;  // the closing reports on stderr, asks nothing
     bool settingsWrittenAtClose_ = false;
