@@ -250,7 +250,7 @@ void EditorActions::record(const std::function<void()>& change) {
     editor::EditorSnapshot before = now();
     auto keep = [&] {
         history_.recordChange(std::move(before), now());
-        if (!state_.programChanged) history_.markSaved();
+        if (!state_.programChanged) history_.markUnchanged();
         showState();
     };
     try {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -16,6 +17,13 @@ namespace {
 
 constexpr int kBytesRole = Qt::UserRole;
 constexpr int kFirstMarkRole = Qt::UserRole + 1;
+const QString kDragMarkFormat = QStringLiteral("application/x-kestrum-list-drag");
+
+// This process and this list: a drag of lines from another window moves nothing here.
+QByteArray DragMark(const ProgramListBox* list) {
+    return QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+           QByteArray::number(reinterpret_cast<quintptr>(list));
+}
 
 int MarkRole(ProgramListBox::Mark mark) {
     return kFirstMarkRole + static_cast<int>(mark);
@@ -223,15 +231,44 @@ int ProgramListBox::dropTarget(const QPoint& position) const {
     return std::clamp(before, 1, count() - 1);
 }
 
+QMimeData* ProgramListBox::mimeData(const QList<QListWidgetItem*>& items) const {
+    QMimeData* carried = QListWidget::mimeData(items);
+    if (carried != nullptr) carried->setData(kDragMarkFormat, DragMark(this));
+    return carried;
+}
+
+QMimeData* ProgramListBox::dragData() const {
+    return mimeData(selectedItems());
+}
+
+bool ProgramListBox::carriesOwnLines(const QDropEvent& event) const {
+    return event.mimeData() != nullptr && event.mimeData()->data(kDragMarkFormat) == DragMark(this);
+}
+
+void ProgramListBox::dragEnterEvent(QDragEnterEvent* event) {
+    QListWidget::dragEnterEvent(event);
+    carriesOwnLines(*event) ? event->accept() : event->ignore();
+}
+
+void ProgramListBox::dragMoveEvent(QDragMoveEvent* event) {
+    QListWidget::dragMoveEvent(event);
+    carriesOwnLines(*event) ? event->accept() : event->ignore();
+}
+
+bool ProgramListBox::dropLines(const QMimeData* carried, const QPoint& at) {
+    if (carried == nullptr || carried->data(kDragMarkFormat) != DragMark(this)) return false;
+    if (onLinesDropped) onLinesDropped(dropTarget(at));
+    return true;
+}
+
 void ProgramListBox::dropEvent(QDropEvent* event) {
-    if (event->source() != this) {
+    if (!dropLines(event->mimeData(), event->position().toPoint())) {
         event->ignore();
         return;
     }
-    // Copy, as far as the drag knows: the lines are moved here, not taken away by the drag.
+    // Copy, as far as the drag knows: the lines were moved here, not to be taken away by it.
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    if (onLinesDropped) onLinesDropped(dropTarget(event->position().toPoint()));
 }
 
 void ProgramListBox::select(int index) {

@@ -51,6 +51,12 @@ class ProgramListBox : public QListWidget, public editor::ProgramList {
     // Lines dragged within the list and dropped: called with the line they go in front of.
     // The list does not move them itself.
     std::function<void(int before)> onLinesDropped;
+    // What a drag of the chosen lines carries: it names this list, so that only a drop of
+    // its own lines moves lines.
+    QMimeData* dragData() const;
+    // A drop of `carried` at `at` (viewport pixels): false, and nothing moved, unless it
+    // carries lines of this list.
+    bool dropLines(const QMimeData* carried, const QPoint& at);
 
     // All lines, markers included, for callers that want the whole list at once.
     std::vector<std::string> lines() const;
@@ -62,12 +68,16 @@ class ProgramListBox : public QListWidget, public editor::ProgramList {
     void mousePressEvent(QMouseEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex& index, const QEvent* event = nullptr) const override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     QListWidgetItem& itemAt(int index) const;
     int dropTarget(const QPoint& position) const;
+    bool carriesOwnLines(const QDropEvent& event) const;
     void describeMarks(QListWidgetItem& item);
 
     QWidget* footer_ = nullptr;

@@ -176,6 +176,7 @@ class TForm1 : public QMainWindow {
     }
 
     FormState& state() { return state_; }
+    EditorActions& editorActions() { return *editorActions_; }
     const FormState& state() const { return state_; }
 
     // Start-up (form_create.cpp) and closing (form_close.cpp). FormClose runs once; after

@@ -3,8 +3,9 @@
 // before it: the lines, the selected line, the label table, CodeCounter, NextLabel and the
 // two label fields Edit5 and Edit6, which composing a label writes. Undo puts that state
 // back exactly as it was (it was resolved when it was made, so no resolution runs again);
-// redo puts back the state the undo left. The history knows which state was last opened,
-// saved or made new, so "Save changes?" is asked only away from it.
+// redo puts back the state the undo left. The history knows the states that lose nothing
+// when dropped (the one last saved, and those opened or made new since), so "Save changes?"
+// is asked only away from them.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,9 +57,11 @@ class EditHistory {
     std::optional<EditorSnapshot> undo(EditorSnapshot current);
     std::optional<EditorSnapshot> redo(EditorSnapshot current);
 
-    // The state now is the one on disk (opened, saved, or a new program).
-    void markSaved() { savedState_ = currentState_; }
-    bool atSavedState() const { return savedState_ == currentState_; }
+    // The state now is the one saved: of the states before, none counts as unchanged now.
+    void markSaved() { unchanged_ = {currentState_}; }
+    // The state now loses nothing when dropped (a program opened, or a new one).
+    void markUnchanged() { unchanged_.insert(currentState_); }
+    bool atSavedState() const { return unchanged_.contains(currentState_); }
     // Forgets every step (the saved state stays known).
     void clear();
 
@@ -72,7 +76,7 @@ class EditHistory {
     std::deque<Step> undo_;
     std::deque<Step> redo_;
     std::uint64_t currentState_ = 0;
-    std::uint64_t savedState_ = 0;
+    std::set<std::uint64_t> unchanged_ = {0};
     std::uint64_t nextState_ = 1;
 };
 

@@ -160,6 +160,26 @@ TEST(EditHistory, KnowsWhenUndoAndRedoComeBackToTheSavedState) {
     EXPECT_FALSE(e.history.atSavedState());
 }
 
+// A new (or opened) program loses nothing when dropped, and neither does the saved one that
+// an undo of New brings back; the next save leaves only itself unchanged.
+TEST(EditHistory, NewAndOpenedProgramsCountAsUnchangedBesideTheSavedOne) {
+    Editor e;
+    e.change([&] { e.click(24); });
+    e.history.markSaved();
+    e.change([&] { NewProgram(e.list, e.state, e.fields); });
+    e.history.markUnchanged();
+    EXPECT_TRUE(e.history.atSavedState());
+    e.undo();
+    EXPECT_TRUE(e.history.atSavedState()) << "the saved program again";
+    e.redo();
+    e.change([&] { e.click(25); });
+    e.history.markSaved();
+    e.undo();
+    EXPECT_FALSE(e.history.atSavedState()) << "the new program is not what was saved last";
+    e.undo();
+    EXPECT_FALSE(e.history.atSavedState());
+}
+
 TEST(EditHistory, KeepsTheNewestStepsOnly) {
     Editor e;
     for (std::size_t i = 0; i < EditHistory::kDepth + 10; ++i)
