@@ -358,10 +358,7 @@ void EditorActions::loadForReplacing(int index) {
             ui::Utf8Text(reading.parameterText));
     loadedRow_ = reading.row;
     list_.setMark(index, ProgramListBox::Mark::BeingReplaced, true);
-    tell(tr("Line %1 is marked: a command click replaces it (Ctrl+R: \"%2\" again), Esc keeps "
-            "it.")
-             .arg(index)
-             .arg(ui::Utf8Text(std::string(row.mnemonic)).trimmed()));
+    tell(tr("Line %1 is marked: a command click replaces it, Esc keeps it.").arg(index));
     showState();
 }
 

@@ -60,7 +60,8 @@ class MarkDelegate : public QStyledItemDelegate {
             painter->drawEllipse(dot);
         }
         if (Marked(index, ProgramListBox::Mark::BeingReplaced)) {
-            painter->setPen(QPen(QColor(0, 110, 200), 2, Qt::DashLine));
+            painter->setPen(
+                QPen(QColor(230, 110, 0), 2, Qt::DashLine));  // apart from the selection
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
         }
@@ -208,10 +209,13 @@ void ProgramListBox::setFooter(QWidget* footer) {
 }
 
 void ProgramListBox::placeFooter() {
-    const int height =
-        footer_ != nullptr && !footer_->isHidden() ? footer_->sizeHint().height() : 0;
-    setViewportMargins(0, 0, 0, height);
     if (footer_ == nullptr) return;
+    // The lines' width without the footer's room, which only the height takes.
+    const int width = viewport()->width();
+    const int height = footer_->isHidden()            ? 0
+                       : footer_->hasHeightForWidth() ? footer_->heightForWidth(width)
+                                                      : footer_->sizeHint().height();
+    setViewportMargins(0, 0, 0, height);
     const QRect lines = viewport()->geometry();
     footer_->setGeometry(lines.left(), lines.bottom() + 1, lines.width(), height);
 }

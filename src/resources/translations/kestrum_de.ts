@@ -186,8 +186,8 @@
         <translation>Zeile %1 lässt sich nicht laden: %2.</translation>
     </message>
     <message>
-        <source>Line %1 is marked: a command click replaces it (Ctrl+R: &quot;%2&quot; again), Esc keeps it.</source>
-        <translation>Zeile %1 ist markiert: ein Befehlsklick ersetzt sie (Strg+R: wieder „%2“), Esc behält sie.</translation>
+        <source>Line %1 is marked: a command click replaces it, Esc keeps it.</source>
+        <translation>Zeile %1 ist markiert: ein Befehlsklick ersetzt sie, Esc behält sie.</translation>
     </message>
 </context>
 <context>
