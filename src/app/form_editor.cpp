@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/editor_actions.h"
 #include "app/form_building.h"
 #include "app/form_layout.h"
 #include "app/program_list_box.h"
@@ -37,29 +38,35 @@ std::array<QLineEdit*, 7> TForm1::parameterFields() const {
     return building::Members(*this, layout::kParameterFields);
 }
 
+// A click while a line is marked for replacing replaces it (editor_actions.h).
 void TForm1::Button1Click(QObject* sender) {
     const int tag = sender->property("Tag").toInt();
-    editor::ParameterFields fields = ReadFields(parameterFields());
-    try {
-        editor::CommandClicked(tag, fields, *ListBox1, state_.editor);
-    } catch (...) {
-        // A label already taken shows in Edit5 even when resolving the list then fails,
-        // so the next "Label L" does not define the same label again.
+    if (editorActions_->replaceMarked(tag)) return;
+    editorActions_->record([&] {
+        editor::ParameterFields fields = ReadFields(parameterFields());
+        try {
+            editor::CommandClicked(tag, fields, *ListBox1, state_.editor);
+        } catch (...) {
+            // A label already taken shows in Edit5 even when resolving the list then fails,
+            // so the next "Label L" does not define the same label again.
+            WriteLabelFields(fields, parameterFields());
+            throw;
+        }
         WriteLabelFields(fields, parameterFields());
-        throw;
-    }
-    WriteLabelFields(fields, parameterFields());
+    });
 }
 
 void TForm1::ListBox1KeyDown(int key) {
-    editor::DeleteKeyPressed(*ListBox1, state_.editor, key);
+    editorActions_->record([&] { editor::DeleteKeyPressed(*ListBox1, state_.editor, key); });
 }
 
 void TForm1::Button61Click() {
     if (!ProgramMayBeDropped()) return;
-    editor::ParameterFields fields = ReadFields(parameterFields());
-    editor::NewProgram(*ListBox1, state_.editor, fields);
-    WriteLabelFields(fields, parameterFields());
+    editorActions_->record([&] {
+        editor::ParameterFields fields = ReadFields(parameterFields());
+        editor::NewProgram(*ListBox1, state_.editor, fields);
+        WriteLabelFields(fields, parameterFields());
+    });
 }
 
 }  // namespace app

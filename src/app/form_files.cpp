@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include "app/editor_actions.h"
 #include "app/example_files.h"
 #include "app/program_list_box.h"
 #include "app/t_form1.h"
@@ -49,7 +50,9 @@ void TForm1::Button59Click() {
     if (!OpenDialog1.Execute()) return;
     const auto choice =
         files::ConfirmFileChoice(OpenDialog1.filterIndex, OpenDialog1.fileName, state_.fileNames);
-    if (choice) files::OpenChosenFile(*choice, *ListBox1, state_.editor, state_.dataTable);
+    if (!choice) return;
+    editorActions_->record(
+        [&] { files::OpenChosenFile(*choice, *ListBox1, state_.editor, state_.dataTable); });
 }
 
 void TForm1::Button60Click() {
@@ -64,7 +67,9 @@ void TForm1::Button60Click() {
         files::ConfirmFileChoice(SaveDialog1.filterIndex, SaveDialog1.fileName, state_.fileNames);
     if (!choice) return;
     files::SaveChosenFile(*choice, *ListBox1, state_.dataTable);
-    if (choice->kind == files::FileKind::Program) state_.editor.programChanged = false;
+    if (choice->kind != files::FileKind::Program) return;
+    state_.editor.programChanged = false;
+    editorActions_->programSaved();
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "app/editor_actions.h"
 #include "app/sweep_browser.h"
 #include "app/t_form1.h"
 #include "app/ui/handler_guard.h"
@@ -65,6 +66,7 @@ void TForm1::createLabPanelKeys() {
 void TForm1::useKeysOfLabPanel(bool labPanelShown) {
     for (QShortcut* shortcut : editorShortcuts_)
         shortcut->setEnabled(!labPanelShown);
+    editorActions_->setKeysActive(!labPanelShown);
     escapeKey_->setEnabled(labPanelShown);
     homeKey_->setEnabled(labPanelShown);
     sweeps_->useKeys(labPanelShown);

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/editor_actions.h"
 #include "app/form_building.h"
 #include "app/form_layout.h"
 #include "app/lab_panel_hints.h"
@@ -48,6 +49,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createKeyboardKeys();
     setTabOrder();
     connectHandlers();
+    editorActions_ = new EditorActions(*this, *ListBox1, parameterFields(), state_.editor);
     createEditorShortcuts();
     createLabPanelKeys();
     ui::RunGuarded([this] { FormCreate(); });

@@ -56,6 +56,7 @@ namespace app {
 
 class LabPanelHints;
 class PortWatch;
+class EditorActions;
 class ProgramListBox;
 class RecordingPanel;
 class SweepBrowser;
@@ -183,6 +184,7 @@ class TForm1 : public QMainWindow {
     }
 
     FormState& state() { return state_; }
+    EditorActions& editorActions() { return *editorActions_; }
     const FormState& state() const { return state_; }
 
     // Start-up (form_create.cpp) and closing (form_close.cpp). FormClose runs once; after
@@ -388,6 +390,8 @@ class TForm1 : public QMainWindow {
     void showExchangeOutcome(bool worked);
 
     FormState state_;
+    // Undo, moves, clipboard and replacing lines (editor_actions.h).
+    EditorActions* editorActions_ = nullptr;
     std::vector<std::string> exampleFolders_ = ExampleFolders();
     bool closingUnattended_ = false;  // the closing reports on stderr, asks nothing
     bool settingsWrittenAtClose_ = false;

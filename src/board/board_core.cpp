@@ -72,6 +72,9 @@ void BoardCore::apply(const BoardCommand& command, Micros now) {
             io_.playOnAd0(command.trace ? std::optional<PlayedTrace>(*command.trace)
                                         : std::nullopt);
             break;
+        case BoardCommand::Kind::SetBreakpoints:
+            interpreter_.setBreakpoints(command.addresses);
+            break;
     }
 }
 

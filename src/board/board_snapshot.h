@@ -5,6 +5,7 @@
 // thread can hand one over in a moment.
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -79,19 +80,21 @@ enum class PinDrive { Released, Low, High };
 
 struct BoardCommand {
     enum class Kind {
-        Pause,         // the same state as "I"
-        Run,           // the same state as "J"
-        Step,          // exactly one instruction while paused
-        SetSpeed,      // value: instructions a second, kFullSpeed
-        DrivePin,      // index: P0..P7; value: a PinDrive
-        SetAnalogue,   // index: AD0..AD2; value 0..255 instead of the model
-        AutoAnalogue,  // index: AD0..AD2 back to the model
-        PlayOnAd0,     // trace: played on AD0 from now on; none: the waveform table again
+        Pause,           // the same state as "I"
+        Run,             // the same state as "J"
+        Step,            // exactly one instruction while paused
+        SetSpeed,        // value: instructions a second, kFullSpeed
+        DrivePin,        // index: P0..P7; value: a PinDrive
+        SetAnalogue,     // index: AD0..AD2; value 0..255 instead of the model
+        AutoAnalogue,    // index: AD0..AD2 back to the model
+        PlayOnAd0,       // trace: played on AD0 from now on; none: the waveform table again
+        SetBreakpoints,  // addresses: where the program is held before it runs on
     };
     Kind kind = Kind::Pause;
     int index = 0;
     unsigned value = 0;
     std::shared_ptr<const PlayedTrace> trace = {};
+    std::bitset<BoardSnapshot::kProgramSize> addresses = {};
 
     static BoardCommand pause() { return {Kind::Pause, 0, 0}; }
     static BoardCommand run() { return {Kind::Run, 0, 0}; }
@@ -106,6 +109,9 @@ struct BoardCommand {
     static BoardCommand automatic(int channel) { return {Kind::AutoAnalogue, channel, 0}; }
     static BoardCommand play(std::shared_ptr<const PlayedTrace> trace) {
         return {Kind::PlayOnAd0, 0, 0, std::move(trace)};
+    }
+    static BoardCommand breakpoints(const std::bitset<BoardSnapshot::kProgramSize>& addresses) {
+        return {Kind::SetBreakpoints, 0, 0, {}, addresses};
     }
 };
 

@@ -28,6 +28,7 @@ void Interpreter::start(std::span<const std::uint16_t> words, Micros now) {
     stackSize_ = 0;
     pc_ = 0;
     paused_ = false;
+    leavingBreakpoint_ = false;
     state_ = ProgramState::Running;
     due_ = now;
     naturalDue_ = now;
@@ -43,12 +44,14 @@ void Interpreter::pause(Micros now) {
     if (paused_) return;
     paused_ = true;
     pausedAt_ = now;
+    leavingBreakpoint_ = false;
 }
 
 // A delay that was cut short by the pause goes on with the time it had left.
 void Interpreter::resume(Micros now) {
     if (!paused_) return;
     paused_ = false;
+    leavingBreakpoint_ = true;
     Micros resumed = due_ > pausedAt_ ? now + (due_ - pausedAt_) : now;
     Micros shift = resumed - due_;  // the pace goes on from where the pause left it
     lastStep_ += shift;
@@ -87,8 +90,15 @@ void Interpreter::runUntil(Micros now) {
     if (state_ == ProgramState::BlockedOnOutput) state_ = ProgramState::Running;
     if (state_ != ProgramState::Running || paused_) return;
     due_ = std::max(due_, now - kMaxLag);
-    while (state_ == ProgramState::Running && due_ <= now)
+    while (state_ == ProgramState::Running && due_ <= now && !holdsAtBreakpoint())
         step();
+}
+
+// Held at the instruction's due time, so that Go goes on at the pace it had.
+bool Interpreter::holdsAtBreakpoint() {
+    if (leavingBreakpoint_ || !breakpoints_[pc_]) return false;
+    pause(due_);
+    return true;
 }
 
 Micros Interpreter::nextDue() const {
@@ -111,6 +121,8 @@ void Interpreter::step() {
     if (state_ == ProgramState::BlockedOnOutput) {
         due_ = t;  // the same instruction is tried again
         --executed_;
+    } else {
+        leavingBreakpoint_ = false;
     }
 }
 

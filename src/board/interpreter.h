@@ -8,8 +8,11 @@
 // A slower pace (setSpeed) makes each instruction take at least 1/n s; a delay longer
 // than that still takes its own time. While paused, stepOnce() executes exactly one
 // instruction at once.
+// Breakpoints hold the program before the instruction at their address runs, as a pause
+// does; resuming runs that instruction first, so the program goes on to the next one.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <span>
 
@@ -58,6 +61,10 @@ class Interpreter {
     // waiting for input, or a print that finds the output queue full).
     bool stepOnce(Micros now);
     void runUntil(Micros now);
+    // The addresses the program is held at when it comes to them (kept across downloads).
+    using Breakpoints = std::bitset<kProgramSize>;
+    void setBreakpoints(const Breakpoints& addresses) { breakpoints_ = addresses; }
+    const Breakpoints& breakpoints() const { return breakpoints_; }
     // When runUntil has an instruction to execute: kNever while stopped, paused, waiting
     // for input or for room in the output queue.
     Micros nextDue() const;
@@ -91,6 +98,7 @@ class Interpreter {
     bool executeCall(std::uint8_t op, std::uint8_t k);
     bool executeStream(std::uint8_t op);
     void end() { state_ = ProgramState::Stopped; }
+    bool holdsAtBreakpoint();
 
     IoModel& io_;
     OutputQueue& output_;
@@ -112,6 +120,8 @@ class Interpreter {
     std::array<std::uint8_t, kPrintLog> printLog_{};
     std::uint64_t printCount_ = 0;
     Micros pausedAt_ = 0;
+    Breakpoints breakpoints_;
+    bool leavingBreakpoint_ = false;  // resumed: the instruction at pc_ runs, held or not
     std::uint64_t executed_ = 0;
 };
 

@@ -113,6 +113,10 @@ void CommandClicked(int tag, ParameterFields& fields, ProgramList& list, EditorS
     }
 }
 
+std::string ComposedCodeLine(int tag, const ParameterFields& fields, const LabelTable& table) {
+    return ComposeCodeLine(CommandTable(tag), LineBreaksAsBlanks(fields), table);
+}
+
 void ZeileEinfuegen(ProgramList& list, const std::string& line, EditorState& state) {
     const int selected = list.selected();
     if (selected > 0 && selected < list.count()) {

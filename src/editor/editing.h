@@ -39,6 +39,10 @@ void SeedLabelTable(LabelTable& table);
 // and fields[5] (Edit5, Edit6).
 void CommandClicked(int tag, ParameterFields& fields, ProgramList& list, EditorState& state);
 
+// The code line that a click on command row `tag` composes from `fields` (any row but the
+// label and the remark rows), without inserting it. Raises what CommandClicked raises.
+std::string ComposedCodeLine(int tag, const ParameterFields& fields, const LabelTable& table);
+
 // ZeileEinfuegen: inserts in front of the selected line, then resolves labels. An inserted
 // line marks the program as changed.
 void ZeileEinfuegen(ProgramList& list, const std::string& line, EditorState& state);

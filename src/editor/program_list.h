@@ -23,6 +23,13 @@ class ProgramList {
     virtual void clear() = 0;
     virtual int selected() const = 0;  // -1 when no line is selected
     virtual void select(int index) = 0;
+    // Moves line `from` to index `to` (as counted after taking it out); what the list keeps
+    // with the line goes with it.
+    virtual void move(int from, int to) {
+        const std::string text = line(from);
+        remove(from);
+        insert(to, text);
+    }
     // Makes the last line the top visible line, as far as the list can scroll.
     virtual void scrollToEnd() {}
 };

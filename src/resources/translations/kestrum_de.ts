@@ -100,6 +100,97 @@
     </message>
 </context>
 <context>
+    <name>app::EditorActions</name>
+    <message>
+        <source>it is no UTF-8 text</source>
+        <translation>sie ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>a marker line is no program line</source>
+        <translation>eine Markenzeile ist keine Programmzeile</translation>
+    </message>
+    <message>
+        <source>it is no code line (0x and four digits), no label line and no remark</source>
+        <translation>sie ist keine Codezeile (0x und vier Ziffern), keine Labelzeile und keine Bemerkung</translation>
+    </message>
+    <message>
+        <source>no command has the opcode %1</source>
+        <translation>kein Befehl hat den Opcode %1</translation>
+    </message>
+    <message>
+        <source>the instruction word needs two upper-case hexadecimal digits after the opcode</source>
+        <translation>das Befehlswort braucht nach dem Opcode zwei hexadezimale Ziffern in Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>after the instruction word come two blanks and &quot;%1&quot;</source>
+        <translation>nach dem Befehlswort kommen zwei Leerzeichen und „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes no value</source>
+        <translation>„%1“ nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>its value gives the digits %1</source>
+        <translation>ihr Wert ergibt die Ziffern %1</translation>
+    </message>
+    <message>
+        <source>a jump line ends in &quot;:&quot;</source>
+        <translation>eine Sprungzeile endet mit „:“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no label number from 0 to 255</source>
+        <translation>„%1“ ist keine Labelnummer von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut lines</source>
+        <translation>Zeilen ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy lines</source>
+        <translation>Zeilen kopieren</translation>
+    </message>
+    <message>
+        <source>Paste lines</source>
+        <translation>Zeilen einfügen</translation>
+    </message>
+    <message>
+        <source>Move lines up</source>
+        <translation>Zeilen nach oben</translation>
+    </message>
+    <message>
+        <source>Move lines down</source>
+        <translation>Zeilen nach unten</translation>
+    </message>
+    <message>
+        <source>Replace the marked line</source>
+        <translation>Markierte Zeile ersetzen</translation>
+    </message>
+    <message>
+        <source>The text was not pasted. Line %1, &quot;%2&quot;: %3.</source>
+        <translation>Der Text wurde nicht eingefügt. Zeile %1, „%2“: %3.</translation>
+    </message>
+    <message>
+        <source>Only a code line can be replaced.</source>
+        <translation>Nur eine Codezeile kann ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Line %1 cannot be loaded: %2.</source>
+        <translation>Zeile %1 lässt sich nicht laden: %2.</translation>
+    </message>
+    <message>
+        <source>Line %1 is marked: a command click replaces it, Esc keeps it.</source>
+        <translation>Zeile %1 ist markiert: ein Befehlsklick ersetzt sie, Esc behält sie.</translation>
+    </message>
+</context>
+<context>
     <name>app::FoundPorts</name>
     <message>
         <source>No serial number</source>
@@ -120,6 +211,21 @@
     <message>
         <source>Now %1, also %2</source>
         <translation>Jetzt %1, auch %2</translation>
+    </message>
+</context>
+<context>
+    <name>app::ProgramListBox</name>
+    <message>
+        <source>Breakpoint</source>
+        <translation>Haltepunkt</translation>
+    </message>
+    <message>
+        <source>Runs next</source>
+        <translation>Läuft als Nächstes</translation>
+    </message>
+    <message>
+        <source>Being replaced</source>
+        <translation>Wird ersetzt</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor's line work under a German locale: the buttons, the list's menu and a refused
+// paste speak German; the pasted line is quoted as it stands.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/editor_actions.h"
+#include "app/form_fixture.h"
+
+namespace testing_app {
+namespace {
+
+using EditorActionsGerman = FormTest;
+
+TEST_F(EditorActionsGerman, ButtonsMenuAndRefusalSpeakGerman) {
+    app::TForm1& f = createForm();
+    EXPECT_EQ(f.editorActions().undoButton()->accessibleName(), QString::fromUtf8("Rückgängig"));
+    EXPECT_EQ(f.editorActions().redoButton()->toolTip(), "Wiederholen (Strg+Y)");
+    QAction* paste = nullptr;
+    for (QAction* entry : f.editorActions().listMenu()->actions()) {
+        if (entry->text() == QString::fromUtf8("Zeilen einfügen")) paste = entry;
+    }
+    ASSERT_NE(paste, nullptr);
+    QApplication::clipboard()->setText("0x2800  A = A + 2");
+    paste->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front(),
+              "Der Text wurde nicht eingefügt. Zeile 1, „0x2800  A = A + 2“: nach "
+              "dem Befehlswort kommen zwei Leerzeichen und „A = A + 1“.");
+}
+
+}  // namespace
+}  // namespace testing_app
