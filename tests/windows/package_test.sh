@@ -76,6 +76,13 @@ folder="$dir/portable/Kestrum-$version"
 grep -qx kestrum.exe "$dir/program-files" || fatal "the zip holds no kestrum.exe"
 [ "$(tr -d '\r' <"$folder/Kestrum.ini")" = "$(printf 'SIM:\nPico')" ] ||
   fail "the zip's Kestrum.ini is not the virtual board's"
+# The examples as shipped, our licence and Qt's with its notice.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+diff -r "$source/examples" "$folder/examples" >/dev/null || fail "the examples are not the source's"
+cmp -s "$source/LICENSE" "$folder/licenses/GPL-3.0.txt" || fail "licenses/GPL-3.0.txt is not LICENSE"
+grep -q "GNU LESSER GENERAL PUBLIC LICENSE" "$folder/licenses/qt/qtbase/LGPL-3.0-only.txt" ||
+  fail "no LGPL-3.0 text of Qt's"
+grep -q "Qt6Core.dll" "$folder/licenses/README.txt" || fail "the licence notice does not name Qt's DLLs"
 
 # A registry value as reg.exe prints it, or nothing.
 reg_value() {  # key, value name ("" for the default)
