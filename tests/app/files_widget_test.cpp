@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/example_files.h"
 #include "app/form_fixture.h"
 #include "app/program_list_box.h"
 #include "app/ui/file_dialog.h"
@@ -293,6 +295,19 @@ TEST_F(FilesWidgetTest, AFileThatIsNoTextIsRefusedAsTheCommandLineRefusesIt) {
         EXPECT_EQ(lines(), program) << c.name;
         EXPECT_EQ(form().state().dataTable[0], 9) << c.name;
     }
+}
+
+// An installation moved elsewhere (cmake --install --prefix ~/.local, a Windows program folder)
+// knows its examples by the program's own folder: bin/../share/kestrum/examples here.
+TEST_F(FormTest, TheExamplesFolderIsAlsoFoundFromTheProgramsOwn) {
+    const std::string program = QCoreApplication::applicationDirPath().toStdString();
+    const auto& folders = app::ExampleFolders();
+    EXPECT_TRUE(
+        app::IsInExampleFolder(program + "/../share/kestrum/examples/counter.pbas", folders));
+    EXPECT_TRUE(
+        app::IsInExampleFolder(program + "/../share/kestrum/examples/more/a.pbas", folders));
+    EXPECT_FALSE(app::IsInExampleFolder(program + "/../share/kestrum/counter.pbas", folders));
+    EXPECT_FALSE(app::IsInExampleFolder(program + "/counter.pbas", folders));
 }
 
 // A program named on the command line (Explorer's "open" for a .pbas file) is opened as Open
