@@ -1,7 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include <cctype>
+
 namespace app {
+
+namespace {
+
+// A program file's name, as a file manager passes it: ends in .pbas, in any case.
+bool IsProgramFileName(std::string_view arg) {
+    constexpr std::string_view kExtension = ".pbas";
+    if (arg.size() <= kExtension.size()) return false;
+    const std::string_view end = arg.substr(arg.size() - kExtension.size());
+    for (std::size_t i = 0; i < end.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(end[i])) != kExtension[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     CommandLine line;
@@ -15,6 +32,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         } else if (arg.starts_with('-')) {
             line.error = "unknown option: " + std::string(arg);
             break;
+        } else if (line.programFile.empty() && IsProgramFileName(arg)) {
+            line.programFile = std::string(arg);
         } else {
             line.error = "unexpected argument: " + std::string(arg);
             break;
@@ -24,11 +43,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string UsageText() {
-    return "Usage: kestrum [options]\n"
+    return "Usage: kestrum [options] [PROGRAM.pbas]\n"
            "Builds programs for small byte-code interpreter boards, runs them over the serial\n"
            "line and measures with the boards. The settings file Kestrum.ini (the port and\n"
            "the board) is read at start and written at closing, in the folder kestrum is\n"
-           "started in.\n"
+           "started in. A program file named after the options is opened at start, as\n"
+           "Open opens it.\n"
            "\n"
 #ifdef _WIN32
            "  --user-settings   keep Kestrum.ini in %APPDATA%\\Kestrum instead, making that\n"

@@ -13,6 +13,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool userSettings = false;  // --user-settings: settings_location.h
+    std::string programFile;    // a program to open at start: one argument ending in .pbas
     std::string error;          // not empty: the arguments were not understood
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/example_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <filesystem>
@@ -26,8 +27,11 @@ bool Within(const fs::path& file, const fs::path& folder) {
 }  // namespace
 
 const std::vector<std::string>& ExampleFolders() {
-    static const std::vector<std::string> folders = {KESTRUM_SOURCE_EXAMPLES_DIR,
-                                                     KESTRUM_INSTALLED_EXAMPLES_DIR};
+    static const std::vector<std::string> folders = {
+        KESTRUM_SOURCE_EXAMPLES_DIR, KESTRUM_INSTALLED_EXAMPLES_DIR,
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(QStringLiteral(KESTRUM_EXAMPLES_FROM_PROGRAM_DIR))
+            .toStdString()};
     return folders;
 }
 

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The shipped examples (the source tree's examples/ and the installed
-// <datadir>/kestrum/examples): a program opened from one of them is the learner's to change,
-// but not to save over. Save proposes the same name in the user's documents folder instead.
+// The shipped examples (the source tree's examples/, the installed <datadir>/kestrum/examples,
+// and the same folder found from the program's own: <bindir>/../share/kestrum/examples for an
+// installation moved elsewhere, the examples folder beside kestrum.exe on Windows): a program
+// opened from one of them is the learner's to change, but not to save over. Save proposes the
+// same name in the user's documents folder instead.
 
 #include <string>
 #include <vector>
 
 namespace app {
 
-// The folders the examples are shipped in, as this build knows them.
+// The folders the examples are shipped in, as this build knows them (asks the application
+// object for the program's folder: call once it exists).
 const std::vector<std::string>& ExampleFolders();
 
 // True when `path` names a file in one of `folders` or a folder below it (symbolic links and

@@ -55,6 +55,12 @@ void TForm1::Button59Click() {
         [&] { files::OpenChosenFile(*choice, *ListBox1, state_.editor, state_.dataTable); });
 }
 
+void TForm1::OpenProgramFile(const std::string& path) {
+    const auto choice =
+        files::ConfirmFileChoice(files::kProgramFilterIndex, path, state_.fileNames);
+    if (choice) files::OpenChosenFile(*choice, *ListBox1, state_.editor, state_.dataTable);
+}
+
 void TForm1::Button60Click() {
     SaveDialog1.filter = std::string(files::kSaveDialogFilter);
     if (const auto proposed = files::ProposedSaveName(SaveDialog1.filterIndex, state_.fileNames)) {

@@ -5,7 +5,8 @@
 // stop signal (SIGTERM, SIGINT, SIGHUP) and the main window destroyed from outside close it too,
 // through the same closing, and the exit code is 0. When the display goes away, the toolkit
 // ends the process at once with exit code 1; the closing's settings file and burst still go
-// out on the way (closing_at_exit.h).
+// out on the way (closing_at_exit.h). A program file named on the command line opens once the
+// window shows.
 
 #include <QIcon>
 #include <iostream>
@@ -23,7 +24,11 @@
 #include "app/t_form2.h"
 #include "app/ui/byte_combo_box.h"
 #include "app/ui/guarded_application.h"
+#include "app/ui/handler_guard.h"
 #include "language/window_language.h"
+#ifdef _WIN32
+#include "cli/process_setup.h"  // the arguments in UTF-8, from the wide command line
+#endif
 
 namespace {
 
@@ -47,7 +52,13 @@ int AnswerOptions(const app::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+#ifdef _WIN32
+    const std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv);
+#else
+    const std::vector<std::string> arguments(argv, argv + argc);
+#endif
+    const std::vector<std::string_view> args(arguments.begin() + (arguments.empty() ? 0 : 1),
+                                             arguments.end());
     const app::CommandLine line = app::ParseCommandLine(args);
     if (const int exitCode = AnswerOptions(line); exitCode >= 0) return exitCode;
     if (line.userSettings) {
@@ -72,6 +83,8 @@ int main(int argc, char** argv) {
     application.installNativeEventFilter(&destroyed);
     form1.show();
     services.showBoardPanelBeside(form1, *form1.ComboBox2);
+    if (!line.programFile.empty())
+        ui::RunGuarded([&form1, &line] { form1.OpenProgramFile(line.programFile); });
     // The display lost, the toolkit ends the process from inside the event loop.
     const app::ClosingAtExit closingAtExit([&form1] { form1.closeAtExit(); });
     return ui::GuardedApplication::exec();

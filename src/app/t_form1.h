@@ -210,6 +210,9 @@ class TForm1 : public QMainWindow {
     // Program and data files (form_files.cpp).
     void Button59Click();
     void Button60Click();
+    // Opens the program file named at start (kestrum FILE.pbas, as Explorer starts it for a
+    // .pbas file) as Open opens one chosen with the program filter.
+    void OpenProgramFile(const std::string& path);
 
     // Download, run control and the output terminal (form_device.cpp).
     void Button62Click();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,9 +20,11 @@
 #include <optional>
 #include <sstream>
 
+#include "app/example_files.h"
 #include "app/form_fixture.h"
 #include "app/program_list_box.h"
 #include "app/ui/file_dialog.h"
+#include "app/ui/handler_guard.h"
 #include "app/ui/name_filters.h"
 #include "app/ui/save_question.h"
 #include "scripted_file_dialog.h"
@@ -291,6 +294,53 @@ TEST_F(FilesWidgetTest, AFileThatIsNoTextIsRefusedAsTheCommandLineRefusesIt) {
         errors.clear();
         EXPECT_EQ(lines(), program) << c.name;
         EXPECT_EQ(form().state().dataTable[0], 9) << c.name;
+    }
+}
+
+// An installation moved elsewhere (cmake --install --prefix ~/.local, a Windows program folder)
+// knows its examples by the program's own folder: bin/../share/kestrum/examples here.
+TEST_F(FormTest, TheExamplesFolderIsAlsoFoundFromTheProgramsOwn) {
+    const std::string program = QCoreApplication::applicationDirPath().toStdString();
+    const auto& folders = app::ExampleFolders();
+    EXPECT_TRUE(
+        app::IsInExampleFolder(program + "/../share/kestrum/examples/counter.pbas", folders));
+    EXPECT_TRUE(
+        app::IsInExampleFolder(program + "/../share/kestrum/examples/more/a.pbas", folders));
+    EXPECT_FALSE(app::IsInExampleFolder(program + "/../share/kestrum/counter.pbas", folders));
+    EXPECT_FALSE(app::IsInExampleFolder(program + "/counter.pbas", folders));
+}
+
+// A program named on the command line (Explorer's "open" for a .pbas file) is opened as Open
+// opens it: its lines in the list, its name remembered for Save, and what is no program refused
+// through the error report, the list kept (its name is remembered all the same, as Open does).
+TEST_F(FilesWidgetTest, AProgramNamedAtStartOpensAsOpenDoes) {
+    WriteBytes(path("named.pbas"),
+               "0x2000  Goto L1:\r\n0x2800  A = A + 1\r\n              L1:\r\n");
+    std::string picture = "\x89PNG\r\n\x1A\n";
+    for (int i = 0; i < 256; ++i)
+        picture += static_cast<char>(i);
+    WriteBytes(path("picture.pbas"), picture);
+    const std::vector<std::string> named = {kStart, "0x2002  Goto L1:", "0x2800  A = A + 1",
+                                            "              L1:", kEnd};
+    struct Case {
+        const char* name;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"named.pbas", {}},
+        {"picture.pbas",
+         {"\"" + path("picture.pbas") + "\" is no program file (it holds binary data)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::RunGuarded([&] { form().OpenProgramFile(path(c.name)); });
+        EXPECT_EQ(errors, c.errors);
+        errors.clear();
+        EXPECT_EQ(lines(), named);
+        EXPECT_EQ(form().state().fileNames.program, path(c.name));
+        cancelSave();
+        click(60);
+        EXPECT_EQ(saveDialog.requests.back().fileName, path(c.name));
     }
 }
 

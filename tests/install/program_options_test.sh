@@ -38,6 +38,7 @@ expect_help() {  # program path, then arguments
   [ "$code" -eq 0 ] || fail "$name $*: exit code $code ($err)"
   # kestrum-cli names its command where the others have their options.
   local usage="Usage: $name [options]"
+  [ "$name" != kestrum ] || usage="Usage: $name [options] [PROGRAM.pbas]"
   [ "$name" != kestrum-cli ] || usage="Usage: $name [--port PORT] [--board BOARD] COMMAND [ARGUMENTS]"
   [ "$(head -n 1 <<<"$out")" = "$usage" ] || fail "$name $*: first line of '$out'"
   for option in --help --version; do
@@ -77,6 +78,14 @@ kestrum_board=${paths[1]}
 expect_help kestrum "$kestrum" --user-settings --help
 grep -q -e "--user-settings" <<<"$out" || fail "kestrum --help does not describe --user-settings"
 expect_refused kestrum "$kestrum" --user-setting --user-setting
+# One program file is taken (its name ends in .pbas, in any case); another argument is not.
+for first in counter.pbas "My Programs/COUNTER.PBAS"; do
+  run "$kestrum" "$first" --version
+  [ "$code" -eq 0 ] && [ "$out" = "kestrum $version" ] || fail "kestrum '$first' --version: $code '$out' ($err)"
+done
+expect_refused kestrum "$kestrum" second.pbas first.pbas second.pbas
+expect_refused kestrum "$kestrum" data.dat data.dat
+expect_refused kestrum "$kestrum" .pbas .pbas
 # The board's options keep their descriptions, and a bad value is refused the same way.
 run "$kestrum_board" --help
 for option in --eeprom --link --panel --silent --garbage --pattern --hangup-after --latency \
