@@ -73,13 +73,19 @@ bool TriggerWatch::offer(const TimedSample& taken, const TriggerSettings& now) {
         start_ = (start_ + 1) % ring_.size();
     }
     ++waited_;
+    // Switched off while waiting: the sweep begins now with what the ring holds.
+    if (!now.on()) {
+        openingSize_ = static_cast<int>(ring_.size());
+        freeRunning_ = true;
+        return true;
+    }
     const std::optional<int> value = TriggerValue(modeRow_, taken.sample, settings_.trace);
     const bool edge = value && detector_.feed(*value, TriggerLevel(modeRow_, now), now.edge);
     if (edge && waited_ > pretrigger_) {
         openingSize_ = pretrigger_ + 1;
         return true;
     }
-    if (settings_.mode == TriggerMode::Auto && waited_ >= count_) {
+    if (now.mode == TriggerMode::Auto && waited_ >= count_) {
         openingSize_ = count_;
         freeRunning_ = true;
         return true;

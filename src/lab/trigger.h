@@ -13,10 +13,12 @@
 //           samples taken while waiting is the sweep;
 //   Normal  waits for an edge as long as it takes (a stop request ends the wait at once);
 //   Single  as Normal, and the plot run ends after that one sweep.
+// The trace and the position hold for the whole sweep; the mode, the level and the edge are
+// read again at every sample of the wait, so a level dragged while the plot waits takes hold
+// at once, Auto chosen then free-runs once the wait has lasted a sweep, and a trigger switched
+// off begins the sweep at once with the samples taken so far.
 // The bit modes trigger on one bit going from 0 to 1 (rising) or from 1 to 0 (falling);
-// their level plays no part. The trace, the mode and the position hold for a whole sweep;
-// the level and the edge are read again at every sample of the wait, so a level dragged
-// while the plot waits takes hold at once.
+// their level plays no part.
 
 #include <cstddef>
 #include <optional>
@@ -85,13 +87,15 @@ class TriggerWatch {
   public:
     TriggerWatch(const PlotModeSpec& modeRow, const TriggerSettings& settings, int count);
 
-    // A sample taken while waiting, with the level and edge as they are now. True when the
-    // sweep begins: an edge came after enough samples, or Auto waited a whole sweep.
+    // A sample taken while waiting, with the trigger as it is set now. True when the sweep
+    // begins: an edge came after enough samples, Auto waited a whole sweep, or the trigger
+    // was switched off.
     bool offer(const TimedSample& taken, const TriggerSettings& now);
     // The samples the sweep opens with, oldest first, once offer() said it begins: the
-    // pre-trigger samples and the trigger sample, or for Auto's free run a whole sweep.
+    // pre-trigger samples and the trigger sample, or without an edge the samples so far, at
+    // most a sweep.
     std::vector<TimedSample> opening() const;
-    // Whether it began without an edge (Auto).
+    // Whether it began without an edge.
     bool freeRunning() const { return freeRunning_; }
     // Samples offered so far.
     int waited() const { return waited_; }

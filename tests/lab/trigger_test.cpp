@@ -376,6 +376,20 @@ TEST_F(TriggeredRun, ALevelChangedDuringTheWaitTakesHoldAtOnce) {
     EXPECT_EQ(rows[0].traces[0], 100);
 }
 
+TEST_F(TriggeredRun, SwitchedOffDuringTheWaitTheSweepBeginsWithTheSamplesSoFar) {
+    bench().source.values = [](int n) { return Values(n % 200); };  // rising edges only at 0
+    trigger.level = 250;
+    bench().clock.onEvents = [this] {
+        if (bench().source.taken() == 30) trigger.mode = TriggerMode::Off;
+    };
+    bench().run(PlotMode::Ad0);
+    const auto& rows = bench().lastCycle.record().rows;
+    ASSERT_EQ(rows.size(), 500u);
+    EXPECT_EQ(sampleNumberOf(rows[0]), 0);
+    EXPECT_EQ(sampleNumberOf(rows[499]), 499);
+    EXPECT_EQ(bench().source.taken(), 500);
+}
+
 TEST_F(TriggeredRun, AGapInTheWatchedTraceIsPassedOver) {
     trigger.pretriggerPercent = 0;
     trigger.level = 100;
