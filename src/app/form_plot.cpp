@@ -2,8 +2,9 @@
 // The lab panel's plot area: the frame Shape1 and the canvas over it, the nine plot mode
 // buttons (each runs lab::RunPlot with its mode until the run ends; clicked while a run goes
 // on, it ends that run first: lab/plot_turns.h), the two time fields, what the user reads
-// off the plot (ui::PlotViewer) and the context menu that opens and saves samples, saves the
-// picture and records, and steps through an opened recording's sweeps.
+// off the plot (ui::PlotViewer), the trigger's controls (ui::TriggerControls) and the context
+// menu that opens and saves samples, saves the picture and records, switches the trigger on,
+// and steps through an opened recording's sweeps.
 
 #include <QAction>
 #include <QFrame>
@@ -31,6 +32,7 @@
 #include "app/ui/plot_frame.h"
 #include "app/ui/plot_viewer.h"
 #include "app/ui/text_start_in_view.h"
+#include "app/ui/trigger_controls.h"
 #include "app/ui/widget_text.h"
 #include "app/view_settings.h"
 #include "lab/answered_samples.h"
@@ -68,6 +70,7 @@ void TForm1::createPlotArea() {
         *Panel1Canvas, [this] { return plotViewer_->seenPicture({bitTraceNames_}); }));
     exporters.push_back(std::make_unique<ui::SamplesExporter>(state_.lastCycle));
     plotExportMenu_ = std::make_unique<ui::PlotExportMenu>(*Panel1Canvas, std::move(exporters));
+    triggerControls_ = new ui::TriggerControls(Panel1, scale_, plotViewer_->overlay());
     createPlotMenuEntries();
 
     std::array<QPushButton**, 9> buttons = {&Button66, &Button67, &Button68, &Button69, &Button70,
@@ -117,6 +120,7 @@ void TForm1::createPlotMenuEntries() {
     measurements->setCheckable(true);
     measurements->setChecked(plotViewer_->measurementsShown());
     connect(measurements, &QAction::toggled, this, ui::Guarded(this, &TForm1::MeasurementsClick));
+    triggerControls_->addMenuEntry(menu);
     QAction* clear = menu.addAction(tr("Clear cursors"));
     connect(clear, &QAction::triggered, this, ui::Guarded(this, &TForm1::ClearCursorsClick));
     // A file opens only between runs: a running sweep owns the plot.
@@ -163,18 +167,21 @@ void TForm1::Raster() {
 void TForm1::runPlot(lab::PlotMode mode) {
     lab::PlotContext context{
         .surface = *Panel1Canvas,
-        .window = {.stopOutputTimer = [this] { Timer1->stop(); },
-                   .stopReadoutTimer = [this] { Timer2->stop(); },
-                   .repeatTimeText = [this] { return Edit21->text().toStdString(); },
-                   .sampleTimeText = [this] { return Edit10->text().toStdString(); },
-                   .waitingForNumbers = [this](bool waiting) { showPlotWaitHint(waiting); },
-                   .sampleKept = [this] { recordSample(); },
-                   .sweepEnded =
-                       [this] {
-                           plotViewer_->sweepDone();
-                           describePlot(true);
-                       },
-                   .boardSilent = [this](bool silent) { showPlotSilentHint(silent); }},
+        .window = {
+            .stopOutputTimer = [this] { Timer1->stop(); },
+            .stopReadoutTimer = [this] { Timer2->stop(); },
+            .repeatTimeText = [this] { return Edit21->text().toStdString(); },
+            .sampleTimeText = [this] { return Edit10->text().toStdString(); },
+            .waitingForNumbers = [this](bool waiting) { showPlotWaitHint(waiting); },
+            .sampleKept = [this] { recordSample(); },
+            .sweepEnded =
+                [this] {
+                    plotViewer_->sweepDone();
+                    describePlot(true);
+                },
+            .boardSilent = [this](bool silent) { showPlotSilentHint(silent); },
+            .triggerSettings = [this] { return triggerControls_->settings(); },
+            .waitingForTrigger = [this](bool waiting) { triggerControls_->showWaiting(waiting); }},
         .stopRequested = state_.stopRequested,
         .windowClosing = state_.windowClosing,
         .dataTable = state_.dataTable,
@@ -183,6 +190,7 @@ void TForm1::runPlot(lab::PlotMode mode) {
     };
     showBitTraceNames(lab::SpecOf(mode).style == lab::TraceStyle::BitSteps);
     plotSilentHint_->hide();
+    triggerControls_->modeBegins(lab::SpecOf(mode));
     forgetOpenedSweeps();
     // The viewer learns of the run's end also when an error leaves it.
     struct RunWatch {
