@@ -3,8 +3,8 @@
 // Shift+F5 Stop and F6 Go do what their buttons do while the editor shows, and nothing while
 // the lab panel covers it. Run, Stop and Go are seen on the wire of a pseudo-terminal.
 
-#include <QAction>
 #include <QFile>
+#include <QAction>
 #include <QTest>
 #include <QTimer>
 #include <chrono>

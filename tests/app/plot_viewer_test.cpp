@@ -418,6 +418,7 @@ TEST(PlotViewer, ASweepSlowerThanItsGridSaysItsRealTimeOverTheCanvas) {
     EXPECT_TRUE(slow.viewer.overlay().showsSweepTime());
 }
 
+
 // The keyboard on the plot: a cursor goes to the middle sample of the view when chosen and
 // moves a sample (Shift: ten) at a time, the one chosen last (by key or click); + and -
 // zoom around it, and a zoomed view follows it and pans with Ctrl.
