@@ -44,6 +44,12 @@ namespace app {
 
 namespace {
 
+// What the viewer shows, as the view settings keep it.
+ViewSettings ShownViewSettings(const ui::PlotViewer& viewer) {
+    return {.measurementsShown = viewer.measurementsShown(),
+            .pulseMeasurementsShown = viewer.pulseMeasurementsShown()};
+}
+
 QPushButton* NewButton(const layout::NumberedButtonPlace& place, QWidget* parent,
                        const ui::DesignRect& rect, double scale) {
     auto* button = new QPushButton(ui::Utf8Text(place.caption), parent);
@@ -62,7 +68,9 @@ void TForm1::createPlotArea() {
     Panel1Canvas = new ui::PlotCanvas(Panel1, scale_);
     Panel1Canvas->setObjectName(QStringLiteral("Panel1Canvas"));
     plotViewer_ = std::make_unique<ui::PlotViewer>(*Panel1Canvas, state_.lastCycle);
-    plotViewer_->setMeasurementsShown(ReadViewSettings(ViewSettingsPath()).measurementsShown);
+    const ViewSettings view = ReadViewSettings(ViewSettingsPath());
+    plotViewer_->setMeasurementsShown(view.measurementsShown);
+    plotViewer_->setPulseMeasurementsShown(view.pulseMeasurementsShown);
     std::vector<std::unique_ptr<ui::PlotExporter>> exporters;
     // The picture is what the user sees: the plot with the cursors, the strip and the bit
     // traces' names where they show, as on the screen.
@@ -120,6 +128,19 @@ void TForm1::createPlotMenuEntries() {
     measurements->setCheckable(true);
     measurements->setChecked(plotViewer_->measurementsShown());
     connect(measurements, &QAction::toggled, this, ui::Guarded(this, &TForm1::MeasurementsClick));
+    // The strip's further figures; the entry shows while the strip does.
+    QAction* pulses = menu.addAction(tr("Pulse and edge figures"));
+    pulses->setObjectName(QStringLiteral("PulseMeasurementsEntry"));
+    pulses->setCheckable(true);
+    pulses->setChecked(plotViewer_->pulseMeasurementsShown());
+    pulses->setVisible(plotViewer_->measurementsShown());
+    connect(measurements, &QAction::toggled, pulses, &QAction::setVisible);
+    connect(pulses, &QAction::toggled, this, [this](bool shown) {
+        ui::RunGuarded([this, shown] {
+            plotViewer_->setPulseMeasurementsShown(shown);
+            WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_));
+        });
+    });
     triggerControls_->addMenuEntry(menu);
     QAction* clear = menu.addAction(tr("Clear cursors"));
     connect(clear, &QAction::triggered, this, ui::Guarded(this, &TForm1::ClearCursorsClick));
@@ -265,7 +286,7 @@ void TForm1::PreviousSweepClick() {
 
 void TForm1::MeasurementsClick(bool shown) {
     plotViewer_->setMeasurementsShown(shown);
-    WriteViewSettings(ViewSettingsPath(), {.measurementsShown = shown});
+    WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_));
 }
 
 void TForm1::ClearCursorsClick() {

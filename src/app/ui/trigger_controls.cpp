@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "app/ui/geometry.h"
+#include "app/ui/handler_guard.h"
 #include "app/ui/hint_label.h"
 #include "app/ui/plot_overlay.h"
 #include "app/ui/widget_text.h"
@@ -92,7 +93,7 @@ int TriggerLevelMarker::levelAtPanelY(double widgetY) const {
 void TriggerLevelMarker::moveByUser(int level) {
     const int before = level_;
     setLevel(level);
-    if (level_ != before && moved_) moved_(level_);
+    if (level_ != before && moved_) RunGuarded([this] { moved_(level_); });
 }
 
 void TriggerLevelMarker::mousePressEvent(QMouseEvent* event) {
@@ -135,7 +136,7 @@ TriggerControls::TriggerControls(QWidget* panel, double scale, PlotOverlay& over
     marker_->setAccessibleName(tr("Trigger level"));
     marker_->onMoved([this](int level) { levelBox_->setValue(level); });
     connect(levelBox_, &QSpinBox::valueChanged, marker_,
-            [this](int level) { marker_->setLevel(level); });
+            [this](int level) { RunGuarded([this, level] { marker_->setLevel(level); }); });
 
     waitingHint_ = new HintLabel(tr("Waiting for the trigger (Esc stops)"), HintLabel::Look::Boxed,
                                  scale, panel);
@@ -203,7 +204,8 @@ void TriggerControls::buildBar(QWidget* panel) {
     positionBox_->setToolTip(tr("How much of the sweep shows what came before the trigger point"));
     layout->addWidget(positionBox_);
     setTraceNames(lab::SpecOf(lab::PlotMode::Ad012));
-    connect(traceBox_, &QComboBox::currentIndexChanged, bar_, [this] { placeBar(); });
+    connect(traceBox_, &QComboBox::currentIndexChanged, bar_,
+            [this] { RunGuarded([this] { placeBar(); }); });
     placeBar();
 }
 
@@ -220,7 +222,8 @@ QAction* TriggerControls::addMenuEntry(QMenu& menu) {
     menuEntry_->setObjectName(QStringLiteral("TriggerMenuEntry"));
     menuEntry_->setCheckable(true);
     menuEntry_->setChecked(on_);
-    connect(menuEntry_, &QAction::toggled, this, [this](bool on) { setOn(on); });
+    connect(menuEntry_, &QAction::toggled, this,
+            [this](bool on) { RunGuarded([this, on] { setOn(on); }); });
     return menuEntry_;
 }
 

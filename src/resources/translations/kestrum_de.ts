@@ -3,6 +3,14 @@
 <context>
     <name>PlotReadout</name>
     <message>
+        <source>%1  rms %2</source>
+        <translation>%1  eff %2</translation>
+    </message>
+    <message>
+        <source>width high %1  low %2  rise %3  fall %4</source>
+        <translation>Breite hoch %1  tief %2  Anstieg %3  Abfall %4</translation>
+    </message>
+    <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -124,6 +132,10 @@
 </context>
 <context>
     <name>app::TForm1</name>
+    <message>
+        <source>Pulse and edge figures</source>
+        <translation>Puls- und Flankenwerte</translation>
+    </message>
     <message>
         <source>Program</source>
         <translation>Programm</translation>
