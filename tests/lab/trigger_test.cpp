@@ -390,6 +390,27 @@ TEST_F(TriggeredRun, SwitchedOffDuringTheWaitTheSweepBeginsWithTheSamplesSoFar) 
     EXPECT_EQ(bench().source.taken(), 500);
 }
 
+TEST_F(TriggeredRun, WhatTakesTheSamplesAsTheyComeGetsTheTriggeredSweepsRows) {
+    // A recording hears of each kept sample, the last row of the record: the triggered
+    // sweeps' rows, in order, and none of the samples of the waits.
+    bench().repeatTime = "0,01";
+    std::vector<int> heard;
+    int cycles = 0;
+    bench().context.window.sampleKept = [&] {
+        heard.push_back(sampleNumberOf(bench().lastCycle.record().rows.back()));
+    };
+    bench().context.window.sweepEnded = [&] {
+        if (++cycles == 2) bench().stopRequested = true;
+    };
+    run(PlotMode::Ad0);
+    ASSERT_EQ(heard.size(), 1000u);
+    // The first sweep opens at sample 51 (its edge at 101), the second at 551 (edge at 601).
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_EQ(heard[static_cast<std::size_t>(i)], 51 + i) << i;
+        ASSERT_EQ(heard[static_cast<std::size_t>(500 + i)], 551 + i) << i;
+    }
+}
+
 TEST_F(TriggeredRun, AGapInTheWatchedTraceIsPassedOver) {
     trigger.pretriggerPercent = 0;
     trigger.level = 100;
