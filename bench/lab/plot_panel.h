@@ -51,6 +51,7 @@ class PlotPanel {
     std::function<void()> afterSweep;   // what the window does besides at a sweep's end
     std::function<void()> afterSample;  // and at each sample kept
     std::string sampleTime = "0";       // Edit10
+    lab::TriggerSettings trigger;       // Off unless a bench sets it
     bool stopRequested = false;
     const lab::LastCycle& lastCycle() const { return lastCycle_; }
 
@@ -75,7 +76,8 @@ class PlotPanel {
                                              [this] {
                                                  viewer_.sweepDone();
                                                  if (afterSweep) afterSweep();
-                                             }},
+                                             },
+                                         .triggerSettings = [this] { return trigger; }},
                               .stopRequested = stopRequested,
                               .windowClosing = windowClosing_,
                               .dataTable = dataTable_,

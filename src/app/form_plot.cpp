@@ -2,8 +2,9 @@
 // The lab panel's plot area: the frame Shape1 and the canvas over it, the nine plot mode
 // buttons (each runs lab::RunPlot with its mode until the run ends; clicked while a run goes
 // on, it ends that run first: lab/plot_turns.h), the two time fields, what the user reads
-// off the plot (ui::PlotViewer) and the context menu that opens and saves samples, saves the
-// picture and records, and steps through an opened recording's sweeps.
+// off the plot (ui::PlotViewer), the trigger's controls (ui::TriggerControls) and the context
+// menu that opens and saves samples, saves the picture and records, switches the trigger on,
+// and steps through an opened recording's sweeps.
 
 #include <QAction>
 #include <QFrame>
@@ -32,12 +33,23 @@
 #include "app/ui/plot_frame.h"
 #include "app/ui/plot_viewer.h"
 #include "app/ui/text_start_in_view.h"
+#include "app/ui/trigger_controls.h"
 #include "app/ui/widget_text.h"
 #include "app/view_settings.h"
 #include "lab/plot_run.h"
 #include "lab/raster.h"
 
 namespace app {
+
+namespace {
+
+// What the viewer shows, as the view settings keep it.
+ViewSettings ShownViewSettings(const ui::PlotViewer& viewer) {
+    return {.measurementsShown = viewer.measurementsShown(),
+            .pulseMeasurementsShown = viewer.pulseMeasurementsShown()};
+}
+
+}  // namespace
 
 // Created before the pictures, so that a picture shown in the help view lies over the plot.
 void TForm1::createPlotArea() {
@@ -47,7 +59,9 @@ void TForm1::createPlotArea() {
     Panel1Canvas = new ui::PlotCanvas(Panel1, scale_);
     Panel1Canvas->setObjectName(QStringLiteral("Panel1Canvas"));
     plotViewer_ = std::make_unique<ui::PlotViewer>(*Panel1Canvas, state_.lastCycle);
-    plotViewer_->setMeasurementsShown(ReadViewSettings(ViewSettingsPath()).measurementsShown);
+    const ViewSettings view = ReadViewSettings(ViewSettingsPath());
+    plotViewer_->setMeasurementsShown(view.measurementsShown);
+    plotViewer_->setPulseMeasurementsShown(view.pulseMeasurementsShown);
     std::vector<std::unique_ptr<ui::PlotExporter>> exporters;
     // The picture is what the user sees: the plot with the cursors, the strip and the bit
     // traces' names where they show, as on the screen.
@@ -55,6 +69,7 @@ void TForm1::createPlotArea() {
         *Panel1Canvas, [this] { return plotViewer_->seenPicture({&hints_->bitTraceNames()}); }));
     exporters.push_back(std::make_unique<ui::SamplesExporter>(state_.lastCycle));
     plotExportMenu_ = std::make_unique<ui::PlotExportMenu>(*Panel1Canvas, std::move(exporters));
+    triggerControls_ = new ui::TriggerControls(Panel1, scale_, plotViewer_->overlay());
     createPlotMenuEntries();
 
     for (const layout::PlotButtonRow& row : layout::kPlotButtons)
@@ -89,6 +104,20 @@ void TForm1::createPlotMenuEntries() {
     measurements->setCheckable(true);
     measurements->setChecked(plotViewer_->measurementsShown());
     connect(measurements, &QAction::toggled, this, ui::Guarded(this, &TForm1::MeasurementsClick));
+    // The strip's further figures; the entry shows while the strip does.
+    QAction* pulses = menu.addAction(tr("Pulse and edge figures"));
+    pulses->setObjectName(QStringLiteral("PulseMeasurementsEntry"));
+    pulses->setCheckable(true);
+    pulses->setChecked(plotViewer_->pulseMeasurementsShown());
+    pulses->setVisible(plotViewer_->measurementsShown());
+    connect(measurements, &QAction::toggled, pulses, &QAction::setVisible);
+    connect(pulses, &QAction::toggled, this, [this](bool shown) {
+        ui::RunGuarded([this, shown] {
+            plotViewer_->setPulseMeasurementsShown(shown);
+            WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_));
+        });
+    });
+    triggerControls_->addMenuEntry(menu);
     QAction* clear = menu.addAction(tr("Clear cursors"));
     connect(clear, &QAction::triggered, this, ui::Guarded(this, &TForm1::ClearCursorsClick));
     // A file opens only between runs: a running sweep owns the plot.
@@ -117,18 +146,21 @@ void TForm1::Raster() {
 void TForm1::runPlot(lab::PlotMode mode) {
     lab::PlotContext context{
         .surface = *Panel1Canvas,
-        .window = {.stopOutputTimer = [this] { Timer1->stop(); },
-                   .stopReadoutTimer = [this] { Timer2->stop(); },
-                   .repeatTimeText = [this] { return Edit21->text().toStdString(); },
-                   .sampleTimeText = [this] { return Edit10->text().toStdString(); },
-                   .waitingForNumbers = [this](bool waiting) { hints_->showPlotWaitHint(waiting); },
-                   .sampleKept = [this] { recordings_->recordSample(); },
-                   .sweepEnded =
-                       [this] {
-                           plotViewer_->sweepDone();
-                           describePlot(true);
-                       },
-                   .boardSilent = [this](bool silent) { hints_->showPlotSilentHint(silent); }},
+        .window = {
+            .stopOutputTimer = [this] { Timer1->stop(); },
+            .stopReadoutTimer = [this] { Timer2->stop(); },
+            .repeatTimeText = [this] { return Edit21->text().toStdString(); },
+            .sampleTimeText = [this] { return Edit10->text().toStdString(); },
+            .waitingForNumbers = [this](bool waiting) { hints_->showPlotWaitHint(waiting); },
+            .sampleKept = [this] { recordings_->recordSample(); },
+            .sweepEnded =
+                [this] {
+                    plotViewer_->sweepDone();
+                    describePlot(true);
+                },
+            .boardSilent = [this](bool silent) { hints_->showPlotSilentHint(silent); },
+            .triggerSettings = [this] { return triggerControls_->settings(); },
+            .waitingForTrigger = [this](bool waiting) { triggerControls_->showWaiting(waiting); }},
         .stopRequested = state_.stopRequested,
         .windowClosing = state_.windowClosing,
         .dataTable = state_.dataTable,
@@ -137,6 +169,7 @@ void TForm1::runPlot(lab::PlotMode mode) {
     };
     hints_->showBitTraceNames(lab::SpecOf(mode).style == lab::TraceStyle::BitSteps);
     hints_->setPlotSilentHintShown(false);
+    triggerControls_->modeBegins(lab::SpecOf(mode));
     sweeps_->forget();
     // The viewer learns of the run's end also when an error leaves it.
     struct RunWatch {
@@ -164,7 +197,7 @@ void TForm1::PreviousSweepClick() {
 
 void TForm1::MeasurementsClick(bool shown) {
     plotViewer_->setMeasurementsShown(shown);
-    WriteViewSettings(ViewSettingsPath(), {.measurementsShown = shown});
+    WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_));
 }
 
 void TForm1::ClearCursorsClick() {

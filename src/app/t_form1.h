@@ -50,6 +50,7 @@ class OutputLineEdit;
 class PlotCanvas;
 class PlotExportMenu;
 class PlotViewer;
+class TriggerControls;
 }  // namespace ui
 
 namespace app {
@@ -283,6 +284,8 @@ class TForm1 : public QMainWindow {
     void HomeKeyPress();
     ui::PlotViewer& plotViewer() { return *plotViewer_; }
     ui::PlotExportMenu& plotMenu() { return *plotExportMenu_; }
+    // The trigger's controls over the plot, switched on from the plot's menu ("Trigger").
+    ui::TriggerControls& triggerControls() { return *triggerControls_; }
 
     // Recording (form_recording.cpp): "Record to file..." in the plot's menu records every
     // sample of every sweep, in the "In/Out" box's menu every readout tick, into a CSV file
@@ -406,6 +409,7 @@ class TForm1 : public QMainWindow {
     lab::PlotTurns plotTurns_{state_.stopRequested, [this](lab::PlotMode mode) { runPlot(mode); }};
     std::unique_ptr<ui::PlotViewer> plotViewer_;
     std::unique_ptr<ui::PlotExportMenu> plotExportMenu_;
+    ui::TriggerControls* triggerControls_ = nullptr;  // owned by Panel1
     QShortcut* homeKey_ = nullptr;
     std::array<QShortcut*, 6> editorShortcuts_{};
     QShortcut* escapeKey_ = nullptr;

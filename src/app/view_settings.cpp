@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kFileName = "view.ini";
 constexpr std::string_view kMeasurementsKey = "measurements=";
+constexpr std::string_view kPulseMeasurementsKey = "pulse_measurements=";
 // A few lines of "name=value": no more of a file is read.
 constexpr std::size_t kViewSettingsBytesRead = 64 * 1024;
 
@@ -48,6 +49,8 @@ ViewSettings ReadViewSettings(const std::string& path) {
     files::ForEachTextLine(*bytes, [&settings](std::string_view line) {
         if (line.starts_with(kMeasurementsKey))
             settings.measurementsShown = line.substr(kMeasurementsKey.size()) == "1";
+        if (line.starts_with(kPulseMeasurementsKey))
+            settings.pulseMeasurementsShown = line.substr(kPulseMeasurementsKey.size()) == "1";
     });
     return settings;
 }
@@ -56,6 +59,11 @@ bool WriteViewSettings(const std::string& path, const ViewSettings& settings) {
     if (path.empty() || !MakeSettingsFolder(FolderOf(path)).empty()) return false;
     std::string text(kMeasurementsKey);
     text += settings.measurementsShown ? "1\n" : "0\n";
+    // Written only once switched on, so that the file of a user who never did stays as it was.
+    if (settings.pulseMeasurementsShown) {
+        text += kPulseMeasurementsKey;
+        text += "1\n";
+    }
     try {
         files::WriteFileSafely(path, text);
     } catch (const files::NotAFileError& refused) {

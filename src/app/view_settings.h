@@ -3,7 +3,9 @@
 // The user's own choices about how the plot looks, beyond the two lines of "Kestrum.ini"
 // (which stays as it is for other programs that read it): a small file "view.ini" in the
 // user's settings folder ($XDG_CONFIG_HOME/kestrum, else ~/.config/kestrum), one
-// "name=value" a line. Today it holds whether the measurement strip shows. A file that is
+// "name=value" a line. Today it holds whether the measurement strip shows
+// ("measurements=1") and whether it shows the further line of pulse and edge figures
+// ("pulse_measurements=1"); both are off by default. A file that is
 // missing or cannot be read gives the defaults; one that cannot be written is left as it was
 // (the choice then lasts until the window closes). A device, a named pipe or a socket in its
 // place is neither read (nor waited for) nor written, and told on the standard error output.
@@ -14,6 +16,7 @@ namespace app {
 
 struct ViewSettings {
     bool measurementsShown = false;
+    bool pulseMeasurementsShown = false;
 };
 
 // The file's path, named by the environment; empty when no settings folder can be named.

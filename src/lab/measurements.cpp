@@ -43,6 +43,13 @@ constexpr int kMiddleRefinements = 6;
 constexpr double kLargeBendShare = 0.95;
 // The fewest whole periods, rising to rising and falling to falling together.
 constexpr std::size_t kLeastPeriods = 2;
+// Rise and fall times: between these shares of the span between the levels; an edge claimed
+// takes at least this many sample steps, and each lies within this share of their mean (or
+// a sample step).
+constexpr double kEdgeLow = 0.1;
+constexpr double kEdgeHigh = 0.9;
+constexpr std::size_t kLeastEdgeSteps = 3;
+constexpr double kEdgeAgreement = 0.1;
 
 enum class Level { Unknown, Low, High };
 
@@ -416,6 +423,87 @@ void Recentre(const TracePoints& points, const Crossings& crossings, Band& band)
     }
 }
 
+// The RMS of the samples from `from` up to (not including) `to` along the axis; of all of
+// them where none lies there.
+double RootMeanSquare(const TracePoints& points, double from = -HUGE_VAL, double to = HUGE_VAL) {
+    double squares = 0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < points.values.size(); ++i) {
+        if (points.positions[i] < from || points.positions[i] >= to) continue;
+        squares += static_cast<double>(points.values[i]) * points.values[i];
+        ++count;
+    }
+    if (count == 0) return RootMeanSquare(points);
+    return std::sqrt(squares / static_cast<double>(count));
+}
+
+// Where the straight line from sample i to sample i + 1 meets `level`.
+double LevelCrossingAt(const TracePoints& points, std::size_t i, double level) {
+    const double v0 = points.values[i];
+    const double v1 = points.values[i + 1];
+    const double t0 = points.positions[i];
+    const double t1 = points.positions[i + 1];
+    return v1 == v0 ? t0 : t0 + (level - v0) / (v1 - v0) * (t1 - t0);
+}
+
+// The times of the edges of one kind from level `from` to level `to` (rising: from below);
+// none when any edge took fewer than kLeastEdgeSteps steps or the edges disagree.
+std::optional<double> EdgeTime(const TracePoints& points, double from, double to, bool rising,
+                               double step) {
+    const auto reached = [rising](double value, double level) {
+        return rising ? value >= level : value <= level;
+    };
+    const auto before = [rising](double value, double level) {
+        return rising ? value <= level : value >= level;
+    };
+    std::vector<double> times;
+    std::optional<std::size_t> lastAtStart;  // the last sample at the starting level or before
+    for (std::size_t i = 0; i < points.values.size(); ++i) {
+        const double value = points.values[i];
+        if (before(value, from)) {
+            lastAtStart = i;
+        } else if (lastAtStart && reached(value, to)) {
+            if (i - *lastAtStart < kLeastEdgeSteps) return std::nullopt;
+            const double start = LevelCrossingAt(points, *lastAtStart, from);
+            const double end = LevelCrossingAt(points, i - 1, to);
+            times.push_back(end - start);
+            lastAtStart.reset();
+        }
+    }
+    if (times.empty()) return std::nullopt;
+    const double mean = Mean(times);
+    const double room = std::max(kEdgeAgreement * mean, step);
+    for (double time : times)
+        if (std::abs(time - mean) > room) return std::nullopt;
+    return mean;
+}
+
+// The typical distance between neighbouring samples along the axis.
+double SampleStep(const TracePoints& points) {
+    std::vector<double> steps;
+    for (std::size_t i = 0; i + 1 < points.positions.size(); ++i)
+        steps.push_back(points.positions[i + 1] - points.positions[i]);
+    return steps.empty() ? 0 : Median(std::move(steps));
+}
+
+void MeasureEdges(const TracePoints& points, TraceMeasurement& m) {
+    if (!BandOf(points, TraceKind::Analogue)) return;
+    const std::vector<double> values(points.values.begin(), points.values.end());
+    const double low = Percentile(values, kLowLevelShare);
+    const double high = Percentile(values, kHighLevelShare);
+    const double tenth = low + kEdgeLow * (high - low);
+    const double ninth = low + kEdgeHigh * (high - low);
+    const double step = SampleStep(points);
+    m.riseTime = EdgeTime(points, tenth, ninth, true, step);
+    m.fallTime = EdgeTime(points, ninth, tenth, false, step);
+}
+
+void MeasureWidths(TraceMeasurement& m) {
+    if (!m.period || !m.duty) return;
+    m.highWidth = *m.duty * *m.period;
+    m.lowWidth = *m.period - *m.highWidth;
+}
+
 }  // namespace
 
 TraceMeasurement MeasureTrace(const TracePoints& points, TraceKind kind) {
@@ -427,6 +515,10 @@ TraceMeasurement MeasureTrace(const TracePoints& points, TraceKind kind) {
     m.peakToPeak = m.maximum - m.minimum;
     m.mean = std::accumulate(points.values.begin(), points.values.end(), 0.0) /
              static_cast<double>(points.values.size());
+    if (kind == TraceKind::Analogue) {
+        m.rms = RootMeanSquare(points);
+        if (m.peakToPeak > 0) MeasureEdges(points, m);
+    }
     if (m.peakToPeak > 0) {
         if (std::optional<Band> band = BandOf(points, kind)) {
             Crossings crossings = FindCrossings(points, band->middle, band->halfWidth);
@@ -437,6 +529,11 @@ TraceMeasurement MeasureTrace(const TracePoints& points, TraceKind kind) {
             if (const std::optional<Period> period = PeriodOf(crossings)) {
                 m.period = period->length;
                 m.duty = DutyOf(crossings, *period, band->middleRoom);
+                MeasureWidths(m);
+                if (kind == TraceKind::Analogue) {
+                    const auto [from, to] = WholePeriods(points, crossings);
+                    m.rms = RootMeanSquare(points, from, to);
+                }
                 return m;
             }
         }

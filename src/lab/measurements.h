@@ -33,6 +33,19 @@
 // samples that are 1 as its duty cycle.
 // Timed modes measure along the samples' real times in milliseconds, the others along sample
 // numbers.
+//
+// Beyond these, per analogue trace: the RMS of its values (the root of the mean square, the
+// constant part included; over the whole periods the crossings span where it has a period, so
+// that a part period left over does not weigh in), the pulse widths (from a rising crossing of the
+// middle level to the next falling one, and the rest of the period), claimed with the duty cycle
+// only, and the rise and fall times, from 10 % to 90 % of the span between the trace's low and high
+// level (and back). An edge is a passage from the 10 % level or below to the 90 % level or
+// above (falling: the other way); its time runs from where a straight line between the two
+// samples around each level crosses it. An edge time is claimed only when the trace has the
+// span for a period (see above), every edge of its kind took at least three sample steps
+// (a faster edge lies somewhere between too few samples to say how long it took), and those
+// edges agree: each within a tenth of their mean, or a sample step where that is more.
+// A bit trace has pulse widths like an analogue one, and no RMS or edge times.
 
 #include <optional>
 #include <string_view>
@@ -48,8 +61,13 @@ struct TraceMeasurement {
     int maximum = 0;
     double mean = 0;
     int peakToPeak = 0;
-    std::optional<double> period;  // milliseconds for timed modes, samples for the others
-    std::optional<double> duty;    // 0 to 1
+    std::optional<double> period;     // milliseconds for timed modes, samples for the others
+    std::optional<double> duty;       // 0 to 1
+    std::optional<double> rms;        // counts; analogue traces
+    std::optional<double> highWidth;  // along the axis, as the period
+    std::optional<double> lowWidth;
+    std::optional<double> riseTime;  // 10 to 90 %
+    std::optional<double> fallTime;  // 90 to 10 %
 };
 
 // The samples of one trace along their axis (time in ms, or sample number).

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "lab/answered_samples.h"
 #include "lab/plot_waits.h"
@@ -16,15 +17,25 @@ namespace {
 
 // What a plot cycle does with its sweep's samples: each is drawn the moment it is read and
 // kept for "Save samples..."; "Plotter" also writes it into DataTable.
+// A triggered cycle keeps the sweep before on the plot and in the record until its trigger
+// fires (the first cycle starts both afresh at once too).
 class PlotSink : public SweepSink {
   public:
-    PlotSink(const PlotModeSpec& modeRow, PlotContext& context)
+    PlotSink(const PlotModeSpec& modeRow, PlotContext& context, bool startsOnTrigger,
+             bool firstCycle)
         : modeRow_(modeRow),
           context_(context),
           drawing_(MakeSweepDrawing(modeRow, context.surface)),
-          ticket_(context.lastCycle.startCycle(modeRow)) {}
+          startsOnTrigger_(startsOnTrigger) {
+        if (!startsOnTrigger || firstCycle) ticket_ = context.lastCycle.startCycle(modeRow);
+    }
 
     void started() override {
+        if (startsOnTrigger_) {
+            Raster(context_.surface);
+            ticket_ = context_.lastCycle.startCycle(modeRow_);
+            if (interval_) context_.lastCycle.schedule(ticket_, *interval_);
+        }
         context_.surface.setPenColor(kBlack);
         context_.surface.setPenWidth(modeRow_.penWidth);
     }
@@ -37,7 +48,10 @@ class PlotSink : public SweepSink {
     }
 
     // The sample schedule of a timed mode, as the sweep starts it.
-    void scheduled(double intervalMillis) { context_.lastCycle.schedule(ticket_, intervalMillis); }
+    void scheduled(double intervalMillis) {
+        interval_ = intervalMillis;
+        context_.lastCycle.schedule(ticket_, intervalMillis);
+    }
 
     void kept(int index, double takenAtMillis, const Sample& sample) override {
         if (index >= modeRow_.drawnSamples) return;
@@ -71,13 +85,23 @@ class PlotSink : public SweepSink {
     const PlotModeSpec& modeRow_;
     PlotContext& context_;
     std::unique_ptr<SweepDrawing> drawing_;
-    int ticket_;
+    bool startsOnTrigger_;
+    int ticket_ = 0;
+    std::optional<double> interval_;
     bool drawsAny_ = false;
     bool toldSilent_ = false;
 };
 
-void RunSweepOfCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotContext& context) {
-    PlotSink sink(modeRow, context);
+// The trigger of this cycle's sweep; Off where the mode has none.
+TriggerSettings CycleTrigger(const PlotModeSpec& modeRow, const PlotContext& context) {
+    if (!context.window.triggerSettings || !CanTrigger(modeRow)) return {};
+    return context.window.triggerSettings();
+}
+
+// Whether the sweep ran (for a triggered one: its trigger fired).
+bool RunSweepOfCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotContext& context,
+                     bool triggered, bool firstCycle) {
+    PlotSink sink(modeRow, context, triggered, firstCycle);
     const SweepTiming timing{
         .clock = context.clock,
         .breakers = {context.stopRequested, context.windowClosing},
@@ -88,16 +112,23 @@ void RunSweepOfCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotCont
                 return interval;
             },
         .waitingForNumbers = context.window.waitingForNumbers,
+        .trigger = triggered ? context.window.triggerSettings : std::function<TriggerSettings()>{},
+        .waitingForTrigger = context.window.waitingForTrigger,
     };
-    if (RunSweep(modeRow, source, modeRow.samples, sink, timing) && modeRow.colorsEachTrace)
-        context.surface.setPenColor(kBlack);
+    const bool ran = RunSweep(modeRow, source, modeRow.samples, sink, timing);
+    if (ran && modeRow.colorsEachTrace) context.surface.setPenColor(kBlack);
+    return ran;
 }
 
-void RunCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotContext& context) {
-    Raster(context.surface);
+// One cycle; true when the run ends with it (a Single sweep that ran).
+bool RunCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotContext& context,
+              bool firstCycle) {
+    const TriggerSettings trigger = CycleTrigger(modeRow, context);
+    if (!trigger.on() || firstCycle) Raster(context.surface);
     context.window.stopOutputTimer();
     if (modeRow.stopsReadoutTimer) context.window.stopReadoutTimer();
-    RunSweepOfCycle(modeRow, source, context);
+    const bool ran = RunSweepOfCycle(modeRow, source, context, trigger.on(), firstCycle);
+    return ran && trigger.mode == TriggerMode::Single;
 }
 
 }  // namespace
@@ -117,9 +148,10 @@ void RunPlot(PlotMode mode, SampleSource& source, PlotContext& context) {
     const PlotModeSpec& modeRow = SpecOf(mode);
     if (modeRow.setsLongReadTimeout) source.setReadTimeout(kLongReadTimeout);
     context.stopRequested = false;
-    for (;;) {
-        RunCycle(modeRow, source, context);
+    for (bool firstCycle = true;; firstCycle = false) {
+        const bool singleDone = RunCycle(modeRow, source, context, firstCycle);
         if (context.window.sweepEnded) context.window.sweepEnded();
+        if (singleDone) break;
         const double repeatMillis = RepeatDelay(context.window.repeatTimeText());
         RepeatWait(context.clock, repeatMillis, {context.stopRequested, context.windowClosing});
         if (context.stopRequested || repeatMillis == 0) break;

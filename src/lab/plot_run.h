@@ -22,6 +22,12 @@
 // ends at once. A value the board did not answer is a gap in its trace (sweep_drawing.h)
 // and is kept as no value; "Plotter" writes what ReadNumber gave for it (0, or the digits
 // that came) into DataTable.
+//
+// With a trigger set (trigger.h, asking modes only) a cycle's sweep waits for its edge,
+// sampling at the sweep's pace; the plot and the kept samples stay those of the sweep
+// before until the trigger fires, when the grid is drawn afresh and the sweep's opening
+// samples are drawn and kept at once. The first cycle draws its grid at its start, as
+// always. With Single the run ends after its one triggered sweep, without a repeat wait.
 
 #include <functional>
 #include <string>
@@ -32,6 +38,7 @@
 #include "lab/plot_clock.h"
 #include "lab/plot_modes.h"
 #include "lab/sample_source.h"
+#include "lab/trigger.h"
 
 namespace lab {
 
@@ -54,6 +61,12 @@ struct PlotWindow {
     // (true, told at its first such sample), or it draws a sample at last (false, told at
     // the first sample it draws); for a hint over the plot; may be left empty.
     std::function<void(bool silent)> boardSilent = {};
+    // The trigger as the user has set it, read at each cycle and while a sweep waits for
+    // its edge; may be left empty (no trigger).
+    std::function<TriggerSettings()> triggerSettings = {};
+    // A triggered sweep has waited a sweep's time for its edge (true), or the wait ends
+    // (false); for a hint over the plot; may be left empty.
+    std::function<void(bool waiting)> waitingForTrigger = {};
 };
 
 // Everything a plot run works on; the window owns all of it.

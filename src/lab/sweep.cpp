@@ -17,13 +17,60 @@ class Sweep {
         : modeRow_(modeRow), source_(source), sink_(sink), timing_(timing) {}
 
     bool run(int count) {
+        const TriggerSettings trigger = triggerNow();
+        const bool triggered = count != kUntilStopped && trigger.on() && CanTrigger(modeRow_);
         if (!prepare()) return false;
+        if (triggered) return takeTriggeredSamples(count, trigger);
         sink_.started();
         takeSamples(count);
         return true;
     }
 
   private:
+    TriggerSettings triggerNow() const {
+        return timing_.trigger ? timing_.trigger() : TriggerSettings{};
+    }
+
+    // Asks at the sweep's pace until the trigger lets the sweep begin, then keeps the samples
+    // it opens with and takes the rest. False when a stop request ended the wait.
+    bool takeTriggeredSamples(int count, const TriggerSettings& trigger) {
+        TriggerWatch watch(modeRow_, trigger, count);
+        if (!waitForTrigger(watch, count, trigger.mode != TriggerMode::Auto)) return false;
+        sink_.started();
+        int index = 0;
+        for (const TimedSample& opening : watch.opening())
+            sink_.kept(index++, opening.takenAtMillis, opening.sample);
+        for (; index < count; ++index) {
+            if (!dueForNextSample() || !take(index)) break;
+        }
+        return true;
+    }
+
+    bool waitForTrigger(TriggerWatch& watch, int count, bool tellsWaiting) {
+        bool toldWaiting = false;
+        bool began = false;
+        for (bool first = true;; first = false) {
+            if (!first && !dueForNextSample()) break;
+            const double takenAt = timing_.clock.now();
+            const Sample sample = source_.take();
+            if (timing_.breakers.broken()) break;
+            if (watch.offer({takenAt, sample}, triggerNow())) {
+                began = true;
+                break;
+            }
+            if (tellsWaiting && !toldWaiting && watch.waited() >= count) {
+                toldWaiting = true;
+                showWaitingForTrigger(true);
+            }
+        }
+        if (toldWaiting) showWaitingForTrigger(false);
+        return began;
+    }
+
+    void showWaitingForTrigger(bool waiting) {
+        if (timing_.waitingForTrigger) timing_.waitingForTrigger(waiting);
+    }
+
     // Sample 0, then each further one when it is due, until the last or a stop request.
     void takeSamples(int count) {
         if (!take(0)) return;

@@ -6,6 +6,11 @@
 // sample the sweep tests the stop request and ends when it is set, so a stop lets at most one
 // more sample through. The plot run draws and keeps the samples (plot_run.h); the command
 // line's logger writes them out as they come.
+//
+// A triggered sweep (trigger.h) first asks at the sweep's pace until its trigger says the
+// sweep begins; it then hands over the samples it opens with at once, each kept at its place,
+// and takes the rest as usual. Its sink hears started() only then, just before those samples;
+// a stop request during the wait ends the sweep with nothing kept.
 
 #include <functional>
 
@@ -13,6 +18,7 @@
 #include "lab/plot_modes.h"
 #include "lab/plot_waits.h"
 #include "lab/sample_source.h"
+#include "lab/trigger.h"
 
 namespace lab {
 
@@ -39,6 +45,12 @@ struct SweepTiming {
     std::function<double()> intervalMillis;
     // A streaming mode begins (true) or ends (false) its wait for the first bytes; may be empty.
     std::function<void(bool waiting)> waitingForNumbers = {};
+    // The trigger as it is set now: read when the sweep starts and at every sample of its
+    // wait. Empty, Off, a mode without a trigger or a count of kUntilStopped: no trigger.
+    std::function<TriggerSettings()> trigger = {};
+    // A triggered sweep that waits for its edge (Normal, Single) has waited a sweep's time
+    // (true), or ends that wait (false); may be empty.
+    std::function<void(bool waiting)> waitingForTrigger = {};
 };
 
 // Runs one sweep of `modeRow` taking `count` samples (kUntilStopped: until a stop request).

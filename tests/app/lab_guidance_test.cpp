@@ -170,8 +170,9 @@ TEST_F(LabGuidanceTest, EveryLabControlShowsATooltip) {
     startInTheLab(kNoPort);
     const std::vector<QWidget*> controls = LabControls(form());
     // 18 buttons and 10 fields with 12 labels and 4 sliders in "In/Out"; 9 plot buttons,
-    // 2 time fields with their units, and the plot.
-    EXPECT_EQ(controls.size(), 58u);
+    // 2 time fields with their units, and the plot; the trigger's bar (hidden until it is
+    // switched on): its title and the text fields of its two number boxes.
+    EXPECT_EQ(controls.size(), 61u);
     for (QWidget* control : controls)
         EXPECT_FALSE(ShownToolTip(*control).isEmpty()) << control->objectName().toStdString();
 

@@ -107,6 +107,43 @@ TEST_F(PlotReadingTest, TheStripsChoiceIsKeptInTheUsersViewSettingsNotInKestrumI
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(PlotReadingTest, ThePulseAndEdgeFiguresShowUnderTheStripAndTheirChoiceIsKept) {
+    // A trapezoid of 100 samples, 4 ms a sample: up from 20 to 220 over 20 samples, 30 at
+    // the top, down over 10. Its edges take 80 % of its ramps: 64 ms up, 32 ms down.
+    std::string csv = "Time (ms),Index,AD0\r\n";
+    for (int i = 0; i < 500; ++i) {
+        const int p = i % 100;
+        const int value = p < 20 ? 20 + 10 * p : p < 50 ? 220 : p < 60 ? 220 - 20 * (p - 50) : 20;
+        csv += std::to_string(i * 4) + ".000," + std::to_string(i) + "," + std::to_string(value) +
+               "\r\n";
+    }
+    std::ofstream(path("trapezoid.csv"), std::ios::binary) << csv;
+    open(path("trapezoid.csv"));
+    ASSERT_TRUE(errors.empty());
+    QAction& pulses = entry("Pulse and edge figures");
+    EXPECT_FALSE(pulses.isVisible());  // only with the strip
+    entry("Measurements").trigger();
+    EXPECT_TRUE(pulses.isVisible());
+    EXPECT_FALSE(pulses.isChecked());
+    ASSERT_EQ(form().plotViewer().overlay().stripLines().size(), 1U);
+    pulses.trigger();
+    const std::vector<ui::ReadoutLine>& strip = form().plotViewer().overlay().stripLines();
+    ASSERT_EQ(strip.size(), 2U);
+    EXPECT_TRUE(strip[1].text.startsWith("AD0  rms 14")) << strip[1].text.toStdString();
+    EXPECT_TRUE(strip[1].text.contains("rise 64.0 ms  fall 32.0 ms")) << strip[1].text.toStdString();
+    const std::string viewSettings = directory() + "/view-config/kestrum/view.ini";
+    EXPECT_EQ(FileText(viewSettings), "measurements=1\npulse_measurements=1\n");
+
+    form().close();
+    createForm();
+    form().plotMenu().setDialogRunner(&dialogs);
+    EXPECT_TRUE(form().plotViewer().pulseMeasurementsShown());
+    EXPECT_TRUE(entry("Pulse and edge figures").isChecked());
+    entry("Pulse and edge figures").trigger();
+    EXPECT_EQ(FileText(viewSettings), "measurements=1\n");
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PlotReadingTest, AFileThatIsNoSamplesFileLeavesThePlotAsItWas) {
     sweep();
     const QImage before = form().Panel1Canvas->image().copy();

@@ -294,6 +294,29 @@ TEST(PlotViewer, TheStripShowsEachTracesFiguresAndEachBitsDutyCycle) {
     EXPECT_FALSE(bits.viewer.overlay().showsStrip());
 }
 
+TEST(PlotViewer, ThePulseAndEdgeFiguresFollowEachAnalogueTraceInItsColour) {
+    // AD0 a rectangle (its edges too fast for an edge time), AD1 a ramp up over 10 samples of
+    // every 100 and down over 20: 8 and 16 samples of 20 ms from 10 to 90 %.
+    ViewedPlot plot([](int n) {
+        const int p = n % 100;
+        const int ramp = p < 10 ? 20 * p : p < 50 ? 200 : p < 70 ? 200 - 10 * (p - 50) : 0;
+        return lab_test::Values(n % 32 < 16 ? 255 : 0, ramp);
+    });
+    plot.viewer.setMeasurementsShown(true);
+    plot.viewer.setPulseMeasurementsShown(true);
+    plot.run(PlotMode::Ad01);
+    const std::vector<ui::ReadoutLine>& lines = plot.viewer.overlay().stripLines();
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_TRUE(lines[2].text.startsWith("AD0  rms ")) << lines[2].text.toStdString();
+    EXPECT_TRUE(lines[2].text.endsWith("rise \u2014  fall \u2014")) << lines[2].text.toStdString();
+    EXPECT_TRUE(lines[3].text.endsWith("rise 160.0 ms  fall 320.0 ms"))
+        << lines[3].text.toStdString();
+    EXPECT_EQ(lines[3].color, QColor(255, 0, 0));
+
+    plot.viewer.setPulseMeasurementsShown(false);
+    EXPECT_EQ(plot.viewer.overlay().stripLines().size(), 2U);
+}
+
 // The samples drawn nearest to the centre of logical pixel column `x` on a canvas at
 // `scale`: a sweep's sample centred on its design pixel, a bit trace's level from its
 // sample's design pixel up to the next one's. More than one where they lie as near.

@@ -101,6 +101,21 @@ QString AnalogueMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeS
     return text;
 }
 
+QString OptionalNumber(const std::optional<double>& value, int decimals) {
+    return value ? Number(*value, decimals) : kNone;
+}
+
+// RMS in every analogue mode; pulse widths and edge times in the timed ones, in ms.
+QString PulseMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow) {
+    QString text =
+        PlotReadout::tr("%1  rms %2").arg(Utf8Text(m.name), OptionalNumber(m.rms, kMeanDecimals));
+    if (lab::IsTimed(modeRow))
+        text += QStringLiteral("  ") + PlotReadout::tr("width high %1  low %2  rise %3  fall %4")
+                                           .arg(Millis(m.highWidth), Millis(m.lowWidth),
+                                                Millis(m.riseTime), Millis(m.fallTime));
+    return text;
+}
+
 std::optional<int> AnsweredValue(const lab::SampleRow& row, int trace) {
     if (!row.answered(trace)) return std::nullopt;
     return row.traces[static_cast<std::size_t>(trace)];
@@ -190,6 +205,16 @@ std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasuremen
             {IsBits(modeRow) ? BitMeasurement(m, modeRow) : AnalogueMeasurement(m, modeRow),
              TraceColor(modeRow, static_cast<int>(trace))});
     }
+    return lines;
+}
+
+std::vector<ReadoutLine> PulseTexts(const std::vector<lab::TraceMeasurement>& measurements,
+                                    const lab::PlotModeSpec& modeRow) {
+    std::vector<ReadoutLine> lines;
+    if (IsBits(modeRow)) return lines;
+    for (std::size_t trace = 0; trace < measurements.size(); ++trace)
+        lines.push_back({PulseMeasurement(measurements[trace], modeRow),
+                         TraceColor(modeRow, static_cast<int>(trace))});
     return lines;
 }
 

@@ -39,6 +39,11 @@ std::vector<ReadoutLine> CursorTexts(const lab::CursorReadout& readout,
 // (period in samples for "Bit 0...7", which has no times).
 std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasurement>& measurements,
                                           const lab::PlotModeSpec& modeRow);
+// The further figures of the analogue traces, a line each after the strip's lines: the RMS,
+// and in the timed modes the pulse widths high and low and the rise and fall times (10 to
+// 90 %), "—" where the signal does not support them. None for the bit modes.
+std::vector<ReadoutLine> PulseTexts(const std::vector<lab::TraceMeasurement>& measurements,
+                                    const lab::PlotModeSpec& modeRow);
 
 // The strip of a sweep with gaps: a trace the board answered in none of its samples reads
 // "AD0  no answer" (a bit: "no answer") in place of its figures, and a last line says how

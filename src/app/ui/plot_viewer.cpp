@@ -95,6 +95,11 @@ void PlotViewer::setMeasurementsShown(bool shown) {
     refreshStrip();
 }
 
+void PlotViewer::setPulseMeasurementsShown(bool shown) {
+    pulseMeasurementsShown_ = shown;
+    refreshStrip();
+}
+
 void PlotViewer::clearCursors() {
     cursors_.clear();
     cursorsBeforeClick_.clear();
@@ -209,7 +214,8 @@ void PlotViewer::clicked(QPointF at) {
     const lab::PlotModeSpec* mode = keptMode();
     if (mode == nullptr || !lab::CanZoom(*mode)) return;
     const QPointF pointed = pointedAt(at);
-    const int index = lab::NearestShownSample(kept_.record(), *mode, view_, pointed.x(), pointed.y());
+    const int index =
+        lab::NearestShownSample(kept_.record(), *mode, view_, pointed.x(), pointed.y());
     if (index < 0) return;
     cursorsBeforeClick_ = cursors_;
     chosenCursor_ = cursors_.place(index);
@@ -418,8 +424,12 @@ void PlotViewer::refreshStrip() {
     if (!measurementsShown_ || mode == nullptr) {
         overlay_->setStrip({}, false);
     } else {
-        std::vector<ReadoutLine> strip =
-            MeasurementTexts(lab::MeasureSweep(kept_.record()), *mode);
+        const std::vector<lab::TraceMeasurement> measured = lab::MeasureSweep(kept_.record());
+        std::vector<ReadoutLine> strip = MeasurementTexts(measured, *mode);
+        if (pulseMeasurementsShown_) {
+            std::vector<ReadoutLine> pulses = PulseTexts(measured, *mode);
+            strip.insert(strip.end(), pulses.begin(), pulses.end());
+        }
         AddAnswerTexts(strip, kept_.record(), *mode);
         overlay_->setStrip(std::move(strip), mode->style == lab::TraceStyle::BitSteps);
     }

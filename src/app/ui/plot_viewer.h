@@ -56,6 +56,10 @@ class PlotViewer : public QObject {
 
     void setMeasurementsShown(bool shown);
     bool measurementsShown() const { return measurementsShown_; }
+    // The strip's further line per analogue trace (RMS, pulse widths, edge times), shown
+    // under the others while the strip shows.
+    void setPulseMeasurementsShown(bool shown);
+    bool pulseMeasurementsShown() const { return pulseMeasurementsShown_; }
     void clearCursors();
     void resetView();
     // What a screen reader says of the sweep (its mode and values); the strip's and the
@@ -112,6 +116,7 @@ class PlotViewer : public QObject {
     lab::CursorId chosenCursor_ = lab::CursorId::First;
     QString sweepDescription_;
     bool measurementsShown_ = false;
+    bool pulseMeasurementsShown_ = false;
     bool opened_ = false;  // the kept sweep came from a file
     int runs_ = 0;
     // The left button: where it went down, where a drag was last seen, whether it dragged.

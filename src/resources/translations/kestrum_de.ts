@@ -3,6 +3,14 @@
 <context>
     <name>PlotReadout</name>
     <message>
+        <source>%1  rms %2</source>
+        <translation>%1  eff %2</translation>
+    </message>
+    <message>
+        <source>width high %1  low %2  rise %3  fall %4</source>
+        <translation>Breite hoch %1  tief %2  Anstieg %3  Abfall %4</translation>
+    </message>
+    <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -230,6 +238,10 @@
 </context>
 <context>
     <name>app::TForm1</name>
+    <message>
+        <source>Pulse and edge figures</source>
+        <translation>Puls- und Flankenwerte</translation>
+    </message>
     <message>
         <source>Program</source>
         <translation>Programm</translation>
@@ -1661,6 +1673,93 @@ Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     <message>
         <source>CSV table (*.csv)|*.csv</source>
         <translation>CSV-Tabelle (*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TriggerControls</name>
+    <message>
+        <source>Trigger level: drag it up or down</source>
+        <translation>Triggerpegel: nach oben oder unten ziehen</translation>
+    </message>
+    <message>
+        <source>Trigger level</source>
+        <translation>Triggerpegel</translation>
+    </message>
+    <message>
+        <source>Waiting for the trigger (Esc stops)</source>
+        <translation>Warte auf den Trigger (Esc hält an)</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>The trigger starts each sweep where the chosen trace crosses the level on the chosen edge; "Trigger" in the plot's menu switches it off</source>
+        <translation>Der Trigger beginnt jeden Durchlauf dort, wo die gewählte Spur den Pegel mit der gewählten Flanke kreuzt; „Trigger“ im Menü des Plots schaltet ihn aus</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Einzeln</translation>
+    </message>
+    <message>
+        <source>Trigger mode</source>
+        <translation>Triggerart</translation>
+    </message>
+    <message>
+        <source>Auto: free-runs when no edge comes within a sweep. Normal: waits for an edge. Single: one triggered sweep, then the plot stops</source>
+        <translation>Auto: läuft frei, wenn binnen eines Durchlaufs keine Flanke kommt. Normal: wartet auf eine Flanke. Einzeln: ein getriggerter Durchlauf, dann hält der Plot an</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Steigend</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Fallend</translation>
+    </message>
+    <message>
+        <source>Trigger edge</source>
+        <translation>Triggerflanke</translation>
+    </message>
+    <message>
+        <source>The edge that starts a sweep: the trace rising or falling through the level</source>
+        <translation>Die Flanke, die einen Durchlauf beginnt: die Spur steigt oder fällt durch den Pegel</translation>
+    </message>
+    <message>
+        <source>Trigger trace</source>
+        <translation>Triggerspur</translation>
+    </message>
+    <message>
+        <source>The trace whose edge starts a sweep</source>
+        <translation>Die Spur, deren Flanke einen Durchlauf beginnt</translation>
+    </message>
+    <message>
+        <source>Level </source>
+        <translation>Pegel </translation>
+    </message>
+    <message>
+        <source>The level the trace crosses, 0 to 255; the marker at the plot's right edge shows it and can be dragged</source>
+        <translation>Der Pegel, den die Spur kreuzt, 0 bis 255; die Marke am rechten Rand des Plots zeigt ihn und lässt sich ziehen</translation>
+    </message>
+    <message>
+        <source> % before</source>
+        <translation> % davor</translation>
+    </message>
+    <message>
+        <source>Share of the sweep before the trigger point</source>
+        <translation>Anteil des Durchlaufs vor dem Triggerpunkt</translation>
+    </message>
+    <message>
+        <source>How much of the sweep shows what came before the trigger point</source>
+        <translation>Wie viel des Durchlaufs zeigt, was vor dem Triggerpunkt kam</translation>
     </message>
 </context>
 </TS>
