@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         form1, [&form1] { form1.closeUnattended(app::UnattendedClose::WindowDestroyed); });
     application.installNativeEventFilter(&destroyed);
     form1.show();
-    services.showBoardPanelBeside(form1, *form1.ComboBox2);
+    services.showBoardPanelBeside(form1);
     // The display lost, the toolkit ends the process from inside the event loop.
     const app::ClosingAtExit closingAtExit([&form1] { form1.closeAtExit(); });
     return ui::GuardedApplication::exec();
