@@ -10,7 +10,8 @@
 //             ".." is refused, so a typed name cannot reach outside /dev.
 // On Windows (port_name_mapping_windows.cpp) COMn and "\\.\COMn" name that COM port, and any
 // other plain name a device of the Win32 device namespace. Naming a port only maps it: it
-// opens, starts or waits for nothing.
+// opens, starts or waits for nothing. What stands at a mapped path, and whether it stands
+// there anew, is told here too (name_identity.h declares it).
 
 #include <cctype>
 #include <charconv>
