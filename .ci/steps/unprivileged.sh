@@ -16,6 +16,7 @@ binaries=(
   tests/app/app_device_widget_test
   tests/files/files_tests
   tests/cli/cli_hostile_board_test
+  tests/cli/cli_virtual_board_line_test
   tests/e2e/e2e_recording_test
 )
 if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "serial/port.h"
+#include "serial/port_services.h"
 #include "serial/serial_device.h"
 
 namespace device_bench {
@@ -36,7 +37,9 @@ class EndlessBoard : public serial::SerialDevice {
 
 // Opens the port on an endless board; the opener stays installed for the whole run.
 inline void OpenEndlessBoard() {
-    serial::SetDeviceOpener([](const std::string&) { return std::make_unique<EndlessBoard>(); });
+    serial::PortServices services = serial::InstalledPortServices();
+    services.openDevice = [](const std::string&) { return std::make_unique<EndlessBoard>(); };
+    serial::InstallPortServices(std::move(services));
     serial::PortOpen("BENCH:1000000,N,8,1");
 }
 

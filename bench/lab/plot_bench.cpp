@@ -153,7 +153,7 @@ double RatioOfOneRun(Panel& panel, int rawLine) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    serial::InstallQtEventHook();
+    serial::InstallPortServices(serial::WithQtEvents(serial::InstalledPortServices()));
 
     serial_bench::AnsweringPeer rawPeer;
     serial_bench::AnsweringPeer portPeer;
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
         fewNanos.push_back(NanosPerSegment(young, source));
         manyNanos.push_back(NanosPerSegment(worn, source));
     }
-    serial::SetProcessPendingEvents(nullptr);
+    serial::InstallPortServices({});
 
     std::printf("one drawn segment, median of %d cycles of %d samples from memory:\n",
                 kSegmentRounds, kSweepSamples);

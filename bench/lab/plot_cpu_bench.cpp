@@ -116,7 +116,7 @@ void PrintLine(const char* what, double now, double before, double goal) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    serial::InstallQtEventHook();
+    serial::InstallPortServices(serial::WithQtEvents(serial::InstalledPortServices()));
     lab::SerialPlotClock sleeping;
     SpinningPlotClock spinning;
 

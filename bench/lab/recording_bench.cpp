@@ -69,7 +69,7 @@ double RatioOfOneRun(lab_bench::PlotPanel& plain, lab_bench::PlotPanel& recorded
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    serial::InstallQtEventHook();
+    serial::InstallPortServices(serial::WithQtEvents(serial::InstalledPortServices()));
     serial_bench::AnsweringPeer peer;
     if (serial::PortOpen(peer.path() + ":1000000,N,8,1") != 1) {
         std::fprintf(stderr, "cannot open the pseudo-terminal\n");

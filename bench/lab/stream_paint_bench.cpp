@@ -170,7 +170,7 @@ Latency LatencyOf(const PrintingBoard& board, const lab::LastCycle& cycle,
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    serial::InstallQtEventHook();
+    serial::InstallPortServices(serial::WithQtEvents(serial::InstalledPortServices()));
     std::printf("from the write of a line to the paint that shows it, \"Plotter\" (goal %.0f ms)\n",
                 kGoalMillis);
     bool allMet = true;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "serial/pending_events.h"
@@ -48,15 +49,17 @@ double RatioOfOneRun(int rawLine, std::chrono::microseconds gap) {
         return ExchangesPerSecond([rawLine] { return RawExchange(rawLine); });
     };
     const auto hooked = [gap] {
-        serial::InstallQtEventHook(gap);
+        serial::InstallPortServices(serial::WithQtEvents({}, gap));
         return ExchangesPerSecond(PortExchange);
     };
     const auto bare = [] {
-        serial::SetProcessPendingEvents(nullptr);
+        serial::InstallPortServices({});
         return ExchangesPerSecond(PortExchange);
     };
     const auto naive = [] {
-        serial::SetProcessPendingEvents([] { QCoreApplication::processEvents(); });
+        serial::PortServices services;
+        services.processPendingEvents = [] { QCoreApplication::processEvents(); };
+        serial::InstallPortServices(std::move(services));
         return ExchangesPerSecond(PortExchange);
     };
     std::vector<double> rawRates;
@@ -90,7 +93,7 @@ double RatioOfOneRun(int rawLine, std::chrono::microseconds gap) {
         hookedRatios.push_back(h / r);
         naiveRatios.push_back(n / r);
     }
-    serial::SetProcessPendingEvents(nullptr);
+    serial::InstallPortServices({});
     std::printf("exchanges per second, median of %d slices of %lld ms each:\n", kSlices,
                 static_cast<long long>(kSliceLength.count()));
     std::printf("  raw termios loop                             %8.0f\n", Median(rawRates));

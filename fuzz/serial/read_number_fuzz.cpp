@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "serial/pending_events.h"
 #include "serial/port.h"
+#include "serial/port_services.h"
 #include "serial/read_number.h"
 #include "serial/recording_device.h"
 
@@ -51,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     line.feed(stream);
 
     int bytesRead = 0;
-    serial::SetProcessPendingEvents([&] { ++bytesRead; });
+    serial::PortServices counting = serial::InstalledPortServices();
+    counting.processPendingEvents = [&] { ++bytesRead; };
+    const serial::ScopedPortServices installed(std::move(counting));
     std::size_t position = 0;
     while (position < stream.size()) {
         const Expected expected = ExpectedNumber(stream.substr(position));

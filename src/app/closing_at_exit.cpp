@@ -7,7 +7,7 @@
 #include <thread>
 #include <utility>
 
-#include "serial/pending_events.h"
+#include "serial/port_services.h"
 
 namespace app {
 namespace {
@@ -28,8 +28,10 @@ extern "C" void RunClosingAtExit() {
     ArmedClosing& armed = Armed();
     if (!armed.closing || std::this_thread::get_id() != armed.thread) return;
     const std::function<void()> closing = std::exchange(armed.closing, nullptr);
-    serial::SetProcessPendingEvents(nullptr);
-    serial::SetSleepInPendingEvents(nullptr);
+    serial::PortServices quiet = serial::InstalledPortServices();
+    quiet.processPendingEvents = nullptr;
+    quiet.sleepInPendingEvents = nullptr;
+    serial::InstallPortServices(std::move(quiet));
     try {
         closing();
     } catch (const std::exception& error) {

@@ -21,6 +21,7 @@
 #include "lab/input_queue_guard.h"
 #include "lab/port_boxes.h"
 #include "lab/setters.h"
+#include "serial/port_name_mapping.h"
 
 namespace app {
 
@@ -136,7 +137,13 @@ void TForm1::ComboBox2Change() {
     state_.portName = ComboBox2->bytes();
     lab::ReopenPort(state_.link, state_.portName, ComboBox1->bytes(), *Edit8);
     if (state_.link.portReady) showExchangeOutcome(true);  // the line starts afresh
+    if (holdsVirtualBoard()) emit virtualBoardChosen();
     Devices();
+}
+
+bool TForm1::holdsVirtualBoard() const {
+    return state_.link.portReady &&
+           serial::DeviceNameOf(state_.link.portSettings) == serial::kVirtualBoardName;
 }
 
 void TForm1::Devices() {

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         form1, [&form1] { form1.closeUnattended(app::UnattendedClose::WindowDestroyed); });
     application.installNativeEventFilter(&destroyed);
     form1.show();
-    services.showBoardPanelBeside(form1, *form1.ComboBox2);
+    services.showBoardPanelBeside(form1);
     if (!line.programFile.empty())
         ui::RunGuarded([&form1, &line] { form1.OpenProgramFile(line.programFile); });
     // The display lost, the toolkit ends the process from inside the event loop.

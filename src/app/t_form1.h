@@ -249,6 +249,8 @@ class TForm1 : public QMainWindow {
     void ComboBox1Change();
     void ComboBox2Change();
     void Devices();
+    // True while the port that the window opened is the virtual board ("SIM:").
+    bool holdsVirtualBoard() const;
     // The locale of the computed captions: the user's (QLocale::system()) unless set.
     void setCaptionLocale(const QLocale& locale) { captionLocale_ = locale; }
 
@@ -312,6 +314,12 @@ class TForm1 : public QMainWindow {
     // Esc while the lab panel shows (form_shortcuts.cpp): asks a running plot to stop, as the
     // menu items do, and leaves the mode as it is; it also removes the plot's cursors.
     void EscapeKeyPress();
+
+  signals:
+    // The port box chose "SIM:" and the window opened it: the virtual board's front panel is
+    // wanted beside the window. (That start-up opened it shows in holdsVirtualBoard(): nobody
+    // hears a signal while the window is being built.)
+    void virtualBoardChosen();
 
   protected:
     // Closing the window first offers a changed program for saving (Cancel keeps the window

@@ -3,14 +3,12 @@
 
 #include <cstdio>
 
-#include "board/virtual_board.h"
 #include "cli/cli_error.h"
-#include "cli/memory_line_device.h"
 #include "cli/port_choice.h"
 #include "cli/waiting.h"
 #include "lab/port_boxes.h"
 #include "serial/port.h"
-#include "serial/port_names.h"
+#include "serial/port_name_mapping.h"
 
 namespace cli {
 namespace {
@@ -28,24 +26,10 @@ std::string PortFailureOr(const std::string& otherwise) {
 
 Connection::Connection(const ToolOptions& options) : options_(options) {
     link_.boardName = ChooseBoard(options.board, EnvironmentText(kBoardVariable));
-    serial::SetVirtualBoardProvider([this] { return virtualBoardPath(); });
-    serial::SetVirtualBoardDeviceMaker([this] { return virtualBoardDevice(); });
 }
 
 Connection::~Connection() {
     serial::PortClose();
-    serial::SetVirtualBoardProvider(nullptr);
-    serial::SetVirtualBoardDeviceMaker(nullptr);
-}
-
-std::string Connection::virtualBoardPath() {
-    if (!board_) board_ = std::make_unique<board::VirtualBoard>();
-    return board_->start();
-}
-
-std::unique_ptr<serial::SerialDevice> Connection::virtualBoardDevice() {
-    if (!board_) board_ = std::make_unique<board::VirtualBoard>();
-    return MemoryLineDevice::open(board_->startInMemory());
 }
 
 void Connection::choosePort() {

@@ -2,27 +2,19 @@
 #pragma once
 // The link a command talks over: the port chosen (port_choice.h), opened as the window opens
 // it at start-up (DTR for the board, then the start-up queue sizes and timeouts; no board
-// profile is applied, so no byte goes out that the command does not send), and the virtual
-// board behind "SIM", started in this process on first use: on a pseudo-terminal, or where
-// there are none (Windows) on a line in memory.
+// profile is applied, so no byte goes out that the command does not send). "SIM" is the
+// virtual board that the program's port services start on its first open
+// (virtual_board_line.h).
 //
 // A port that is lost on the way is waited for as the window waits for it: until a device
 // stands under the same name anew (never another one, nor an old link that resolves again),
 // which is then reopened the same way.
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "cli/arguments.h"
 #include "device/link_state.h"
-
-namespace board {
-class VirtualBoard;
-}
-namespace serial {
-class SerialDevice;
-}
 
 namespace cli {
 
@@ -49,13 +41,10 @@ class Connection {
     bool recover(bool reconnect, const std::function<bool()>& stop);
 
   private:
-    std::string virtualBoardPath();
-    std::unique_ptr<serial::SerialDevice> virtualBoardDevice();
     bool reopen();
 
     ToolOptions options_;
     device::LinkState link_;
-    std::unique_ptr<board::VirtualBoard> board_;
 };
 
 // "/dev/ttyUSB0: Input/output error" for the port service's last failure, or `otherwise`.

@@ -12,9 +12,11 @@
 #include "cli/commands.h"
 #include "cli/process_setup.h"
 #include "cli/stop_signals.h"
+#include "cli/virtual_board_line.h"
 #include "editor/editing.h"
 #include "editor/number_notation.h"
 #include "serial/clock.h"
+#include "serial/port_services.h"
 #include "serial/sleep_precision.h"
 
 namespace {
@@ -91,6 +93,9 @@ int main(int argc, char** argv) {
     serial::AskForFineSleeps();
     cli::CatchStopSignals();
     cli::KeepOutputBytesAsWritten();
+    // "SIM" is the virtual board in this process, started on its first open.
+    cli::VirtualBoardLine virtualBoard;
+    const serial::ScopedPortServices services(cli::WithVirtualBoard({}, virtualBoard));
     try {
         const std::vector<std::string> arguments = cli::Utf8Arguments(argc, argv);
         std::vector<const char*> pointers;

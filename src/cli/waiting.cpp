@@ -7,7 +7,6 @@
 
 #include "cli/stop_signals.h"
 #include "serial/clock.h"
-#include "serial/pending_events.h"
 
 namespace cli {
 namespace {
@@ -19,22 +18,23 @@ void SleepMillis(double millis) {
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(millis));
 }
 
-}  // namespace
-
-StopSignalHooks::StopSignalHooks(bool& stopRequested) {
-    serial::SetProcessPendingEvents([&stopRequested] {
+// The installed services, looking for a stop signal where they would let events run.
+serial::PortServices WatchingStopSignals(bool& stopRequested) {
+    serial::PortServices services = serial::InstalledPortServices();
+    services.processPendingEvents = [&stopRequested] {
         if (StopSignalled()) stopRequested = true;
-    });
-    serial::SetSleepInPendingEvents([&stopRequested](double millis) {
+    };
+    services.sleepInPendingEvents = [&stopRequested](double millis) {
         SleepMillis(std::min(millis, kSleepSliceMillis));
         if (StopSignalled()) stopRequested = true;
-    });
+    };
+    return services;
 }
 
-StopSignalHooks::~StopSignalHooks() {
-    serial::SetProcessPendingEvents(nullptr);
-    serial::SetSleepInPendingEvents(nullptr);
-}
+}  // namespace
+
+StopSignalHooks::StopSignalHooks(bool& stopRequested)
+    : installed_(WatchingStopSignals(stopRequested)) {}
 
 bool SleepUnlessStopped(double millis, const std::function<bool()>& stop) {
     const double end = serial::ClockMillis() + millis;

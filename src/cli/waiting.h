@@ -6,16 +6,18 @@
 
 #include <functional>
 
+#include "serial/port_services.h"
+
 namespace cli {
 
-// Installs the core's hooks; `stopRequested` is set once a stop signal came. Taken out
-// again by the returned object's destruction.
+// Puts these event hooks into the installed port services for as long as it lives;
+// `stopRequested` is set once a stop signal came.
 class StopSignalHooks {
   public:
     explicit StopSignalHooks(bool& stopRequested);
-    ~StopSignalHooks();
-    StopSignalHooks(const StopSignalHooks&) = delete;
-    StopSignalHooks& operator=(const StopSignalHooks&) = delete;
+
+  private:
+    serial::ScopedPortServices installed_;
 };
 
 // Sleeps `millis` milliseconds in slices, returning early once a stop signal came or

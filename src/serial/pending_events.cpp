@@ -4,37 +4,17 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
-#include <utility>
+
+#include "serial/port_services.h"
 
 namespace serial {
-namespace {
-
-std::function<void()>& Hook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-std::function<void(double)>& SleepHook() {
-    static std::function<void(double)> hook;
-    return hook;
-}
-
-}  // namespace
-
-void SetProcessPendingEvents(std::function<void()> hook) {
-    Hook() = std::move(hook);
-}
 
 void ProcessPendingEvents() {
-    if (const auto& hook = Hook()) hook();
-}
-
-void SetSleepInPendingEvents(std::function<void(double millis)> hook) {
-    SleepHook() = std::move(hook);
+    if (const auto& hook = InstalledPortServices().processPendingEvents) hook();
 }
 
 void SleepInPendingEvents(double millis) {
-    if (const auto& hook = SleepHook()) {
+    if (const auto& hook = InstalledPortServices().sleepInPendingEvents) {
         hook(millis);
         return;
     }

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The hooks through which the core lets the user interface process pending events: at once
-// (ReadNumber after each byte) or asleep until an event comes (the plot's waits). The
-// application installs them; without them, nothing runs and a sleep is a short plain one.
-
-#include <functional>
+// How the core lets the user interface process pending events: at once (ReadNumber after
+// each byte) or asleep until an event comes (the plot's waits), through the hooks of the
+// installed port services (port_services.h); without them, nothing runs and a sleep is a
+// short plain one.
 
 namespace serial {
 
-void SetProcessPendingEvents(std::function<void()> hook);
 void ProcessPendingEvents();
 
 // Lets pending events run; when none is pending, sleeps until one comes or `millis` have
@@ -18,7 +16,6 @@ void ProcessPendingEvents();
 // with WaitMillis. Without a hook: ProcessPendingEvents, then a plain sleep of at most
 // kSleepSliceWithoutHook, so that a caller that polls a flag set by a handler goes on seeing
 // its handler run.
-void SetSleepInPendingEvents(std::function<void(double millis)> hook);
 void SleepInPendingEvents(double millis);
 
 inline constexpr double kSleepSliceWithoutHook = 1;  // milliseconds

@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "serial/device_opening.h"
 #include "serial/line_rate.h"
 #include "serial/name_identity.h"
-#include "serial/port_names.h"
+#include "serial/port_name_mapping.h"
 #include "serial/serial_device.h"
 
 namespace serial {
@@ -74,10 +75,9 @@ std::string WhyNotApplied(bool configured, std::optional<long> rate) {
     return "does not run at 1,000,000 baud";
 }
 
-// What stands under the device name now; nothing for a name that names no path, nor for the
-// virtual board, which is never waited for (and whose path would start it).
+// What stands under the device name now; nothing for a name that names no path of the
+// system, as the virtual board's does not: it is never waited for.
 NameIdentity IdentityOfName(const std::string& name) {
-    if (name == kVirtualBoardName) return {};
     const std::optional<std::string> path = DevicePathOf(name);
     return path ? IdentityAt(*path) : NameIdentity{};
 }
@@ -226,7 +226,7 @@ void PortCheckPresence() {
 
 bool LostPortIsBack() {
     const HeldPort& held = Held();
-    if (held.state != PortState::Lost || held.name == kVirtualBoardName) return false;
+    if (held.state != PortState::Lost) return false;
     const std::optional<std::string> path = DevicePathOf(held.name);
     return path && DeviceStandsAnewAt(held.opened, *path);
 }

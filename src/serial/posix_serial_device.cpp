@@ -15,7 +15,9 @@
 #include <climits>
 #include <optional>
 
+#include "serial/device_opening.h"
 #include "serial/line_rate.h"
+#include "serial/node_group.h"
 #include "serial/pending_events.h"
 
 namespace serial {
@@ -470,6 +472,15 @@ void PosixSerialDevice::markVanished() {
     if (!vanished_ && !MeansVanished(lastError_)) lastError_ = EIO;
     vanished_ = true;
     begin_ = end_ = 0;
+}
+
+std::unique_ptr<SerialDevice> OpenSystemSerialDevice(const std::string& name,
+                                                     const std::string& path, PortFailure& report) {
+    report = PortFailure{.port = PortWithPath(name, path), .error = 0, .words = {}};
+    std::unique_ptr<SerialDevice> device = PosixSerialDevice::open(path, &report.error);
+    // Who may open the port is the node's group's to say: the failure names it.
+    if (!device && report.error == EACCES) report.group = GroupOwningNode(path);
+    return device;
 }
 
 }  // namespace serial

@@ -56,14 +56,15 @@ std::chrono::nanoseconds CoarseNow() {
 
 }  // namespace
 
-void InstallQtEventHook(std::chrono::microseconds gap) {
-    SetProcessPendingEvents([gap, last = std::chrono::nanoseconds::min() / 2]() mutable {
+PortServices WithQtEvents(PortServices services, std::chrono::microseconds gap) {
+    services.processPendingEvents = [gap, last = std::chrono::nanoseconds::min() / 2]() mutable {
         const std::chrono::nanoseconds now = CoarseNow();
         if (now - last < gap) return;
         last = now;
         if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
-    });
-    SetSleepInPendingEvents(SleepInQtEvents);
+    };
+    services.sleepInPendingEvents = SleepInQtEvents;
+    return services;
 }
 
 }  // namespace serial

@@ -8,14 +8,16 @@
 
 #include <chrono>
 
+#include "serial/port_services.h"
+
 namespace serial {
 
 inline constexpr std::chrono::microseconds kDefaultEventGap{2000};
 // A sleep in the event loop wakes at least this often, whatever it was asked for.
 inline constexpr double kLongestEventSleepMillis = 1000;
 
-// Installs both hooks (SetProcessPendingEvents, SetSleepInPendingEvents). They do nothing
-// but sleep while no QCoreApplication exists.
-void InstallQtEventHook(std::chrono::microseconds gap = kDefaultEventGap);
+// `services` with both event hooks run through Qt's event loop. They do nothing but sleep
+// while no QCoreApplication exists.
+PortServices WithQtEvents(PortServices services, std::chrono::microseconds gap = kDefaultEventGap);
 
 }  // namespace serial

@@ -154,15 +154,21 @@ std::unique_ptr<SerialDevice> OpenRecorded(const std::shared_ptr<RecordingLine>&
     return std::make_unique<RecordedConnection>(line);
 }
 
+// The services installed, with every name opening on `line`.
+PortServices OpeningOn(std::shared_ptr<RecordingLine> line) {
+    PortServices services = InstalledPortServices();
+    services.openDevice = [line = std::move(line)](const std::string& name) {
+        return OpenRecorded(line, name);
+    };
+    return services;
+}
+
 }  // namespace
 
-RecordingDevice::RecordingDevice() : line_(std::make_shared<RecordingLine>()) {
-    SetDeviceOpener([line = line_](const std::string& name) { return OpenRecorded(line, name); });
-}
+RecordingDevice::RecordingDevice()
+    : line_(std::make_shared<RecordingLine>()), installed_(OpeningOn(line_)) {}
 
-RecordingDevice::~RecordingDevice() {
-    SetDeviceOpener(nullptr);
-}
+RecordingDevice::~RecordingDevice() = default;
 
 void RecordingDevice::failOpens(bool fail) {
     line_->failOpens = fail;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A scripted stand-in for the serial line, for tests. While a RecordingDevice lives it is
-// the device opener: every PortOpen gets a connection that logs each call here, reads the
-// bytes fed here and hands what is written to an optional responder (a pretend board).
+// A scripted stand-in for the serial line, for tests. While a RecordingDevice lives it is the
+// opener of the installed port services: every PortOpen gets a connection that logs each call
+// here, reads the bytes fed here and hands what is written to an optional responder (a
+// pretend board).
 //
 //   serial::RecordingDevice line;
 //   line.setResponder([](std::string_view sent) { return sent == "E" ? "123\r" : ""; });
@@ -25,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "serial/port_services.h"
+
 namespace serial {
 
 struct RecordingLine;
@@ -33,8 +36,8 @@ class RecordingDevice {
   public:
     using Responder = std::function<std::string(std::string_view written)>;
 
-    RecordingDevice();   // installs itself as the device opener
-    ~RecordingDevice();  // restores the system's opener
+    RecordingDevice();   // installs itself as the port services' opener
+    ~RecordingDevice();  // puts back the services installed before
     RecordingDevice(const RecordingDevice&) = delete;
     RecordingDevice& operator=(const RecordingDevice&) = delete;
 
@@ -65,6 +68,7 @@ class RecordingDevice {
 
   private:
     std::shared_ptr<RecordingLine> line_;
+    ScopedPortServices installed_;
 };
 
 // Escapes bytes as the log shows them: printable ASCII as it is, \r \n \t \\, else \xNN.

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device behind the one held port: a serial line that the port service configures,
-// writes, reads byte by byte and drives DTR/RTS on. The real one is PosixSerialDevice; tests
-// substitute their own through SetDeviceOpener. Nothing here raises.
+// writes, reads byte by byte and drives DTR/RTS on. The real one is PosixSerialDevice (on
+// Windows Win32SerialDevice); tests substitute their own through the port services' opener
+// (port_services.h). Nothing here raises.
 
-#include <functional>
-#include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
-
-#include "serial/port_failure.h"
 
 namespace serial {
 
@@ -69,23 +65,5 @@ class SerialDevice {
     // until that call has returned.
     virtual void abandon() {}
 };
-
-// Opens the device called `name` (the part of the settings text before its last colon),
-// or gives nullptr when it cannot be opened.
-using DeviceOpener = std::function<std::unique_ptr<SerialDevice>(const std::string& name)>;
-
-// Replaces the opener used by PortOpen; an empty opener restores the system's one.
-void SetDeviceOpener(DeviceOpener opener);
-// Opens through the opener in use. `report` names the port and, when nothing opened, why.
-std::unique_ptr<SerialDevice> OpenDevice(const std::string& name, PortFailure& report);
-// The system's opener: the name mapped to a device path (port_names.h), opened exclusively.
-std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, PortFailure& report);
-
-// Where there are no pseudo-terminals (Windows), "SIM" opens the device that the installed
-// maker gives: a line in memory to the virtual board in this process. nullptr when it gives
-// none or there is no maker; an empty maker removes it.
-using VirtualBoardDeviceMaker = std::function<std::unique_ptr<SerialDevice>()>;
-void SetVirtualBoardDeviceMaker(VirtualBoardDeviceMaker maker);
-std::unique_ptr<SerialDevice> MakeVirtualBoardDevice();
 
 }  // namespace serial

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "serial/device_opening.h"
 #include "serial/windows_text.h"
 
 namespace serial {
@@ -263,6 +264,13 @@ void Win32SerialDevice::noteFailure() {
         vanished_ = true;
         begin_ = end_ = 0;
     }
+}
+
+// A COM port is named as the user named it: its device name says nothing more.
+std::unique_ptr<SerialDevice> OpenSystemSerialDevice(const std::string& name,
+                                                     const std::string& path, PortFailure& report) {
+    report = PortFailure{.port = name, .error = 0, .words = {}};
+    return Win32SerialDevice::open(path, &report.error);
 }
 
 }  // namespace serial

@@ -21,8 +21,8 @@
 #include "lab/played_column.h"
 #include "lab/recording_reader.h"
 #include "lab/samples_file.h"
+#include "serial/device_opening.h"
 #include "serial/port_failure.h"
-#include "serial/port_names.h"
 
 namespace {
 

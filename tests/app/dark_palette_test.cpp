@@ -84,7 +84,7 @@ class PaletteTest : public FormTest, public testing::WithParamInterface<bool> {
         before_ = QApplication::palette();
         writeSettings("SIM:\r\nNano\r\n");
         createForm();
-        services.showBoardPanelBeside(form(), *form().ComboBox2);
+        services.showBoardPanelBeside(form());
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->isVisible(); }, 5000));
         if (GetParam()) QApplication::setPalette(DarkPalette());
         QTest::qWait(100);

@@ -27,6 +27,7 @@
 #include "app/ui/output_line_edit.h"
 #include "app/ui/svg_picture.h"
 #include "serial/clock.h"
+#include "serial/port_services.h"
 #include "serial/serial_device.h"
 
 namespace testing_app {
@@ -63,7 +64,7 @@ class StartUpWithServicesTest : public FormTest {
 TEST_F(StartUpWithServicesTest, FirstStartWithoutSettingsFileTakesNoBoardOfItsOwn) {
     QDir().mkpath(QString::fromStdString(directory() + "/view-config/kestrum"));
     app::TForm1& f = createForm();
-    services.showBoardPanelBeside(f, *f.ComboBox2);
+    services.showBoardPanelBeside(f);
     QTest::qWait(50);  // a front panel would be asked for by now
     EXPECT_EQ(f.windowTitle(), "Quillet 3.1  ");
     EXPECT_EQ(f.ComboBox2->bytes(), "");
@@ -109,16 +110,20 @@ TEST_F(StartUpTest, ClockStartsAtZeroDuringStartUpBeforeAnyPortOpens) {
     serial::ClockReset();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a clock not reset reads 300+
     std::vector<double> clockAtOpen;
-    serial::SetDeviceOpener([&](const std::string&) -> std::unique_ptr<serial::SerialDevice> {
+    serial::PortServices services = serial::InstalledPortServices();
+    services.openDevice = [&](const std::string&) -> std::unique_ptr<serial::SerialDevice> {
         clockAtOpen.push_back(serial::ClockMillis());
         return nullptr;
-    });
+    };
     const auto built = std::chrono::steady_clock::now();
-    createForm();
-    const double reading = serial::ClockMillis();
+    double reading = 0;
+    {
+        const serial::ScopedPortServices installed(std::move(services));
+        createForm();
+        reading = serial::ClockMillis();
+    }
     const double buildMillis =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - built).count();
-    serial::SetDeviceOpener(nullptr);
 
     EXPECT_GE(reading, 0.0);
     EXPECT_LE(reading, buildMillis);

@@ -214,7 +214,7 @@ class FirstStartTest : public UserSettingsEnvironment {
 TEST_F(FirstStartTest, OpensOnTheVirtualBoardWithItsFrontPanel) {
     ASSERT_EQ(app::UseUserSettings(), "");
     app::TForm1& f = createForm();
-    services.showBoardPanelBeside(f, *f.ComboBox2);
+    services.showBoardPanelBeside(f);
 
     EXPECT_EQ(f.ComboBox2->bytes(), "SIM:");
     EXPECT_EQ(f.ComboBox1->bytes(), "Pico");

@@ -13,13 +13,16 @@
 #include <QTest>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "app/core_services.h"
 #include "app/form_fixture.h"
 #include "app/ui/byte_combo_box.h"
+#include "app/ui/output_line_edit.h"
 #include "board_panel/board_panel_window.h"
 #include "board_panel/program_view.h"
 #include "board_panel/register_view.h"
+#include "serial/port_services.h"
 
 namespace {
 
@@ -75,7 +78,7 @@ TEST_F(PanelBesideMainWindow, OpensAtStartUpOnSimAndAgainWhenSimIsChosenAfterClo
     writeSettings("SIM:\r\nNano\r\n");
     createForm();
     const MainWindowLook before = look();
-    services.showBoardPanelBeside(form(), *form().ComboBox2);
+    services.showBoardPanelBeside(form());
     ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
     board_panel::BoardPanelWindow* panel = services.boardPanel();
     EXPECT_EQ(panel->windowTitle(), "Virtual board");
@@ -119,7 +122,7 @@ TEST_F(PanelBesideMainWindow, TheMainWindowStaysActiveWhenThePanelOpens) {
     createForm();
     form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    services.showBoardPanelBeside(form(), *form().ComboBox2);
+    services.showBoardPanelBeside(form());
     ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
     QTest::qWait(100);
     EXPECT_EQ(QApplication::activeWindow(), &form()) << "at start-up";
@@ -138,7 +141,7 @@ TEST_F(PanelBesideMainWindow, TheMainWindowStaysActiveWhenThePanelOpens) {
 TEST_F(PanelBesideMainWindow, OpensAgainWhenSimIsPickedWhileTheBoxShowsIt) {
     writeSettings("SIM:\r\nNano\r\n");
     createForm();
-    services.showBoardPanelBeside(form(), *form().ComboBox2);
+    services.showBoardPanelBeside(form());
     ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
     board_panel::BoardPanelWindow* panel = services.boardPanel();
     panel->close();
@@ -163,7 +166,7 @@ TEST_F(PanelBesideMainWindow, OpensAgainWhenSimIsPickedWhileTheBoxShowsIt) {
 TEST_F(PanelBesideMainWindow, StaysClosedOnAnotherPortAndOpensWhenSimIsChosen) {
     writeSettings("/nonexistent/ttyUSB7:\r\nNano\r\n");
     createForm();
-    services.showBoardPanelBeside(form(), *form().ComboBox2);
+    services.showBoardPanelBeside(form());
     QTest::qWait(200);
     EXPECT_EQ(services.boardPanel(), nullptr);
     const MainWindowLook before = look();
@@ -173,6 +176,35 @@ TEST_F(PanelBesideMainWindow, StaysClosedOnAnotherPortAndOpensWhenSimIsChosen) {
     MainWindowLook after = look();
     EXPECT_EQ(after.geometry, before.geometry);
     EXPECT_EQ(after.title, before.title);
+}
+
+// The panel comes with an open of "SIM:" that worked: while the board gives no line, choosing
+// "SIM:" leaves "COM error" and a closed panel closed, until "SIM:" is chosen again and opens.
+TEST_F(PanelBesideMainWindow, StaysClosedWhileSimDoesNotOpen) {
+    writeSettings("SIM:\r\nNano\r\n");
+    createForm();
+    services.showBoardPanelBeside(form());
+    ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
+    services.boardPanel()->close();
+    form().ComboBox2->setEditText("/nonexistent/ttyUSB7:");
+
+    std::optional<serial::ScopedPortServices> noLine;
+    serial::PortServices withoutLine = serial::InstalledPortServices();
+    withoutLine.openVirtualBoard = [](serial::PortFailure&) { return nullptr; };
+    noLine.emplace(std::move(withoutLine));
+    form().ComboBox2->setEditText("SIM:");
+    QTest::qWait(200);
+    EXPECT_EQ(form().Edit8->text(), "COM error");
+    EXPECT_FALSE(form().holdsVirtualBoard());
+    EXPECT_FALSE(panelShown());
+
+    noLine.reset();
+    form().ComboBox2->setEditText("/nonexistent/ttyUSB7:");
+    form().ComboBox2->setEditText("SIM:");
+    ASSERT_TRUE(PumpUntil([&] { return panelShown(); }));
+    EXPECT_EQ(form().Edit8->text(), "COM open");
+    EXPECT_TRUE(form().holdsVirtualBoard());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

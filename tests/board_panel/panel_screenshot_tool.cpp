@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     app::TForm1 form;
     form.move(0, 0);
     form.show();
-    services.showBoardPanelBeside(form, *form.ComboBox2);
+    services.showBoardPanelBeside(form);
     RunFor(500);
     board_panel::BoardPanelWindow* panel = services.boardPanel();
     if (panel == nullptr || !serial::PortWriteText(Download(kDemoProgram))) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "board/virtual_board.h"
 #include "cli/memory_line_device.h"
 #include "serial/port.h"
+#include "serial/port_services.h"
 #include "serial/serial_device.h"
 #include "support/port_reading.h"
 
@@ -32,17 +34,21 @@ class BoardInMemory : public testing::Test {
     void SetUp() override {
         line_ = board_.startInMemory();
         ASSERT_NE(line_, nullptr);
-        serial::SetDeviceOpener(
-            [this](const std::string&) { return cli::MemoryLineDevice::open(line_); });
+        serial::PortServices services = serial::InstalledPortServices();
+        services.openDevice = [this](const std::string&) {
+            return cli::MemoryLineDevice::open(line_);
+        };
+        installed_.emplace(std::move(services));
         ASSERT_EQ(serial::PortOpen(kSim), 1);
     }
     void TearDown() override {
         serial::PortClose();
-        serial::SetDeviceOpener(nullptr);
+        installed_.reset();
     }
 
     board::VirtualBoard board_;
     std::shared_ptr<board::MemoryLine> line_;
+    std::optional<serial::ScopedPortServices> installed_;
 };
 
 TEST_F(BoardInMemory, TheBoardAnswersEveryRequestByteForByte) {

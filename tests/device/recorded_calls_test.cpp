@@ -16,6 +16,7 @@
 #include "editor/program_list.h"
 #include "serial/clock.h"
 #include "serial/port.h"
+#include "serial/port_services.h"
 #include "serial/recording_device.h"
 #include "serial/serial_device.h"
 
@@ -155,15 +156,17 @@ class ByteThatNeverComes : public serial::SerialDevice {
 };
 
 TEST(OutputTickOnAFailingRead, ShowsNothingThatDidNotArrive) {
-    serial::SetDeviceOpener(
-        [](const std::string&) { return std::make_unique<ByteThatNeverComes>(); });
-    ASSERT_EQ(serial::PortOpen("COM4:1000000,N,8,1"), 1);
+    serial::PortServices services = serial::InstalledPortServices();
+    services.openDevice = [](const std::string&) { return std::make_unique<ByteThatNeverComes>(); };
     device::LinkState state;
     state.currentValue = 7;
     device::PlainOutputLine line;
     line.setText("kept");
-    device::OutputTick(state, line);
-    serial::SetDeviceOpener({});
+    {
+        const serial::ScopedPortServices installed(std::move(services));
+        ASSERT_EQ(serial::PortOpen("COM4:1000000,N,8,1"), 1);
+        device::OutputTick(state, line);
+    }
     EXPECT_EQ(line.text(), "kept");
     EXPECT_EQ(state.currentValue, 7);
 }

@@ -34,16 +34,20 @@ class TimedDevice : public serial::SerialDevice {
     std::shared_ptr<std::vector<TimedCall>> calls_;
 };
 
+serial::PortServices OpeningOn(std::shared_ptr<std::vector<TimedCall>> calls) {
+    serial::PortServices services = serial::InstalledPortServices();
+    services.openDevice = [calls = std::move(calls)](const std::string&) {
+        return std::make_unique<TimedDevice>(calls);
+    };
+    return services;
+}
+
 }  // namespace
 
-TimedLine::TimedLine() : calls_(std::make_shared<std::vector<TimedCall>>()) {
-    serial::SetDeviceOpener(
-        [calls = calls_](const std::string&) { return std::make_unique<TimedDevice>(calls); });
-}
+TimedLine::TimedLine()
+    : calls_(std::make_shared<std::vector<TimedCall>>()), installed_(OpeningOn(calls_)) {}
 
-TimedLine::~TimedLine() {
-    serial::SetDeviceOpener({});
-}
+TimedLine::~TimedLine() = default;
 
 std::vector<TimedCall> TimedLine::writes() const {
     std::vector<TimedCall> writes;

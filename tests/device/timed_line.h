@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "serial/port_services.h"
 #include "serial/serial_device.h"
 
 namespace device_test {
@@ -20,8 +21,8 @@ struct TimedCall {
 
 class TimedLine {
   public:
-    TimedLine();   // installs itself as the device opener
-    ~TimedLine();  // restores the system's opener
+    TimedLine();   // installs itself as the port services' opener
+    ~TimedLine();  // puts back the services installed before
     TimedLine(const TimedLine&) = delete;
     TimedLine& operator=(const TimedLine&) = delete;
 
@@ -31,6 +32,7 @@ class TimedLine {
 
   private:
     std::shared_ptr<std::vector<TimedCall>> calls_;
+    serial::ScopedPortServices installed_;
 };
 
 // Milliseconds from the first call whose text is `from` to the first later one that is `to`;

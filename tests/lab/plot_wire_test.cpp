@@ -20,6 +20,7 @@
 #include "serial/clock.h"
 #include "serial/pending_events.h"
 #include "serial/port.h"
+#include "support/event_hooks.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class PlotWireTest : public testing::Test {
         ASSERT_TRUE(serial::PortSetTimeouts(1200));
     }
     void TearDown() override {
-        serial::SetProcessPendingEvents(nullptr);
+        kestrum_testing::SetEventHook(nullptr);
         serial::PortClose();
     }
 
@@ -74,7 +75,7 @@ class PlotWireTest : public testing::Test {
 
     // Lets `handler` run wherever the plot lets events run.
     void onEvents(std::function<void()> handler) {
-        serial::SetProcessPendingEvents(std::move(handler));
+        kestrum_testing::SetEventHook(std::move(handler));
     }
 
     // Milliseconds from the request of sample 0 to that of sample `index`. The schedule's

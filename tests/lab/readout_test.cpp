@@ -6,6 +6,7 @@
 // closing (which runs inside its ReadNumber) sends nothing more.
 
 #include "lab/readout.h"
+#include "support/event_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ class ReadoutTest : public testing::Test {
         ASSERT_EQ(serial::PortOpen("COM4:1000000,N,8,1"), 1);
         line.clearCalls();
     }
-    void TearDown() override { serial::SetProcessPendingEvents(nullptr); }
+    void TearDown() override { kestrum_testing::SetEventHook(nullptr); }
 
     // The board answers each request letter from `answers`.
     void answer(std::map<char, std::string> answers) {
@@ -186,7 +187,7 @@ TEST_F(ReadoutTest, ATickFallingDueInsideARunningOneIsSkipped) {
             {'H', "8\r"}});
     std::vector<bool> nestedRan;
     RecordedLabels nestedLabels;
-    serial::SetProcessPendingEvents([&] { nestedRan.push_back(readout.tick(true, nestedLabels)); });
+    kestrum_testing::SetEventHook([&] { nestedRan.push_back(readout.tick(true, nestedLabels)); });
     EXPECT_TRUE(readout.tick(true, labels));
     EXPECT_EQ(line.written(), "ABCDEFGH");
     EXPECT_GE(nestedRan.size(), 8u);  // events ran after every byte read
@@ -194,7 +195,7 @@ TEST_F(ReadoutTest, ATickFallingDueInsideARunningOneIsSkipped) {
     EXPECT_TRUE(nestedLabels.shown.empty());
     EXPECT_EQ(labels.shown.size(), 8u);
     // Once it has finished, the next tick runs again.
-    serial::SetProcessPendingEvents(nullptr);
+    kestrum_testing::SetEventHook(nullptr);
     EXPECT_FALSE(readout.running());
     EXPECT_TRUE(readout.tick(true, labels));
     EXPECT_EQ(line.written(), "ABCDEFGHABCDEFGH");
@@ -204,7 +205,7 @@ TEST_F(ReadoutTest, ATickFallingDueInsideARunningOneIsSkipped) {
 // does not show that answer, and no later tick runs.
 TEST_F(ReadoutTest, FinishedWhileItWaitsItSendsNothingMore) {
     answer({{'A', "1\r"}, {'B', "2\r"}, {'C', "3\r"}, {'D', "4\r"}});
-    serial::SetProcessPendingEvents([&] {
+    kestrum_testing::SetEventHook([&] {
         if (line.written() == "ABC") readout.finish();
     });
     EXPECT_TRUE(readout.tick(true, labels));

@@ -19,6 +19,7 @@
 #include "lab/signal_generator.h"
 #include "serial/pending_events.h"
 #include "serial/port.h"
+#include "support/event_hooks.h"
 #include "support/pseudo_terminal.h"
 
 namespace {
@@ -158,7 +159,7 @@ TEST_F(TakesNoDataTest, ALateAnswerNeverLandsUnderAnotherLabel) {
         // as Timer2 runs them; a tick still running at 3 s is ended there.
         const auto start = std::chrono::steady_clock::now();
         const auto end = start + 3s;
-        serial::SetProcessPendingEvents([&] {
+        kestrum_testing::SetEventHook([&] {
             if (std::chrono::steady_clock::now() >= end) readout.finish();
         });
         int ticks = 0;
@@ -172,7 +173,7 @@ TEST_F(TakesNoDataTest, ALateAnswerNeverLandsUnderAnotherLabel) {
             while (due <= std::chrono::steady_clock::now())
                 due += 1s;
         }
-        serial::SetProcessPendingEvents(nullptr);
+        kestrum_testing::SetEventHook(nullptr);
         EXPECT_GE(ticks, 1);
         for (const auto& [label, text] : labels.shown) {
             const std::string own = std::to_string(label * 11);

@@ -20,6 +20,7 @@
 
 #include "serial/pending_events.h"
 #include "serial/port.h"
+#include "support/event_hooks.h"
 #include "support/pseudo_terminal.h"
 
 namespace {
@@ -47,8 +48,8 @@ std::string Reason() {
 class LineWaitTest : public testing::Test {
   protected:
     void TearDown() override {
-        serial::SetProcessPendingEvents(nullptr);
-        serial::SetSleepInPendingEvents(nullptr);
+        kestrum_testing::SetEventHook(nullptr);
+        kestrum_testing::SetSleepHook(nullptr);
         serial::PortClose();
     }
     // Opens the port on a new line; with `deaf`, on one the board has stopped reading.
@@ -63,7 +64,7 @@ class LineWaitTest : public testing::Test {
     PseudoTerminal& board() { return *board_; }
     // The hook: `handler` runs at each turn.
     void onEvents(std::function<void()> handler) {
-        serial::SetProcessPendingEvents(std::move(handler));
+        kestrum_testing::SetEventHook(std::move(handler));
     }
     // What the board reads once it reads again, past the filler it could not read before.
     std::string readAgain() {

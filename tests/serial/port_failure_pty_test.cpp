@@ -16,8 +16,8 @@
 #include "serial/node_group.h"
 #include "serial/port.h"
 #include "serial/port_failure.h"
-#include "serial/port_names.h"
 #include "serial/recording_device.h"
+#include "serial/sim_services.h"
 #include "support/pseudo_terminal.h"
 
 namespace {
@@ -120,14 +120,13 @@ TEST_F(NodeTheUserMayNotOpen, WhoseGroupHasNoAccessEitherTellsOfTheUdevRule) {
 
 TEST_F(PortFailureTest, NamesTheDeviceANameStandsFor) {
     PseudoTerminal board;
-    serial::SetVirtualBoardProvider([&] { return board.path(); });
+    const serial::ScopedPortServices installed(serial_test::OpeningSimAt(board.path()));
     const int other = ::open(board.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
     EXPECT_EQ(
         FailureAfterOpening("SIM:1000000,N,8,1"),
         "SIM (" + board.path() + "): Device or resource busy (another program holds the port)");
     ::close(other);
-    serial::SetVirtualBoardProvider(nullptr);
 }
 
 TEST_F(PortFailureTest, BoardGoneDuringAWriteIsLostWithTheSystemsReason) {

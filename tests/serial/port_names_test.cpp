@@ -6,13 +6,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "serial/device_opening.h"
 #include "serial/port.h"
-#include "serial/port_names.h"
+#include "serial/port_failure.h"
+#include "serial/port_name_mapping.h"
+#include "serial/port_services.h"
+#include "serial/serial_device.h"
 #include "serial/system_ports.h"
 
 namespace {
@@ -105,23 +111,96 @@ TEST_F(PortNames, SettingsTextOpensTheDeviceBeforeItsLastColon) {
     }
 }
 
-TEST_F(PortNames, SimOpensThePathOfTheVirtualBoard) {
-    EXPECT_EQ(serial::DevicePathOf("SIM", tty.root()), std::nullopt) << "no provider installed";
-    serial::SetVirtualBoardProvider([] { return std::string("/dev/pts/9"); });
-    EXPECT_EQ(serial::DevicePathOf("SIM", tty.root()), "/dev/pts/9");
-    serial::SetVirtualBoardProvider([] { return std::string(); });
-    EXPECT_EQ(serial::DevicePathOf("SIM", tty.root()), std::nullopt) << "board not running";
-    serial::SetVirtualBoardProvider([]() -> std::string { throw std::runtime_error("down"); });
+// A line that takes every call, standing for the virtual board's.
+class AnyLine final : public serial::SerialDevice {
+  public:
+    bool configure() override { return true; }
+    bool setTimeouts(const serial::Timeouts&) override { return true; }
+    bool setQueueSizes(int) override { return true; }
+    bool write(std::string_view) override { return true; }
+    int readByte() override { return 'B'; }
+    void purge() override {}
+    unsigned bytesWaiting() override { return 0; }
+    bool setDtr(bool) override { return true; }
+    bool setRts(bool) override { return true; }
+};
+
+// Port services whose virtual board counts how often it is asked for its line.
+class SimServices {
+  public:
+    enum class Board { Gives, GivesNone, Raises };
+    explicit SimServices(Board board) : installed_(servicesWith(board)) {}
+    int opens() const { return *opens_; }
+
+  private:
+    serial::PortServices servicesWith(Board board) {
+        serial::PortServices services;
+        services.openVirtualBoard =
+            [board, opens = opens_](serial::PortFailure&) -> std::unique_ptr<serial::SerialDevice> {
+            ++*opens;
+            if (board == Board::Raises) throw std::runtime_error("down");
+            if (board == Board::GivesNone) return nullptr;
+            return std::make_unique<AnyLine>();
+        };
+        return services;
+    }
+    std::shared_ptr<int> opens_ = std::make_shared<int>(0);
+    serial::ScopedPortServices installed_;
+};
+
+// Naming "SIM" only maps it: no path of the system, no start of the board, no wait for it.
+TEST_F(PortNames, SimNamesNoDeviceOfTheSystemAndNamingItStartsNothing) {
+    const SimServices services(SimServices::Board::Gives);
     EXPECT_EQ(serial::DevicePathOf("SIM", tty.root()), std::nullopt);
-    serial::SetVirtualBoardProvider(nullptr);
+    EXPECT_EQ(serial::DevicePathOf("SIM"), std::nullopt);
+    EXPECT_EQ(serial::DevicePathOf(serial::DeviceNameOf("SIM:1000000,N,8,1")), std::nullopt);
+    EXPECT_EQ(serial::WhyNoDevicePath("SIM"), "the virtual board is not running");
+    EXPECT_EQ(serial::PortOpen("/nonexistent/ttyUSB7:1000000,N,8,1"), 0);
+    EXPECT_FALSE(serial::LostPortIsBack());
+    EXPECT_EQ(services.opens(), 0);
+    serial::PortClose();
 }
 
-TEST(PortOpenByName, SimWithoutVirtualBoardFailsLikeAMissingDevice) {
-    serial::SetVirtualBoardProvider(nullptr);
-    EXPECT_EQ(serial::PortOpen("SIM:1000000,N,8,1"), 0);
-    EXPECT_EQ(serial::CurrentPortState(), serial::PortState::Failed);
-    EXPECT_EQ(serial::PortReadByte(), -1);
-    serial::PortClose();
+TEST(PortOpenByName, SimOpensTheLineOfTheInstalledVirtualBoardOnEachOpen) {
+    struct Case {
+        const char* what;
+        std::optional<SimServices::Board> board;  // none: no virtual board installed
+        int result;
+        serial::PortState state;
+    };
+    const Case cases[] = {
+        {"a board that gives its line", SimServices::Board::Gives, 1, serial::PortState::Open},
+        {"a board that gives none", SimServices::Board::GivesNone, 0, serial::PortState::Failed},
+        {"a board that raises", SimServices::Board::Raises, 0, serial::PortState::Failed},
+        {"no board", std::nullopt, 0, serial::PortState::Failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<SimServices> services;
+        std::optional<serial::ScopedPortServices> none;
+        if (c.board) {
+            services.emplace(*c.board);
+        } else {
+            none.emplace(serial::PortServices{});
+        }
+        for (int open = 1; open <= 2; ++open) {
+            EXPECT_EQ(serial::PortOpen("SIM:1000000,N,8,1"), c.result);
+            EXPECT_EQ(serial::CurrentPortState(), c.state);
+            if (services) {
+                EXPECT_EQ(services->opens(), open) << "asked once per open";
+            }
+        }
+        if (c.result == 1) {
+            EXPECT_EQ(serial::PortReadByte(), 'B');
+            EXPECT_FALSE(serial::LastPortFailure());
+        } else {
+            EXPECT_EQ(serial::PortReadByte(), -1);
+            ASSERT_TRUE(serial::LastPortFailure());
+            EXPECT_EQ(serial::PortFailureText(*serial::LastPortFailure()),
+                      "SIM: the virtual board is not running");
+        }
+        serial::PortClose();
+    }
 }
 
 }  // namespace

@@ -20,8 +20,8 @@
 
 #include "serial/foreign_read_settings.h"
 #include "serial/port.h"
-#include "serial/port_names.h"
 #include "serial/posix_serial_device.h"
+#include "serial/sim_services.h"
 #include "support/pseudo_terminal.h"
 
 namespace {
@@ -33,6 +33,7 @@ using kestrum_testing::PseudoTerminal;
 using serial_test::ForeignReadSettings;
 using serial_test::kForeignSettings;
 using serial_test::kRawAgain;
+using serial_test::OpeningSimAt;
 using serial_test::SetFromFarEnd;
 
 class PortOnPseudoTerminal : public ::testing::Test {
@@ -359,9 +360,10 @@ TEST_F(PortOnPseudoTerminal, APresenceCheckLetsAVanishedIdleDeviceGo) {
 
 TEST(PortOpenSim, OpensThePseudoTerminalOfTheVirtualBoard) {
     PseudoTerminal virtualBoard;
-    serial::SetVirtualBoardProvider([&] { return virtualBoard.path(); });
-    EXPECT_EQ(serial::PortOpen("SIM:1000000,N,8,1"), 1);
-    serial::SetVirtualBoardProvider(nullptr);
+    {
+        const serial::ScopedPortServices installed(OpeningSimAt(virtualBoard.path()));
+        EXPECT_EQ(serial::PortOpen("SIM:1000000,N,8,1"), 1);
+    }
     serial::PortWriteText("H");
     EXPECT_EQ(virtualBoard.receive(1, 1000ms), "H");
     serial::PortClose();

@@ -13,6 +13,7 @@
 #include "serial/clock.h"
 #include "serial/pending_events.h"
 #include "serial/qt_event_hook.h"
+#include "support/event_hooks.h"
 #include "support/pseudo_terminal.h"
 
 namespace {
@@ -22,8 +23,10 @@ using kestrum_testing::ThreadCpuMillis;
 
 class QtEventHook : public ::testing::Test {
   protected:
-    void SetUp() override { serial::InstallQtEventHook(20ms); }
-    void TearDown() override { serial::SetProcessPendingEvents(nullptr); }
+    void SetUp() override {
+        serial::InstallPortServices(serial::WithQtEvents(serial::InstalledPortServices(), 20ms));
+    }
+    void TearDown() override { kestrum_testing::SetEventHook(nullptr); }
 
     int argc_ = 1;
     char name_[8] = "test";

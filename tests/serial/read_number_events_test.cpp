@@ -17,6 +17,7 @@
 #include "serial/port.h"
 #include "serial/qt_event_hook.h"
 #include "serial/read_number.h"
+#include "support/event_hooks.h"
 #include "support/pseudo_terminal.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(ReadNumberWithTheApplicationsEventHook, ClickBetweenTheBytesOfASlowAnswerIs
     char name[] = "test";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    serial::InstallQtEventHook();
+    serial::InstallPortServices(serial::WithQtEvents(serial::InstalledPortServices()));
     PseudoTerminal board;
     ASSERT_EQ(serial::PortOpen(board.settings()), 1);
 
@@ -74,7 +75,7 @@ TEST(ReadNumberWithTheApplicationsEventHook, ClickBetweenTheBytesOfASlowAnswerIs
     const int value = serial::ReadNumber();
     reading = false;
     slowBoard.join();
-    serial::SetProcessPendingEvents(nullptr);
+    kestrum_testing::SetEventHook(nullptr);
     serial::PortClose();
 
     EXPECT_EQ(value, 123);

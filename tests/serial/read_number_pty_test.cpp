@@ -11,6 +11,7 @@
 #include "serial/pending_events.h"
 #include "serial/port.h"
 #include "serial/read_number.h"
+#include "support/event_hooks.h"
 #include "support/pseudo_terminal.h"
 
 namespace {
@@ -33,12 +34,12 @@ class ReadNumberOnPseudoTerminal : public ::testing::Test {
     // in its waits too, through the sleeping hook, which does nothing here.
     void SetUp() override {
         ASSERT_EQ(serial::PortOpen(board.settings()), 1);
-        serial::SetProcessPendingEvents([this] { ++hookCalls_; });
-        serial::SetSleepInPendingEvents([](double) {});
+        kestrum_testing::SetEventHook([this] { ++hookCalls_; });
+        kestrum_testing::SetSleepHook([](double) {});
     }
     void TearDown() override {
-        serial::SetProcessPendingEvents(nullptr);
-        serial::SetSleepInPendingEvents(nullptr);
+        kestrum_testing::SetEventHook(nullptr);
+        kestrum_testing::SetSleepHook(nullptr);
         serial::PortClose();
     }
 
@@ -136,7 +137,7 @@ TEST_F(ReadNumberOnPseudoTerminal, HookMayTalkToThePortBetweenBytes) {
     // An event handler running inside ReadNumber can take bytes of the number being read.
     board.send("12\r");
     bool tookOne = false;
-    serial::SetProcessPendingEvents([&] {
+    kestrum_testing::SetEventHook([&] {
         if (!tookOne) {
             tookOne = true;
             serial::PortReadByte();
@@ -150,7 +151,7 @@ TEST_F(ReadNumberOnPseudoTerminal, AReaderToldToGiveUpReturnsAtOnceWithTheDigits
     // panel's menu item does, and asks the reader to stop: no read timeout is waited out.
     board.send("12\r");
     bool stop = false;
-    serial::SetProcessPendingEvents([&] {
+    kestrum_testing::SetEventHook([&] {
         serial::PortPurge();
         stop = true;
     });

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "serial/port.h"
-#include "serial/port_names.h"
+#include "serial/port_name_mapping.h"
 #include "serial/read_number.h"
 #include "support/port_reading.h"
 

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "serial/port_names.h"
+#include "serial/device_opening.h"
+#include "serial/port_name_mapping.h"
 #include "serial/windows_ports.h"
 
 namespace {
@@ -32,10 +33,9 @@ TEST(WindowsPortNames, OpenTheComPortOrDeviceTheUserNamesAndNothingElse) {
     }
 }
 
-TEST(WindowsPortNames, SimIsTheVirtualBoardWhileOneIsProvided) {
-    serial::SetVirtualBoardProvider([] { return std::string("SIM"); });
-    EXPECT_EQ(serial::DevicePathOf("SIM"), "SIM");
-    serial::SetVirtualBoardProvider(nullptr);
+// "SIM" is the virtual board in the process, which the port services open: no device of the
+// system's namespace.
+TEST(WindowsPortNames, SimNamesNoDeviceOfTheSystem) {
     EXPECT_EQ(serial::DevicePathOf("SIM"), std::nullopt);
     EXPECT_EQ(serial::WhyNoDevicePath("SIM"), "the virtual board is not running");
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Port names on Linux: COMn counts the machine's serial ports, a path is taken as it is, any
-// other name is an entry of /dev.
-#include "serial/port_names.h"
+// other name is an entry of /dev; and what stands at a path, told apart from what stood there
+// before.
+#include "serial/port_name_mapping.h"
 
 #include <limits.h>
 #include <sys/stat.h>
@@ -11,7 +12,6 @@
 #include <array>
 
 #include "serial/name_identity.h"
-#include "serial/port_name_parts.h"
 #include "serial/system_ports.h"
 
 namespace serial {
@@ -70,7 +70,7 @@ std::optional<std::string> DevicePathOf(std::string_view name,
                                         const std::filesystem::path& sysClassTty) {
     if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
     if (const auto number = ComNumberOf(name)) return ComPortPath(*number, sysClassTty);
-    if (name == kVirtualBoardName) return VirtualBoardPath();
+    if (name == kVirtualBoardName) return std::nullopt;
     if (name.front() == '/') return std::string(name);
     if (!IsPlainDeviceEntry(name)) return std::nullopt;
     return std::string(kDeviceFolder) + std::string(name);

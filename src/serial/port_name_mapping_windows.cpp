@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Port names on Windows, as its users write them: "COM3" (any case) and "\\.\COM12" open
 // that COM port; any other plain name is a device of the Win32 device namespace ("CNCA0"
-// opens \\.\CNCA0); SIM is the virtual board. A name holding a slash, a backslash or ".."
-// anywhere but in the leading "\\.\" is refused, so a typed name cannot reach a file.
+// opens \\.\CNCA0); SIM is the virtual board, no device of the system. A name holding a
+// slash, a backslash or ".." anywhere but in the leading "\\.\" is refused, so a typed name
+// cannot reach a file.
 #include <windows.h>
-#include "serial/port_name_parts.h"
 
 #include "serial/name_identity.h"
-#include "serial/port_names.h"
+#include "serial/port_name_mapping.h"
 
 namespace serial {
 namespace {
@@ -23,7 +23,7 @@ bool IsPlainDeviceName(std::string_view name) {
 
 std::optional<std::string> DevicePathOf(std::string_view name) {
     if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
-    if (name == kVirtualBoardName) return VirtualBoardPath();
+    if (name == kVirtualBoardName) return std::nullopt;
     if (name.starts_with(kDeviceNamespace)) name.remove_prefix(kDeviceNamespace.size());
     if (!IsPlainDeviceName(name)) return std::nullopt;
     if (ComNumberOf(name) == std::size_t{0}) return std::nullopt;
