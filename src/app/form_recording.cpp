@@ -3,7 +3,7 @@
 // the save dialog for the file, and the indicator over the plot's top right corner that
 // shows, at most four times a second, a red mark with the rows written and the file's size,
 // the rows dropped, and why a recording ended by itself. The rows are made here the moment a
-// sample is taken or a readout tick has read its numbers (app/recording.h); a thread of the
+// sample is taken or a readout tick has read its numbers (recording/recording.h); a thread of the
 // recording's own writes them.
 
 #include <QAction>
@@ -23,6 +23,10 @@
 #include "app/ui/widget_text.h"
 
 namespace app {
+
+using recording::Recording;
+using recording::RecordingStatus;
+
 namespace {
 
 constexpr int kRefreshMillis = 250;  // the indicator changes at most four times a second
@@ -40,8 +44,7 @@ QString SizeText(const QLocale& locale, long long bytes) {
 
 // A recording's line over the plot: running, stopped with rows dropped, or ended by a
 // failure; empty for one that stopped as asked.
-QString StatusLine(const files::RecordingStatus& status, const QString& what,
-                   const QLocale& locale) {
+QString StatusLine(const RecordingStatus& status, const QString& what, const QLocale& locale) {
     QString line;
     if (status.failure) {
         line = QStringLiteral("<span style=\"color:#b00000\">%1</span>")
@@ -169,8 +172,8 @@ void TForm1::showRecordings() {
         {readoutRecording_.get(), tr("Recording the readout"), recordReadoutItem_},
     }};
     for (const auto& [recording, what, item] : recordings) {
-        const files::RecordingStatus status =
-            recording != nullptr ? recording->status() : files::RecordingStatus{};
+        const RecordingStatus status =
+            recording != nullptr ? recording->status() : RecordingStatus{};
         item->setText(status.running ? tr("Stop recording") : tr("Record to file..."));
         if (recording == nullptr) continue;
         busy = busy || status.running || !recording->finished();

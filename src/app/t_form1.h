@@ -16,13 +16,13 @@
 
 #include "app/example_files.h"
 #include "app/form_state.h"
-#include "app/recording.h"
 #include "app/ui/file_dialog.h"
 #include "lab/plot_clock.h"
 #include "lab/plot_modes.h"
 #include "lab/plot_turns.h"
 #include "lab/readout.h"
 #include "lab/recording_reader.h"
+#include "recording/recording.h"
 
 class QAction;
 class QCloseEvent;
@@ -284,10 +284,10 @@ class TForm1 : public QMainWindow {
     // Stops them and waits until each stopped recording's rows are in its file (closing).
     void finishRecordings();
     QMenu& readoutMenu() { return *readoutMenu_; }
-    Recording* plotRecording() { return plotRecording_.get(); }
-    Recording* readoutRecording() { return readoutRecording_.get(); }
+    recording::Recording* plotRecording() { return plotRecording_.get(); }
+    recording::Recording* readoutRecording() { return readoutRecording_.get(); }
     // The limits of the recordings started after this (tests make them small).
-    void setRecordingLimits(files::RecordingLimits limits) { recordingLimits_ = limits; }
+    void setRecordingLimits(recording::RecordingLimits limits) { recordingLimits_ = limits; }
 
     // The signal generator (form_generator.cpp).
     void Button83Click();
@@ -358,8 +358,8 @@ class TForm1 : public QMainWindow {
     void recordSample();
     void recordReadoutTick();
     void showRecordings();
-    std::unique_ptr<Recording> startRecording(bool readout);
-    void toggleRecording(std::unique_ptr<Recording>& recording, bool readout);
+    std::unique_ptr<recording::Recording> startRecording(bool readout);
+    void toggleRecording(std::unique_ptr<recording::Recording>& recording, bool readout);
 
     // form_plot.cpp: the sweeps of an opened recording, the one shown.
     void showOpenedSweep(std::size_t index);
@@ -424,10 +424,11 @@ class TForm1 : public QMainWindow {
     QWidget* bitTraceNames_ = nullptr;
     QWidget* readoutPausedHint_ = nullptr;
     QLabel* lineTroubleHint_ = nullptr;
-    std::unique_ptr<Recording> plotRecording_;
-    std::unique_ptr<Recording> readoutRecording_;
-    std::vector<std::unique_ptr<Recording>> finishingRecordings_;  // stopped, still writing
-    files::RecordingLimits recordingLimits_;
+    std::unique_ptr<recording::Recording> plotRecording_;
+    std::unique_ptr<recording::Recording> readoutRecording_;
+    // Stopped, still writing.
+    std::vector<std::unique_ptr<recording::Recording>> finishingRecordings_;
+    recording::RecordingLimits recordingLimits_;
     QAction* recordPlotItem_ = nullptr;
     QAction* recordReadoutItem_ = nullptr;
     QMenu* readoutMenu_ = nullptr;

@@ -16,9 +16,9 @@
 #include "board/program_store.h"
 #include "files/file_helpers.h"
 #include "files/read_file.h"
-#include "files/recording_writer.h"
 #include "files/safe_write.h"
 #include "lab/local_time.h"
+#include "recording/recording_writer.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST(WindowsRead, GivesTheBytesTheirStartOrNothingAndRefusesAFileAboveTheLimit) 
 TEST(WindowsRecording, WritesTheRowsAndEndsWithAMessageOnceTheFileIsReadOnly) {
     TempFolder folder;
     const std::string path = folder / "rec.csv";
-    files::RecordingWriter writer(path, "Clock time,AD0", {.queuedRows = 100, .flushEvery = 20ms});
+    recording::RecordingWriter writer(path, "Clock time,AD0",
+                                      {.queuedRows = 100, .flushEvery = 20ms});
     EXPECT_TRUE(writer.add("1,200"));
     EXPECT_TRUE(writer.add("2,201"));
     const auto end = std::chrono::steady_clock::now() + 5s;
