@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/recording_output_file.h"
 #include "files/system_error_text.h"
 
 namespace recording {
@@ -16,7 +17,7 @@ constexpr std::string_view kCannotWrite = "cannot write";
 LogOutput::LogOutput(const std::optional<std::string>& path)
     : name_(path ? "\"" + *path + "\"" : "standard output") {
     if (!path) return;
-    file_ = std::fopen(path->c_str(), "wb");
+    file_ = files::OpenLogFile(*path);
     if (file_ == nullptr) throw LogWriteError(files::FileErrorMessage(kCannotWrite, *path, errno));
 }
 
