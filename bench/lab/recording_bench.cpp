@@ -2,7 +2,7 @@
 // What recording costs a sweep: samples per second of "AD0" with a sample interval of 0
 // against a board on a pseudo-terminal that answers each "E" at once, drawing included, on
 // two lab panels that take turns sweep for sweep: one plain, one whose every sweep goes into
-// a recording (app::Recording: each row made the moment its sample is taken, written by the
+// a recording (recording::Recording: each row made the moment its sample is taken, written by the
 // recorder's own thread into a file in the temporary folder). The ratio of the recording panel's
 // rate to the plain one's is the figure; the whole run is repeated and the median of the runs'
 // ratios is printed last (the goal is at least 0.97). The rows written and dropped are
@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "app/recording.h"
 #include "lab/plot_clock.h"
 #include "lab/plot_panel.h"
+#include "recording/recording.h"
 #include "serial/port.h"
 #include "serial/qt_event_hook.h"
 #include "serial/raw_exchange.h"
@@ -40,7 +40,7 @@ double SamplesPerSecond(lab_bench::PlotPanel& panel) {
 // One run: a fresh recording, the two panels in turn; gives the median of the pairs' ratios.
 double RatioOfOneRun(lab_bench::PlotPanel& plain, lab_bench::PlotPanel& recorded,
                      lab::PlotClock& clock, const std::string& path) {
-    app::Recording recording(path, clock.now());
+    recording::Recording recording(path, clock.now());
     recorded.afterSample = [&] {
         recording.addSample(recorded.lastCycle().record(), recorded.lastCycle().firstTimeMillis());
     };
@@ -49,7 +49,7 @@ double RatioOfOneRun(lab_bench::PlotPanel& plain, lab_bench::PlotPanel& recorded
         [&recorded] { return SamplesPerSecond(recorded); });
     recorded.afterSample = nullptr;
     recording.stop();
-    const files::RecordingStatus status = recording.status();
+    const ::recording::RecordingStatus status = recording.status();
     std::printf(
         "  \"AD0\" samples per second, plain %8.0f, recording %8.0f; rows written %lld "
         "(%lld bytes), dropped %lld%s\n",

@@ -70,7 +70,7 @@ Rates RunOnce(lab_bench::PlotPanel& panel, CountingSource& source, std::size_t f
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    serial::InstallQtEventHook();
+    const serial::ScopedPortServices events(serial::WithQtEvents(serial::InstalledPortServices()));
     board::VirtualBoard board;
     const std::string path = board.start();
     if (path.empty() || serial::PortOpen(path + ":1000000,N,8,1") != 1 ||
@@ -114,7 +114,6 @@ int main(int argc, char** argv) {
         return bench_support::Median(last.ratios);
     });
     serial::PortClose();
-    serial::SetProcessPendingEvents(nullptr);
     using bench_support::Median;
     std::printf("\"AD0\" per second, last run, median of %d sweeps of each:\n", kPairs);
     std::printf("                                   sweep's rate   asked (wait included)\n");

@@ -63,15 +63,15 @@ QMenu& TForm1::readoutMenu() {
     return recordings_->readoutMenu();
 }
 
-Recording* TForm1::plotRecording() {
+recording::Recording* TForm1::plotRecording() {
     return recordings_->plotRecording();
 }
 
-Recording* TForm1::readoutRecording() {
+recording::Recording* TForm1::readoutRecording() {
     return recordings_->readoutRecording();
 }
 
-void TForm1::setRecordingLimits(files::RecordingLimits limits) {
+void TForm1::setRecordingLimits(recording::RecordingLimits limits) {
     recordings_->setLimits(limits);
 }
 

@@ -20,6 +20,8 @@
 #include "lab/readout.h"
 
 namespace app {
+
+using recording::Recording;
 namespace {
 
 constexpr int kRefreshMillis = 250;  // the indicator changes at most four times a second
@@ -37,7 +39,7 @@ QString SizeText(const QLocale& locale, long long bytes) {
 
 // A recording's line over the plot: running, stopped with rows dropped, or ended by a
 // failure; empty for one that stopped as asked.
-QString StatusLine(const files::RecordingStatus& status, const QString& what,
+QString StatusLine(const recording::RecordingStatus& status, const QString& what,
                    const QLocale& locale) {
     QString line;
     if (status.failure) {
@@ -165,8 +167,8 @@ void RecordingPanel::show() {
         {readoutRecording_.get(), TForm1::tr("Recording the readout"), readoutItem_},
     }};
     for (const auto& [recording, what, item] : recordings) {
-        const files::RecordingStatus status =
-            recording != nullptr ? recording->status() : files::RecordingStatus{};
+        const recording::RecordingStatus status =
+            recording != nullptr ? recording->status() : recording::RecordingStatus{};
         item->setText(status.running ? TForm1::tr("Stop recording")
                                      : TForm1::tr("Record to file..."));
         if (recording == nullptr) continue;

@@ -5,15 +5,15 @@
 // dialog; while it runs the entry reads "Stop recording", and an indicator over the plot's top
 // right corner shows, at most four times a second, a red mark with the rows written and the
 // file's size, the rows dropped, and why a recording ended by itself. The rows are made here
-// the moment a sample is taken or a readout tick has read its numbers (app/recording.h); a
+// the moment a sample is taken or a readout tick has read its numbers (recording/recording.h); a
 // thread of the recording's own writes them, so a sweep never waits for the disk.
 
 #include <QLocale>
 #include <memory>
 #include <vector>
 
-#include "app/recording.h"
-#include "files/recording_writer.h"
+#include "recording/recording.h"
+#include "recording/recording_writer.h"
 
 class QAction;
 class QGroupBox;
@@ -70,25 +70,25 @@ class RecordingPanel {
     void recordReadoutTick();
 
     QMenu& readoutMenu() { return *readoutMenu_; }
-    Recording* plotRecording() { return plotRecording_.get(); }
-    Recording* readoutRecording() { return readoutRecording_.get(); }
+    recording::Recording* plotRecording() { return plotRecording_.get(); }
+    recording::Recording* readoutRecording() { return readoutRecording_.get(); }
     // The limits of the recordings started after this (tests make them small).
-    void setLimits(files::RecordingLimits limits) { limits_ = limits; }
+    void setLimits(recording::RecordingLimits limits) { limits_ = limits; }
 
   private:
     void createReadoutMenu();
     void createIndicator();
-    std::unique_ptr<Recording> start(bool readout);
-    void toggle(std::unique_ptr<Recording>& recording, bool readout);
+    std::unique_ptr<recording::Recording> start(bool readout);
+    void toggle(std::unique_ptr<recording::Recording>& recording, bool readout);
     // The indicator's lines and the menus' entries as the recordings stand; the refresh goes
     // on while one runs or its rows are still being written.
     void show();
 
     Parts parts_;
-    std::unique_ptr<Recording> plotRecording_;
-    std::unique_ptr<Recording> readoutRecording_;
-    std::vector<std::unique_ptr<Recording>> finishing_;  // stopped, still writing
-    files::RecordingLimits limits_;
+    std::unique_ptr<recording::Recording> plotRecording_;
+    std::unique_ptr<recording::Recording> readoutRecording_;
+    std::vector<std::unique_ptr<recording::Recording>> finishing_;  // stopped, still writing
+    recording::RecordingLimits limits_;
     QAction* readoutItem_ = nullptr;
     QMenu* readoutMenu_ = nullptr;
     ui::FileDialog* dialog_ = nullptr;

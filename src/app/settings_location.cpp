@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
+#include "app/settings_choice.h"
 #include "app/settings_file.h"
 
 namespace app {
@@ -20,24 +20,6 @@ namespace {
 constexpr mode_t kFolderMode = 0700;
 constexpr std::string_view kAppFolder = "kestrum";
 constexpr std::string_view kDefaultConfigFolder = ".config";
-
-std::string& ChosenPath() {
-    static std::string path = kSettingsFileName;
-    return path;
-}
-
-// Whether the chosen file is the user's own, which UseUserSettings chose.
-bool& UserFileChosen() {
-    static bool chosen = false;
-    return chosen;
-}
-
-// Nothing at all at the path: not even a dangling link, a folder or a file that the user
-// may not read.
-bool NothingAt(const std::string& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
-}
 
 bool IsAbsolute(std::string_view path) {
     return !path.empty() && path.front() == '/';
@@ -66,15 +48,6 @@ bool IsFolder(const std::string& path) {
 }
 
 }  // namespace
-
-const std::string& SettingsFilePath() {
-    return ChosenPath();
-}
-
-void UseSettingsFile(std::string path) {
-    ChosenPath() = std::move(path);
-    UserFileChosen() = false;
-}
 
 std::string UserSettingsFolder(std::string_view xdgConfigHome, std::string_view home) {
     if (IsAbsolute(xdgConfigHome)) return Join(xdgConfigHome, kAppFolder);
@@ -105,17 +78,13 @@ std::string UseUserSettings() {
     if (!IsAbsolute(home)) home = AccountHome();
     const std::string folder = UserSettingsFolder(Environment("XDG_CONFIG_HOME"), home);
     if (folder.empty()) return "no configuration folder: neither XDG_CONFIG_HOME nor HOME is set";
-    UseSettingsFile(Join(folder, kSettingsFileName));
-    UserFileChosen() = true;
+    UseUsersOwnSettingsFile(Join(folder, kSettingsFileName));
     return MakeSettingsFolder(folder);
 }
 
-std::optional<Settings> ReadStartSettings() {
-    const std::string& path = SettingsFilePath();
-    if (auto settings = ReadSettingsFile(path)) return settings;
-    if (UserFileChosen() && NothingAt(path))
-        return Settings{std::string(kFirstStartPort), std::string(kFirstStartBoard)};
-    return std::nullopt;
+bool NothingAt(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
 }
 
 }  // namespace app

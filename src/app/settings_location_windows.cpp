@@ -6,8 +6,8 @@
 #include <shlobj.h>
 
 #include <string>
-#include <utility>
 
+#include "app/settings_choice.h"
 #include "app/settings_location.h"
 #include "serial/windows_text.h"
 
@@ -16,17 +16,6 @@ namespace app {
 namespace {
 
 constexpr std::string_view kAppFolder = "Kestrum";
-
-std::string& ChosenPath() {
-    static std::string path = kSettingsFileName;
-    return path;
-}
-
-// Whether the chosen file is the user's own, which UseUserSettings chose.
-bool& UserFileChosen() {
-    static bool chosen = false;
-    return chosen;
-}
 
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
@@ -46,13 +35,6 @@ std::string Join(std::string_view folder, std::string_view name) {
 
 DWORD AttributesOf(const std::string& path) {
     return GetFileAttributesW(serial::WideOf(path).c_str());
-}
-
-// Nothing at all at the path: no file, no folder, nothing the user may not look at.
-bool NothingAt(const std::string& path) {
-    if (AttributesOf(path) != INVALID_FILE_ATTRIBUTES) return false;
-    const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 bool IsFolder(const std::string& path) {
@@ -91,15 +73,6 @@ std::string AppData() {
 
 }  // namespace
 
-const std::string& SettingsFilePath() {
-    return ChosenPath();
-}
-
-void UseSettingsFile(std::string path) {
-    ChosenPath() = std::move(path);
-    UserFileChosen() = false;
-}
-
 std::string UserSettingsFolder(std::string_view appData) {
     return IsAbsolute(appData) ? Join(appData, kAppFolder) : "";
 }
@@ -131,17 +104,14 @@ std::string MakeSettingsFolder(const std::string& folder) {
 std::string UseUserSettings() {
     const std::string folder = UserSettingsFolder(AppData());
     if (folder.empty()) return "no settings folder: APPDATA is not set";
-    UseSettingsFile(Join(folder, kSettingsFileName));
-    UserFileChosen() = true;
+    UseUsersOwnSettingsFile(Join(folder, kSettingsFileName));
     return MakeSettingsFolder(folder);
 }
 
-std::optional<Settings> ReadStartSettings() {
-    const std::string& path = SettingsFilePath();
-    if (auto settings = ReadSettingsFile(path)) return settings;
-    if (UserFileChosen() && NothingAt(path))
-        return Settings{std::string(kFirstStartPort), std::string(kFirstStartBoard)};
-    return std::nullopt;
+bool NothingAt(const std::string& path) {
+    if (AttributesOf(path) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 }  // namespace app

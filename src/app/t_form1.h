@@ -20,13 +20,12 @@
 
 #include "app/example_files.h"
 #include "app/form_state.h"
-#include "app/recording.h"
 #include "app/ui/file_dialog.h"
-#include "files/recording_writer.h"
 #include "lab/plot_clock.h"
 #include "lab/plot_modes.h"
 #include "lab/plot_turns.h"
 #include "lab/readout.h"
+#include "recording/recording.h"
 
 class QAction;
 class QCloseEvent;
@@ -300,10 +299,10 @@ class TForm1 : public QMainWindow {
     // Stops them and waits until each stopped recording's rows are in its file (closing).
     void finishRecordings();
     QMenu& readoutMenu();
-    Recording* plotRecording();
-    Recording* readoutRecording();
+    recording::Recording* plotRecording();
+    recording::Recording* readoutRecording();
     // The limits of the recordings started after this (tests make them small).
-    void setRecordingLimits(files::RecordingLimits limits);
+    void setRecordingLimits(recording::RecordingLimits limits);
 
     // The signal generator (form_generator.cpp).
     void Button83Click();

@@ -6,10 +6,7 @@
 // field empty; the command then ends with 1, saying how many samples went unanswered. A write
 // that fails ends it with exit code 4 and the reason.
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,11 +17,12 @@
 #include "cli/option_values.h"
 #include "cli/waiting.h"
 #include "files/recording_output_file.h"
-#include "lab/last_cycle.h"
 #include "lab/plot_clock.h"
 #include "lab/plot_run.h"
 #include "lab/sweep.h"
 #include "lab/time_fields.h"
+#include "recording/log_output.h"
+#include "recording/samples_log.h"
 #include "serial/port.h"
 
 namespace cli {
@@ -32,67 +30,28 @@ namespace {
 
 // The seconds per grid column the window's time field starts with.
 constexpr std::string_view kDefaultSecondsPerColumn = "0,2";
-constexpr double kFlushMillis = 1000;
 
 lab::PlotMode ModeNamed(const std::string& name) {
     if (const std::optional<lab::PlotMode> mode = ModeOfWord(name)) return *mode;
     FailUsage("unknown mode \"" + name + "\" for sample (" + ModeWordList() + ")");
 }
 
-// Where the rows go: standard output, or a file made for them. Every write is checked: the
-// first that fails (a full disk, a pipe whose reader went away) is kept with its reason, and
-// nothing more is written.
-class CsvOutput {
-  public:
-    explicit CsvOutput(const std::optional<std::string>& path)
-        : name_(path ? "\"" + *path + "\"" : "standard output") {
-        if (!path) return;
-        file_ = std::fopen(path->c_str(), "wb");
-        if (file_ == nullptr)
-            throw CliError(kExitFileFailed,
-                           "cannot write \"" + *path + "\": " + std::strerror(errno));
+// The log's output, which says why it cannot be made or written with exit code 4.
+recording::LogOutput OutputTo(const std::optional<std::string>& path) {
+    try {
+        return recording::LogOutput(path);
+    } catch (const recording::LogWriteError& error) {
+        throw CliError(kExitFileFailed, error.what());
     }
-    ~CsvOutput() {
-        if (file_ != nullptr) std::fclose(file_);
-    }
-    CsvOutput(const CsvOutput&) = delete;
-    CsvOutput& operator=(const CsvOutput&) = delete;
+}
 
-    // False once a write has failed.
-    bool write(const std::string& text) {
-        errno = 0;
-        if (!failure_ && std::fwrite(text.data(), 1, text.size(), stream()) != text.size())
-            fail(errno);
-        return !failure_;
+void FinishOutput(recording::LogOutput& output) {
+    try {
+        output.finish();
+    } catch (const recording::LogWriteError& error) {
+        throw CliError(kExitFileFailed, error.what());
     }
-    bool flush() {
-        errno = 0;
-        if (!failure_ && std::fflush(stream()) != 0) fail(errno);
-        return !failure_;
-    }
-    // Writes out what waits and closes the file; a write that failed on the way raises
-    // CliError (exit code 4) with its reason.
-    void finish() {
-        flush();
-        if (file_ != nullptr) {
-            errno = 0;
-            const bool closed = std::fclose(file_) == 0;
-            file_ = nullptr;
-            if (!closed && !failure_) fail(errno);
-        }
-        if (failure_) throw CliError(kExitFileFailed, *failure_);
-    }
-
-  private:
-    std::FILE* stream() { return file_ != nullptr ? file_ : stdout; }
-    void fail(int error) {
-        failure_ = "cannot write " + name_ + ": " + std::strerror(error != 0 ? error : EIO);
-    }
-
-    std::string name_;
-    std::FILE* file_ = nullptr;
-    std::optional<std::string> failure_;
-};
+}
 
 // The plot's clock, which also watches the port while a streaming mode waits for the board:
 // a port lost meanwhile ends the wait as a stop request would.
@@ -112,19 +71,15 @@ class WatchingClock : public lab::SerialPlotClock {
     double nextCheck_ = 0;
 };
 
-// Writes each whole sample as a row, numbered and timed across the sweeps of the command. A
-// sample read while the port was lost is no sample: it is dropped and the sweep ends. A write
-// that fails ends the sweep as a stop request does.
+// Writes each whole sample as a row of the log. A sample read while the port was lost is no
+// sample: it is dropped and the sweep ends. A write that fails ends the sweep as a stop
+// request does.
 class CsvSink : public lab::SweepSink {
   public:
-    CsvSink(const lab::PlotModeSpec& modeRow, CsvOutput& output, bool& portLost,
+    CsvSink(const lab::PlotModeSpec& modeRow, recording::LogOutput& output, bool& portLost,
             bool& stopRequested)
-        : modeRow_(modeRow),
-          record_(lab::EmptyRecordOf(modeRow)),
-          output_(output),
-          portLost_(portLost),
-          stopRequested_(stopRequested) {
-        stopUnless(output_.write(lab::SamplesCsvHeader(record_) + "\r\n"));
+        : log_(modeRow, output), portLost_(portLost), stopRequested_(stopRequested) {
+        stopUnless(output.ok());
     }
 
     void kept(int /*index*/, double takenAtMillis, const lab::Sample& sample) override {
@@ -132,34 +87,20 @@ class CsvSink : public lab::SweepSink {
             portLost_ = true;
             return;
         }
-        if (written_ == 0) origin_ = takenAtMillis;
-        stopUnless(output_.write(lab::SampleCsvLine(
-            record_, lab::MakeSampleRow(modeRow_, takenAtMillis - origin_, written_, sample))));
-        ++written_;
-        if (sample.unanswered.any()) ++unanswered_;
-        if (takenAtMillis >= lastFlush_ + kFlushMillis) {
-            stopUnless(output_.flush());
-            lastFlush_ = takenAtMillis;
-        }
+        stopUnless(log_.add(takenAtMillis, sample));
     }
 
-    int written() const { return written_; }
-    int unanswered() const { return unanswered_; }
+    int written() const { return log_.written(); }
+    int unanswered() const { return log_.unanswered(); }
 
   private:
     void stopUnless(bool written) {
         if (!written) stopRequested_ = true;
     }
 
-    const lab::PlotModeSpec& modeRow_;
-    lab::SampleRecord record_;
-    CsvOutput& output_;
+    recording::SamplesLog log_;
     bool& portLost_;
     bool& stopRequested_;
-    int written_ = 0;
-    int unanswered_ = 0;
-    double origin_ = 0;
-    double lastFlush_ = 0;
 };
 
 // A streaming mode reads what a program on the board prints: said once while none comes.
@@ -198,7 +139,7 @@ int RunSample(const ToolOptions& options, const CommandArguments& arguments) {
     const double intervalMillis = IntervalMillis(arguments);
     const bool reconnect = !arguments.has("--no-reconnect");
     Connection connection(options);
-    CsvOutput output(arguments.value("--output"));
+    recording::LogOutput output = OutputTo(arguments.value("--output"));
     connection.open();
 
     bool stopRequested = false;
@@ -225,7 +166,7 @@ int RunSample(const ToolOptions& options, const CommandArguments& arguments) {
         if (!connection.recover(reconnect, [&] { return stopRequested; })) break;
         portLost = false;
     }
-    output.finish();
+    FinishOutput(output);
     if (portLost) {
         TellUnanswered(sink);
         throw CliError(kExitBoardFailed, connection.portText() + " did not come back");

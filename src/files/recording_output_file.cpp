@@ -101,6 +101,10 @@ int RecordingOutputFile::flushToDisk() {
     return WhyTheFileIsGone(Descriptor(handle_), path_);
 }
 
+std::FILE* OpenLogFile(const std::string& path) {
+    return std::fopen(path.c_str(), "wb");
+}
+
 void KeepBrokenPipesFromEndingTheProgram() {
     sigset_t pipeSignal;
     sigemptyset(&pipeSignal);

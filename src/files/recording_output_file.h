@@ -5,6 +5,7 @@
 // its name. Failures are told as errno values.
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ class RecordingOutputFile {
     std::string path_;
     long long handle_;  // the system's handle or descriptor of the open file
 };
+
+// A log's file as a stream of the C library, made or emptied and opened as named, unlike a
+// recording's (a named pipe waits for its reader, a device is written); nullptr, with errno
+// saying why, when it does not open. `path` is UTF-8 on every system.
+std::FILE* OpenLogFile(const std::string& path);
 
 // A pipe whose reader went away fails the calling thread's writes instead of ending the
 // program.

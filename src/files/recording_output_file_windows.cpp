@@ -65,6 +65,10 @@ int RecordingOutputFile::flushToDisk() {
     return WhyTheFileIsGone(path_);
 }
 
+std::FILE* OpenLogFile(const std::string& path) {
+    return _wfopen(PathOfUtf8(path).wstring().c_str(), L"wb");
+}
+
 // Windows has no broken-pipe signal: a write to a pipe without a reader fails by itself.
 void KeepBrokenPipesFromEndingTheProgram() {}
 

@@ -23,6 +23,9 @@ std::string Quoted(std::string_view text);
 // A file's name in double quotes, as it is.
 std::string QuotedName(std::string_view name);
 
+// The largest value a field of samples holds: a byte the board read (0 or 1 for a bit).
+inline constexpr int kLargestFieldValue = 255;
+
 // No line of our files comes near this: a longer one is refused, not kept in memory.
 inline constexpr std::size_t kLongestCsvLine = 64 * 1024;
 

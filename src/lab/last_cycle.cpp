@@ -110,12 +110,20 @@ std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row) {
         text += ',';
     }
     AppendNumber(text, row.index);
-    for (std::size_t trace = 0; trace < static_cast<std::size_t>(record.traceCount); ++trace) {
-        text += ',';
-        if (!row.unanswered.test(trace)) AppendNumber(text, row.traces[trace]);
-    }
+    AppendValueFields(
+        text, std::span<const int>(row.traces.data(), static_cast<std::size_t>(record.traceCount)),
+        row.unanswered);
     text.append(kLineEnd);
     return text;
+}
+
+void AppendValueFields(std::string& text, std::span<const int> values,
+                       std::bitset<kMaxTraces> unanswered) {
+    for (std::size_t field = 0; field < values.size(); ++field) {
+        text += ',';
+        if (field >= unanswered.size() || !unanswered.test(field))
+            AppendNumber(text, values[field]);
+    }
 }
 
 std::string SamplesCsvText(const SampleRecord& record) {

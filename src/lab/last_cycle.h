@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,11 @@ std::string SamplesCsvText(const SampleRecord& record);
 // (as a reader compares it), and one row's line with its line end.
 std::string SamplesCsvHeader(const SampleRecord& record);
 std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row);
+// The value fields of a row, which every CSV file of samples and recordings ends its rows
+// with: ",<value>" for each value, the field left empty for those in `unanswered` (the
+// board gave none).
+void AppendValueFields(std::string& text, std::span<const int> values,
+                       std::bitset<kMaxTraces> unanswered);
 
 // A record of `modeRow` without rows, and the row of one sample of it (the bit modes' eight
 // traces split from the value).

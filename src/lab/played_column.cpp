@@ -12,8 +12,6 @@
 namespace lab {
 namespace {
 
-constexpr int kMaxValue = 255;
-
 std::size_t ColumnIndex(const std::vector<std::string>& columns, std::string_view name) {
     return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), name) -
                                     columns.begin());
@@ -74,7 +72,7 @@ PlayedRow ReadPlayedRow(CsvLines& lines, const PlayedLayout& layout, std::string
         row.answered = false;
         return row;
     }
-    row.value = lines.valueIn(fields[layout.wanted], column, kMaxValue);
+    row.value = lines.valueIn(fields[layout.wanted], column, kLargestFieldValue);
     if (layout.timed()) row.millis = lines.millisIn(fields[layout.timeColumn], layout.timeName);
     return row;
 }

@@ -16,7 +16,6 @@ namespace {
 // The columns of kRecordingLeadingColumns: clock time, elapsed, mode, index.
 constexpr std::size_t kLeadingCount =
     static_cast<std::size_t>(std::ranges::count(kRecordingLeadingColumns, ',')) + 1;
-constexpr int kMaxValue = 255;
 
 bool SameNames(const std::vector<std::string_view>& names, const std::vector<std::string>& kept) {
     return std::ranges::equal(names, kept);
@@ -47,7 +46,7 @@ class SweepReader {
         SampleRow row;
         row.timeMillis = elapsed - sweeps_.back().startMillis;
         row.index = *index;
-        const int maxValue = modeRow.style == TraceStyle::BitSteps ? 1 : kMaxValue;
+        const int maxValue = modeRow.style == TraceStyle::BitSteps ? 1 : kLargestFieldValue;
         for (std::size_t trace = 0; trace < traceNames_.size(); ++trace) {
             const std::optional<int> value =
                 lines_.answerIn(fields[kLeadingCount + trace], traceNames_[trace], maxValue);

@@ -62,10 +62,7 @@ std::string RecordingRow(const std::string& isoTime, double elapsedMillis, std::
     AppendMillis(row, elapsedMillis);
     row.append(",").append(mode).append(",");
     AppendNumber(row, index);
-    for (std::size_t field = 0; field < values.size(); ++field) {
-        row += ',';
-        if (field >= unanswered.size() || !unanswered.test(field)) AppendNumber(row, values[field]);
-    }
+    AppendValueFields(row, values, unanswered);
     return row;
 }
 

@@ -11,8 +11,6 @@
 namespace lab {
 namespace {
 
-constexpr int kMaxValue = 255;
-
 const PlotModeSpec* ModeOfHeader(std::string_view header) {
     for (const PlotMode mode : kAllPlotModes) {
         const PlotModeSpec& modeRow = SpecOf(mode);
@@ -28,7 +26,7 @@ class RowReader {
         : record_(record),
           lines_(lines),
           maxRows_(std::min(modeRow.samples, modeRow.drawnSamples)),
-          maxValue_(modeRow.style == TraceStyle::BitSteps ? 1 : kMaxValue),
+          maxValue_(modeRow.style == TraceStyle::BitSteps ? 1 : kLargestFieldValue),
           columns_(static_cast<std::size_t>((record.timed ? 2 : 1) + record.traceCount)) {}
 
     void readRow(std::string_view line) {

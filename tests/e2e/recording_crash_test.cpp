@@ -11,53 +11,30 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "board/board_process.h"
+#include "e2e/recorded_rows.h"
 #include "lab/answering_board.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using testing_e2e::CountingAnswer;
+using testing_e2e::FileRow;
+using testing_e2e::FileRows;
+using testing_e2e::FileText;
 
 constexpr double kSampleMillis = 10;  // "0,5" s/div: a sample every 10 ms, a sweep in 5 s
 constexpr std::size_t kSamplesBeforeTheKill = 300;
-
-std::string FileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The index and the value of each complete row (a line cut short by the kill is none).
-std::vector<std::pair<int, int>> IndexAndValueRows(const std::string& text) {
-    std::vector<std::pair<int, int>> rows;
-    std::size_t at = text.find("\r\n");
-    if (at == std::string::npos) return rows;
-    for (at += 2;;) {
-        const std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) break;
-        std::vector<std::string> fields;
-        std::istringstream line(text.substr(at, end - at));
-        for (std::string field; std::getline(line, field, ',');)
-            fields.push_back(field);
-        EXPECT_EQ(fields.size(), 5U) << text.substr(at, end - at);
-        if (fields.size() == 5) rows.emplace_back(std::stoi(fields[3]), std::stoi(fields[4]));
-        at = end + 2;
-    }
-    return rows;
-}
 
 TEST(RecordingCrash, AKilledRecordingHoldsEverySampleTakenButTheLastSecondAtMost) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     lab_test::AnsweringBoard board;
-    board.answerEach('E', [](std::size_t n) { return std::to_string(n % 256) + "\r"; });
+    board.answerEach('E', CountingAnswer);
     const std::string settings = board.settings();
     const std::string file = folder.path().toStdString() + "/crash.csv";
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -78,12 +55,13 @@ TEST(RecordingCrash, AKilledRecordingHoldsEverySampleTakenButTheLastSecondAtMost
 
     const std::string text = FileText(file);
     ASSERT_EQ(text.substr(0, text.find("\r\n")), "Clock time,Elapsed (ms),Mode,Index,AD0");
-    const std::vector<std::pair<int, int>> rows = IndexAndValueRows(text);
+    const std::vector<FileRow> rows = FileRows(text);
     // One sweep of 500 is not over: row k is sample k, the board's answer k.
     ASSERT_LE(rows.size(), taken);
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        ASSERT_EQ(rows[k], std::make_pair(static_cast<int>(k), static_cast<int>(k % 256)))
-            << "row " << k;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        ASSERT_EQ(rows[k].index, static_cast<int>(k)) << "row " << k;
+        ASSERT_EQ(rows[k].value, static_cast<int>(k % 256)) << "row " << k;
+    }
     const std::size_t lost = taken - rows.size();
     std::printf("[ MEASURED ] %zu samples taken, %zu in the file, %zu lost\n", taken, rows.size(),
                 lost);

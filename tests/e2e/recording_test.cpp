@@ -39,6 +39,7 @@
 #include "app/ui/plot_viewer.h"
 #include "board/played_trace.h"
 #include "board/virtual_board.h"
+#include "e2e/recorded_rows.h"
 #include "lab/answering_board.h"
 #include "lab/measurements.h"
 #include "lab/played_column.h"
@@ -52,13 +53,6 @@ namespace fs = std::filesystem;
 [[maybe_unused]] const bool kAt120Dpi = qputenv("QT_FONT_DPI", "120");
 
 constexpr std::size_t kSweepSamples = 500;
-
-std::string FileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Lets the window run until `done` holds or `millis` have passed; whether it held.
 bool RunUntil(const std::function<bool()>& done, int millis) {
@@ -462,33 +456,6 @@ TEST_F(RecordingOnVirtualBoard, ARecordedSinePlayedByTheBoardMeasuresTheSameFreq
     EXPECT_TRUE(errors.empty());
 }
 
-// One row of a recording as the file holds it: its mode, index and first value.
-struct FileRow {
-    std::string mode;
-    int index = 0;
-    int value = 0;
-};
-
-// The complete rows of a recording of one trace (a line without its CR LF is no row).
-std::vector<FileRow> FileRows(const std::string& text) {
-    std::vector<FileRow> rows;
-    std::size_t at = text.find("\r\n");
-    if (at == std::string::npos) return rows;
-    for (at += 2;;) {
-        const std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) break;
-        std::vector<std::string> fields;
-        std::istringstream line(text.substr(at, end - at));
-        for (std::string field; std::getline(line, field, ',');)
-            fields.push_back(field);
-        EXPECT_EQ(fields.size(), 5U) << text.substr(at, end - at);
-        if (fields.size() == 5)
-            rows.push_back({fields[2], std::stoi(fields[3]), std::stoi(fields[4])});
-        at = end + 2;
-    }
-    return rows;
-}
-
 // The sweeps of a recording: the rows' counts, each sweep beginning at index 0.
 std::vector<std::size_t> SweepLengths(const std::vector<FileRow>& rows) {
     std::vector<std::size_t> lengths;
@@ -509,7 +476,7 @@ class RecordingWithACountingBoard : public testing_app::FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        board.answerEach('E', [](std::size_t n) { return std::to_string(n % 256) + "\r"; });
+        board.answerEach('E', CountingAnswer);
         board.answer('F', "7\r");
         writeSettings(board.settings().substr(0, board.settings().rfind(':') + 1) + "\r\nNano\r\n");
         createForm();

@@ -19,13 +19,14 @@
 #include "files/input_file.h"
 #include "files/program_file.h"
 #include "files/read_file.h"
-#include "files/recording_writer.h"
 #include "files/safe_write.h"
+#include "recording/recording_writer.h"
 #include "support/special_nodes.h"
 
 namespace files {
 namespace {
 
+using recording::RecordingWriter;
 using testing_support::TempFolder;
 using Clock = std::chrono::steady_clock;
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files layer's Windows calls, as a user sees them: what a save leaves on the disk and
 // what it refuses, what a read gives, a recording's rows and its end when its file turns
-// read-only, the local time's offset in a recording's rows, and the virtual board's store.
+// read-only, a log's file under a name of any letters, the local time's offset in a
+// recording's rows, and the virtual board's store.
 
 #include <windows.h>
 
@@ -9,6 +10,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -16,9 +19,11 @@
 #include "board/program_store.h"
 #include "files/file_helpers.h"
 #include "files/read_file.h"
-#include "files/recording_writer.h"
 #include "files/safe_write.h"
+#include "files/windows_path.h"
 #include "lab/local_time.h"
+#include "recording/log_output.h"
+#include "recording/recording_writer.h"
 
 namespace {
 
@@ -84,7 +89,8 @@ TEST(WindowsRead, GivesTheBytesTheirStartOrNothingAndRefusesAFileAboveTheLimit) 
 TEST(WindowsRecording, WritesTheRowsAndEndsWithAMessageOnceTheFileIsReadOnly) {
     TempFolder folder;
     const std::string path = folder / "rec.csv";
-    files::RecordingWriter writer(path, "Clock time,AD0", {.queuedRows = 100, .flushEvery = 20ms});
+    recording::RecordingWriter writer(path, "Clock time,AD0",
+                                      {.queuedRows = 100, .flushEvery = 20ms});
     EXPECT_TRUE(writer.add("1,200"));
     EXPECT_TRUE(writer.add("2,201"));
     const auto end = std::chrono::steady_clock::now() + 5s;
@@ -101,6 +107,19 @@ TEST(WindowsRecording, WritesTheRowsAndEndsWithAMessageOnceTheFileIsReadOnly) {
     EXPECT_EQ(failure, "Cannot write \"" + path + "\": Permission denied");
     writer.stop();
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The command line's log makes its file under the name it was given (UTF-8, as the command
+// line's arguments come), whatever letters the name holds.
+TEST(WindowsLog, MakesItsFileUnderItsNameInAnyLetters) {
+    TempFolder folder;
+    const std::string path = folder / "Messung \xc3\xa4\xc3\xb6\xc3\xbc \xe2\x82\xac.csv";  // äöü €
+    recording::LogOutput output(path);
+    ASSERT_TRUE(output.write("Index,AD0\r\n0,17\r\n"));
+    output.finish();
+    std::ifstream file(files::PathOfUtf8(path), std::ios::binary);
+    ASSERT_TRUE(file.is_open()) << "no file under the name given";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "Index,AD0\r\n0,17\r\n");
 }
 
 TEST(WindowsLocalTime, TheOffsetFollowsTheTimeZoneAndItsSummerTime) {

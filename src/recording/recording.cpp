@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/recording.h"
+#include "recording/recording.h"
 
 #include <chrono>
 #include <utility>
@@ -7,7 +7,7 @@
 
 #include "lab/readout.h"
 
-namespace app {
+namespace recording {
 namespace {
 
 std::vector<std::string_view> ReadoutNames() {
@@ -19,7 +19,7 @@ std::vector<std::string_view> ReadoutNames() {
 
 }  // namespace
 
-Recording::Recording(std::string path, double startMillis, files::RecordingLimits limits)
+Recording::Recording(std::string path, double startMillis, RecordingLimits limits)
     : path_(std::move(path)),
       limits_(limits),
       startMillis_(startMillis),
@@ -38,8 +38,7 @@ void Recording::startReadoutFile() {
 }
 
 void Recording::makeFile(std::span<const std::string_view> traceNames, std::string_view mode) {
-    writer_ =
-        std::make_unique<files::RecordingWriter>(path_, lab::RecordingHeader(traceNames), limits_);
+    writer_ = std::make_unique<RecordingWriter>(path_, lab::RecordingHeader(traceNames), limits_);
     mode_ = mode;
 }
 
@@ -81,8 +80,8 @@ void Recording::endWith(std::string message) {
     if (writer_) writer_->stop();
 }
 
-files::RecordingStatus Recording::status() const {
-    files::RecordingStatus status = writer_ ? writer_->status() : files::RecordingStatus{};
+RecordingStatus Recording::status() const {
+    RecordingStatus status = writer_ ? writer_->status() : RecordingStatus{};
     if (!writer_ && !ownFailure_) status.running = true;  // waits for its first sweep
     if (stopRequested_) status.running = false;
     if (ownFailure_) {
@@ -106,4 +105,4 @@ void Recording::stop() {
     if (writer_) writer_->stop();
 }
 
-}  // namespace app
+}  // namespace recording

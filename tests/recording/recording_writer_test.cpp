@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/recording_writer.h"
+#include "recording/recording_writer.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "file_helpers.h"
+#include "files/file_helpers.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer holds freed memory back for a while, which the soak below would count as
@@ -29,11 +29,11 @@ extern "C" const char* __asan_default_options() {
 
 namespace {
 
-using files::RecordingLimits;
-using files::RecordingStatus;
-using files::RecordingWriter;
 using files::testing_support::ReadBytes;
 using files::testing_support::TempFolder;
+using recording::RecordingLimits;
+using recording::RecordingStatus;
+using recording::RecordingWriter;
 using namespace std::chrono_literals;
 
 const std::string kHeader = "Time,Elapsed (ms),Mode,Index,AD0";
@@ -141,7 +141,8 @@ TEST(RecordingWriter, RowsThatFindTheQueueFullAreCounted) {
     const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     {
-        RecordingWriter writer(path, kHeader, RecordingLimits{.queuedRows = 100, .pipeAllowed = true});
+        RecordingWriter writer(path, kHeader,
+                               RecordingLimits{.queuedRows = 100, .pipeAllowed = true});
         long long taken = 0;
         const long long offered = 20000;  // far more than the pipe and the queue hold
         for (long long n = 0; n < offered; ++n) {
@@ -168,8 +169,8 @@ TEST(RecordingWriter, AFileThatStallsAtOnceHoldsUpNeitherTheStartNorTheRows) {
     while (::write(filler, block.data(), block.size()) > 0) {
     }
     auto started = std::async(std::launch::async, [&] {
-        auto writer =
-            std::make_unique<RecordingWriter>(path, kHeader, RecordingLimits{.queuedRows = 10, .pipeAllowed = true});
+        auto writer = std::make_unique<RecordingWriter>(
+            path, kHeader, RecordingLimits{.queuedRows = 10, .pipeAllowed = true});
         for (int n = 0; n < 25; ++n)
             writer->add(RowNumber(n));
         return writer;

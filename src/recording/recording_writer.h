@@ -21,8 +21,10 @@
 #include <thread>
 
 namespace files {
-
 class RecordingOutputFile;
+}  // namespace files
+
+namespace recording {
 
 struct RecordingStatus {
     long long rowsWritten = 0;   // complete rows in the file, the header not counted
@@ -80,7 +82,7 @@ class RecordingWriter {
 
     const std::string path_;
     const RecordingLimits limits_;
-    std::unique_ptr<RecordingOutputFile> file_;
+    std::unique_ptr<files::RecordingOutputFile> file_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::string> queue_;
@@ -89,4 +91,4 @@ class RecordingWriter {
     std::thread thread_;
 };
 
-}  // namespace files
+}  // namespace recording

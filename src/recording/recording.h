@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording under way: the plot's sweeps or the readout's ticks as rows of a CSV file
-// (lab/recording_rows.h), written by a files::RecordingWriter on a thread of its own. Each
+// (lab/recording_rows.h), written by a RecordingWriter on a thread of its own. Each
 // sample is formatted and queued the moment it is taken, so a stop or a crash finds every
 // sample taken so far on its way to the file; nothing here waits for the disk.
 //
@@ -17,17 +17,17 @@
 #include <string>
 #include <string_view>
 
-#include "files/recording_writer.h"
 #include "lab/last_cycle.h"
 #include "lab/readout.h"
 #include "lab/recording_rows.h"
+#include "recording/recording_writer.h"
 
-namespace app {
+namespace recording {
 
 class Recording {
   public:
     // `startMillis`: now on the plot clock, which the rows' elapsed times count from.
-    Recording(std::string path, double startMillis, files::RecordingLimits limits = {});
+    Recording(std::string path, double startMillis, RecordingLimits limits = {});
     ~Recording();
 
     // Makes the file now with the header of `record`'s traces; raises std::runtime_error
@@ -44,7 +44,7 @@ class Recording {
     void addReadout(std::span<const int> values, const lab::ReadoutRows& stale, double nowMillis);
 
     // While a stop's rows are still being written, it no longer counts as running.
-    files::RecordingStatus status() const;
+    RecordingStatus status() const;
     // Ends the recording without waiting for the disk: its thread writes what waits and
     // flushes; finished() tells when it has.
     void requestStop();
@@ -60,15 +60,15 @@ class Recording {
     void endWith(std::string message);
 
     std::string path_;
-    files::RecordingLimits limits_;
+    RecordingLimits limits_;
     double startMillis_;
     lab::WallClock::time_point startWall_;
     lab::IsoTimeText isoTime_;
-    std::unique_ptr<files::RecordingWriter> writer_;
+    std::unique_ptr<RecordingWriter> writer_;
     std::string mode_;  // of the sweeps in the file
     long long ticks_ = 0;
     std::optional<std::string> ownFailure_;
     bool stopRequested_ = false;
 };
 
-}  // namespace app
+}  // namespace recording

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/recording_writer.h"
+#include "recording/recording_writer.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,7 +8,12 @@
 #include "files/recording_output_file.h"
 #include "files/system_error_text.h"
 
-namespace files {
+namespace recording {
+
+using files::FileErrorMessage;
+using files::KeepBrokenPipesFromEndingTheProgram;
+using files::RecordingOutputFile;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -184,4 +189,4 @@ void RecordingWriter::fail(int error) {
     queue_.clear();
 }
 
-}  // namespace files
+}  // namespace recording
