@@ -110,7 +110,7 @@ void TForm1::showExchangeOutcome(bool worked) {
     const std::optional<serial::PortFailure> failure = serial::LastPortFailure();
     const QString text =
         ui::Utf8Text(hints::kLineTroublePrefix) +
-        (failure ? ui::TranslatedCoreText(serial::PortFailureText(*failure)) : QString());
+        (failure ? ui::TranslatedMessage(serial::PortFailureMessage(*failure)) : QString());
     const QString staleNote = readout_.stale().any() ? tr(hints::kStaleValuesNote) : QString();
     // A long port name is shortened in its middle, so that the hint never runs into the
     // paused hint; the note on stale values stays whole. The output line's tooltip and the

@@ -25,7 +25,9 @@ void SetDeviceOpener(DeviceOpener opener) {
 std::unique_ptr<SerialDevice> OpenDevice(const std::string& name, PortFailure& report) {
     const DeviceOpener& opener = Opener();
     if (!opener) return OpenSystemDevice(name, report);
-    report = PortFailure{.port = name, .error = 0, .words = "could not be opened"};
+    static constexpr messages::Pattern kCouldNotBeOpened =
+        KESTRUM_MESSAGE("serial", "could not be opened");
+    report = PortFailure{.port = name, .error = 0, .words = messages::Message(kCouldNotBeOpened)};
     return opener(name);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "messages/message.h"
+
 namespace serial {
 
 inline constexpr std::string_view kComPrefix = "COM";
@@ -18,6 +20,6 @@ std::optional<std::size_t> ComNumberOf(std::string_view name);
 // What the installed provider gives for the virtual board; nothing without one.
 std::optional<std::string> VirtualBoardPath();
 // Why a name that is neither empty nor SIM opens no device, in the system's own words.
-std::string WhyNoSystemDevicePath(std::string_view name);
+messages::Message WhyNoSystemDevicePath(std::string_view name);
 
 }  // namespace serial

@@ -10,6 +10,11 @@
 namespace serial {
 namespace {
 
+constexpr messages::Pattern kNoPortGiven =
+    KESTRUM_MESSAGE("serial", "No port given: choose one in the port box or type its name");
+constexpr messages::Pattern kVirtualBoardNotRunning =
+    KESTRUM_MESSAGE("serial", "the virtual board is not running");
+
 std::function<std::string()>& VirtualBoardProvider() {
     static std::function<std::string()> provider;
     return provider;
@@ -55,9 +60,9 @@ std::string DeviceNameOf(std::string_view settings) {
     return std::string(settings.substr(0, colon));
 }
 
-std::string WhyNoDevicePath(std::string_view name) {
-    if (name.empty()) return "No port given: choose one in the port box or type its name";
-    if (name == kVirtualBoardName) return "the virtual board is not running";
+messages::Message WhyNoDevicePath(std::string_view name) {
+    if (name.empty()) return messages::Message(kNoPortGiven);
+    if (name == kVirtualBoardName) return messages::Message(kVirtualBoardNotRunning);
     return WhyNoSystemDevicePath(name);
 }
 

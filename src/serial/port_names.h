@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/message.h"
+
 namespace serial {
 
 inline constexpr std::string_view kVirtualBoardName = "SIM";
@@ -35,7 +37,7 @@ bool DeviceStandsAt(const std::string& path);
 
 // Why `name` opens no device, when DevicePathOf gives none: no name at all, a COMn beyond
 // the machine's ports, the virtual board not running, or a name that is no entry of /dev.
-std::string WhyNoDevicePath(std::string_view name);
+messages::Message WhyNoDevicePath(std::string_view name);
 
 // The provider returns the pseudo-terminal path of the in-process virtual board, or an empty
 // text while there is none. Without a provider "SIM" opens nothing.
