@@ -223,6 +223,11 @@ std::vector<Case> CoreTexts::fileCases() {
          files::NotAFileMessage("/nix/Kestrum.ini", files::NotAFile::Device),
          "\"/nix/Kestrum.ini\" is a device, not a file",
          "„/nix/Kestrum.ini“ ist ein Gerät, keine Datei"},
+        // A name's own %1 is no place for a translated word.
+        {"a device under a name that holds a percent sign",
+         files::NotAFileMessage("/nix/100%1.ini", files::NotAFile::Device),
+         "\"/nix/100%1.ini\" is a device, not a file",
+         "„/nix/100%1.ini“ ist ein Gerät, keine Datei"},
         {"a named pipe in a file's place",
          files::NotAFileMessage("/nix/view.ini", files::NotAFile::NamedPipe),
          "\"/nix/view.ini\" is a named pipe, not a file",
