@@ -19,6 +19,7 @@
 #include "files/recording_writer.h"
 #include "files/safe_write.h"
 #include "lab/local_time.h"
+#include "messages/message.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(WindowsRecording, WritesTheRowsAndEndsWithAMessageOnceTheFileIsReadOnly) {
         std::this_thread::sleep_for(5ms);
     EXPECT_EQ(ReadBytes(path), "Clock time,AD0\r\n1,200\r\n2,201\r\n");
     MakeReadOnly(path);
-    std::optional<std::string> failure;
+    std::optional<messages::Message> failure;
     for (int i = 0; i < 200 && !failure; ++i) {
         writer.add("3,202");
         std::this_thread::sleep_for(10ms);
