@@ -39,7 +39,7 @@ class Pattern {
     const char* text_;
 };
 
-// KESTRUM_MESSAGE("serial", "runs at %1 baud, not at 1,000,000")
+// A pattern constant, its context and its text both string literals (the tools read them).
 #define KESTRUM_MESSAGE(context, text) (::messages::Pattern::Marked(context, text))
 
 class Message {
