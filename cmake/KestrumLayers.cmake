@@ -2,7 +2,7 @@
 # Every folder under src/ is one library; its README.md says which other folders it may
 # use. kestrum_layer() builds the library and refuses, at configure time, any source that
 # includes a header of a folder it is not allowed to use, so the layering stays true.
-set(KESTRUM_FOLDERS app cli editor files serial device lab recording board board_panel language)
+set(KESTRUM_FOLDERS app cli editor files serial device lab recording board board_panel language messages)
 
 function(kestrum_check_includes folder)
   cmake_parse_arguments(ARG "" "" "ALLOWED;SOURCES" ${ARGN})

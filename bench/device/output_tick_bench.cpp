@@ -31,7 +31,7 @@ class RewritingLine : public device::OutputLine {
         for (char byte : bytes)
             setText(text() + byte);
     }
-    void setReason(std::string_view) override {}  // nothing in the ticks measured sets one
+    void setReason(const messages::Message&) override {}  // nothing in the ticks measured sets one
 
   private:
     std::string text_;

@@ -55,7 +55,7 @@ double RatioOfOneRun(lab_bench::PlotPanel& plain, lab_bench::PlotPanel& recorded
         "(%lld bytes), dropped %lld%s\n",
         bench_support::Median(rates.first), bench_support::Median(rates.second), status.rowsWritten,
         status.bytesWritten, status.rowsDropped,
-        status.failure ? (", " + *status.failure).c_str() : "");
+        status.failure ? (", " + status.failure->text()).c_str() : "");
     if (status.rowsWritten != static_cast<long long>(kPairs) * kSweepSamples ||
         status.rowsDropped != 0) {
         std::fprintf(stderr, "the recording does not hold every sample\n");

@@ -43,8 +43,12 @@ constexpr double kClosingPauseMillis = 100;
 // Nobody watches an unattended close (the window is gone, or the session is ending): its
 // errors go to the standard error output, where the session's log keeps them, instead of a
 // message box that would hold the closing, and the board's burst, until someone clicks it.
-void ReportOnStandardError(const char* message) {
-    NoteOnStandardError(message);
+void ReportOnStandardError(const messages::Message& message) noexcept {
+    try {
+        NoteOnStandardError(message.text());
+    } catch (...) {
+        // no memory left for the text: nothing more to be done about it
+    }
 }
 
 template <typename Step>

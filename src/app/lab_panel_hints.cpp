@@ -116,7 +116,7 @@ void LabPanelHints::showExchangeOutcome(bool worked) {
     const std::optional<serial::PortFailure> failure = serial::LastPortFailure();
     const QString text =
         ui::Utf8Text(hints::kLineTroublePrefix) +
-        (failure ? ui::TranslatedCoreText(serial::PortFailureText(*failure)) : QString());
+        (failure ? ui::TranslatedMessage(serial::PortFailureMessage(*failure)) : QString());
     const QString staleNote =
         readout_.stale().any() ? TForm1::tr(hints::kStaleValuesNote) : QString();
     // A long port name is shortened in its middle, so that the hint never runs into the

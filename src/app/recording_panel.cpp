@@ -44,7 +44,7 @@ QString StatusLine(const recording::RecordingStatus& status, const QString& what
     QString line;
     if (status.failure) {
         line = QStringLiteral("<span style=\"color:#b00000\">%1</span>")
-                   .arg(ui::TranslatedCoreText(*status.failure).toHtmlEscaped());
+                   .arg(ui::TranslatedMessage(*status.failure).toHtmlEscaped());
     } else if (status.running) {
         line = QStringLiteral("<span style=\"color:#e00000\">\u25CF</span> ") +
                TForm1::tr("%1: %2 rows, %3")

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 #include <memory>
-#include <stdexcept>
 
 #include "board_panel/analogue_row.h"
 #include "board_panel/memory_grid.h"
@@ -22,6 +21,10 @@
 
 namespace board_panel {
 namespace {
+
+// A play command that the board's queue did not take: it is full, or the board has stopped.
+constexpr messages::Pattern kTakesNoCommands =
+    KESTRUM_MESSAGE("board_panel", "the board takes no commands now");
 
 QGroupBox* Group(const QString& title, QWidget* content, QWidget* parent) {
     auto* group = new QGroupBox(title, parent);
@@ -106,13 +109,13 @@ void BoardPanelWindow::playFileClicked() {
                              : QFileDialog::getOpenFileName(this, tr("Play file on AD0"), QString(),
                                                             tr("CSV table (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    std::string note;
+    messages::Message note;
     auto trace = std::make_shared<const board::PlayedTrace>(
         ReadPlayedTrace(QFile::encodeName(path).toStdString(), "AD0", note));
     if (!control_.send(board::BoardCommand::play(std::move(trace))))
-        throw std::runtime_error("the board takes no commands now");
+        throw messages::Error(messages::Message(kTakesNoCommands));
     showPlayedFile(path);
-    if (!note.empty()) Report(report_, note.c_str());  // the file plays all the same
+    if (!note.empty()) Report(report_, note);  // the file plays all the same
 }
 
 void BoardPanelWindow::showPlayedFile(const QString& path) {

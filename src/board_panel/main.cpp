@@ -20,5 +20,5 @@ int main(int argc, char** argv) {
             return board_panel::RunStandalonePanel(argc, argv, virtualBoard.control(), ended,
                                                    playedFile);
         },
-        board_panel::ReadPlayedTrace);
+        board_panel::ReadPlayedTraceNotedInEnglish);
 }

@@ -5,20 +5,25 @@
 
 namespace board_panel {
 
-void ReportToTerminal(const std::string& message) noexcept {
-    std::fprintf(stderr, "Virtual board: %s\n", message.c_str());
+void ReportToTerminal(const messages::Message& message) noexcept {
+    try {
+        std::fprintf(stderr, "Virtual board: %s\n", message.text().c_str());
+    } catch (...) {
+        std::fprintf(stderr, "Virtual board: %s\n",
+                     message.pattern() ? message.pattern()->text() : "");
+    }
 }
 
-void Report(const ErrorReport& report, const char* message) noexcept {
+void Report(const ErrorReport& report, const messages::Message& message) noexcept {
     try {
         if (report) {
             report(message);
             return;
         }
-        ReportToTerminal(message);
     } catch (...) {
-        std::fprintf(stderr, "Virtual board: %s\n", message);
+        // The report itself failed: the message still reaches the terminal.
     }
+    ReportToTerminal(message);
 }
 
 }  // namespace board_panel

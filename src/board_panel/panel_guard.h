@@ -6,26 +6,27 @@
 
 #include <exception>
 #include <functional>
-#include <string>
 #include <utility>
+
+#include "messages/message.h"
 
 namespace board_panel {
 
-using ErrorReport = std::function<void(const std::string& message)>;
+using ErrorReport = std::function<void(const messages::Message& message)>;
 
 // Writes the message to standard error: the report of a panel whose owner gave none.
-void ReportToTerminal(const std::string& message) noexcept;
+void ReportToTerminal(const messages::Message& message) noexcept;
 // Hands the message to `report`, or to the terminal when there is none or it fails.
-void Report(const ErrorReport& report, const char* message) noexcept;
+void Report(const ErrorReport& report, const messages::Message& message) noexcept;
 
 template <typename Handler>
 void RunGuarded(const ErrorReport& report, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        Report(report, error.what());
+        Report(report, messages::MessageOf(error));
     } catch (...) {
-        Report(report, "Unknown error");
+        Report(report, messages::Message(messages::kUnknownError));
     }
 }
 

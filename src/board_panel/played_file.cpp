@@ -38,9 +38,9 @@ class FileBlocks : public board::PlayedBlocks {
 }  // namespace
 
 board::PlayedTrace ReadPlayedTrace(const std::string& path, const std::string& column,
-                                   std::string& note) {
+                                   messages::Message& note) {
     lab::PlayedColumnFile file(path, column);
-    note = file.note().value_or("");
+    note = file.note().value_or(messages::Message());
     if (file.blockCount() > kMostBlocksHeldWhole)
         return board::PlayedTrace(std::make_shared<FileBlocks>(std::move(file)));
     lab::PlayedColumn whole;
@@ -50,6 +50,14 @@ board::PlayedTrace ReadPlayedTrace(const std::string& path, const std::string& c
         whole.values.insert(whole.values.end(), block.values.begin(), block.values.end());
     }
     return board::PlayedTrace(std::move(whole.millis), std::move(whole.values));
+}
+
+board::PlayedTrace ReadPlayedTraceNotedInEnglish(const std::string& path, const std::string& column,
+                                                 std::string& note) {
+    messages::Message noted;
+    board::PlayedTrace trace = ReadPlayedTrace(path, column, noted);
+    note = noted.text();
+    return trace;
 }
 
 }  // namespace board_panel

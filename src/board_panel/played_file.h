@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/played_trace.h"
+#include "messages/message.h"
 
 namespace board_panel {
 
@@ -15,6 +16,9 @@ namespace board_panel {
 // columns it has when `column` is not one of them). A file that plays although its last row
 // was cut short (and left out) says so in `note`; it is emptied otherwise.
 board::PlayedTrace ReadPlayedTrace(const std::string& path, const std::string& column,
-                                   std::string& note);
+                                   messages::Message& note);
+// The same with the note in English (--ad0-from prints it).
+board::PlayedTrace ReadPlayedTraceNotedInEnglish(const std::string& path, const std::string& column,
+                                                 std::string& note);
 
 }  // namespace board_panel

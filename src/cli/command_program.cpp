@@ -28,7 +28,7 @@ void Download(device::DownloadKind kind, const editor::ProgramList& program,
     if (connection.link().downloadFailed)
         throw CliError(kExitPortFailed, echo.reason().empty()
                                             ? connection.portText() + ": the port did not open"
-                                            : echo.reason());
+                                            : echo.reason().text());
 }
 
 int DownloadCommand(device::DownloadKind kind, const ToolOptions& options,

@@ -28,7 +28,7 @@ std::string LineText(const std::string& path, int line) {
 }
 
 // The whole file, refused when it does not open, is too large or holds a NUL.
-std::string ReadTextFile(const std::string& path, std::string_view kind) {
+std::string ReadTextFile(const std::string& path, files::TextFile kind) {
     errno = 0;
     std::optional<std::string> bytes;
     try {
@@ -102,7 +102,7 @@ int FirstUnreadableProgramLine(const std::vector<std::string>& lines) {
 }  // namespace
 
 editor::VectorProgramList ReadProgram(const std::string& path) {
-    const std::string bytes = ReadTextFile(path, "program");
+    const std::string bytes = ReadTextFile(path, files::TextFile::Program);
     editor::VectorProgramList list;
     editor::EditorState state;
     editor::SeedLabelTable(state.labelTable);
@@ -117,7 +117,7 @@ editor::VectorProgramList ReadProgram(const std::string& path) {
 }
 
 editor::DataTable ReadDataTable(const std::string& path) {
-    const std::string bytes = ReadTextFile(path, "data");
+    const std::string bytes = ReadTextFile(path, files::TextFile::Data);
     editor::DataTable table{};
     try {
         files::LoadDataText(bytes, table);

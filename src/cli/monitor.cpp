@@ -46,7 +46,7 @@ class StandardOutputLine : public device::OutputLine {
 
     std::string text() const override { return {}; }
     void setText(std::string_view /*bytes*/) override {}
-    void setReason(std::string_view /*reason*/) override {}
+    void setReason(const messages::Message& /*reason*/) override {}
     void append(std::string_view bytes) override {
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const bool shownBlankOfCr =

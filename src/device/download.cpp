@@ -88,7 +88,7 @@ std::optional<std::int32_t> InstructionWord(std::string_view line) {
 void ShowComError(OutputLine& line) {
     line.setText(kComErrorText);
     const std::optional<serial::PortFailure> failure = serial::LastPortFailure();
-    line.setReason(failure ? serial::PortFailureText(*failure) : std::string());
+    line.setReason(failure ? serial::PortFailureMessage(*failure) : messages::Message());
 }
 
 bool RunDownload(DownloadKind kind, const editor::ProgramList& list, LinkState& state,

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "messages/message.h"
+
 namespace device {
 
 // What the board printed as the output line shows it: a CR shows as a blank and the CR;
@@ -24,8 +26,8 @@ class OutputLine {
     // (ShownOutput). A line that also keeps the board's bytes as they came takes them here.
     virtual void appendOutput(std::string_view received) { append(ShownOutput(received)); }
     // Why the line shows what it shows ("COM error": the port and the system's reason), for
-    // a user who asks; the widget shows it as its tooltip. An empty text removes it.
-    virtual void setReason(std::string_view reason) = 0;
+    // a user who asks; the widget shows it as its tooltip. An empty message removes it.
+    virtual void setReason(const messages::Message& reason) = 0;
 };
 
 // The newest bytes of what the board printed: a program that prints for hours must not

@@ -42,13 +42,13 @@ class PlainOutputLine : public OutputLine {
     std::string text() const override { return std::string(text_.text()); }
     void setText(std::string_view bytes) override { text_.set(bytes); }
     void append(std::string_view bytes) override { text_.append(bytes); }
-    void setReason(std::string_view reason) override { reason_ = reason; }
+    void setReason(const messages::Message& reason) override { reason_ = reason; }
     const OutputText& bytes() const { return text_; }
-    const std::string& reason() const { return reason_; }
+    const messages::Message& reason() const { return reason_; }
 
   private:
     OutputText text_;
-    std::string reason_;
+    messages::Message reason_;
 };
 
 }  // namespace device

@@ -13,8 +13,6 @@ namespace device {
 
 namespace {
 
-constexpr std::string_view kNoAnswer = "no answer from the board";
-
 std::string_view LetterText(const char& letter) {
     return std::string_view(&letter, 1);
 }
@@ -51,7 +49,7 @@ int Request(char letter) {
 std::optional<int> Ask(char letter) {
     if (!SendLetter(letter)) return std::nullopt;
     const std::optional<int> answer = serial::ReadAnswer();
-    if (!answer) serial::NotePortTrouble(std::string(kNoAnswer));
+    if (!answer) serial::NotePortTrouble(messages::Message(kNoAnswerFromTheBoard));
     return answer;
 }
 

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+#include "messages/message.h"
+
 namespace device {
 
 inline constexpr char kCarriageReturn = '\r';
@@ -61,6 +63,10 @@ inline constexpr int kClosingBurstCount = 1000;
 // The decimal text of value, independent of the locale: "-" for negatives, no leading
 // zeros, "0" for zero, no blanks and no plus sign.
 std::string DecimalText(std::int64_t value);
+
+// What LastPortFailure says of a request whose answer did not come.
+inline constexpr messages::Pattern kNoAnswerFromTheBoard =
+    KESTRUM_MESSAGE("device", "no answer from the board");
 
 // "letter" alone in one write, then the board's answer (0 to 255; 0 when none comes).
 int Request(char letter);

@@ -9,13 +9,14 @@
 
 #include "editor/byte_tables.h"
 #include "editor/program_list.h"
+#include "messages/message.h"
 
 namespace editor {
 
 // Raised for a label number outside the 256 entries of the label table.
-class LabelRangeError : public std::runtime_error {
+class LabelRangeError : public messages::Error {
   public:
-    using std::runtime_error::runtime_error;
+    using messages::Error::Error;
 };
 
 struct EditorState {

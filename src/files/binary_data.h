@@ -4,7 +4,6 @@
 // every UTF-16 text has in each ASCII character, and nearly every binary file) is refused
 // before anything of it is taken, by the window and the command line alike.
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,8 +11,11 @@ namespace files {
 
 bool HoldsBinaryData(std::string_view bytes);
 
-// Raises std::runtime_error "<path>" is no <kind> file (it holds binary data) when `bytes`,
-// read from `path`, hold binary data; `kind` is "program" or "data".
-void RefuseBinaryData(std::string_view bytes, const std::string& path, std::string_view kind);
+// The two kinds of text file.
+enum class TextFile { Program, Data };
+
+// Raises messages::Error "<path>" is no program file (it holds binary data), or no data
+// file, when `bytes`, read from `path`, hold binary data.
+void RefuseBinaryData(std::string_view bytes, const std::string& path, TextFile kind);
 
 }  // namespace files

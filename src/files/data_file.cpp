@@ -41,7 +41,7 @@ void LoadDataText(std::string_view bytes, editor::DataTable& table) {
 bool LoadDataFile(const std::string& path, editor::DataTable& table) {
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return false;
-    RefuseBinaryData(*bytes, path, "data");
+    RefuseBinaryData(*bytes, path, TextFile::Data);
     LoadDataText(*bytes, table);
     return true;
 }

@@ -83,13 +83,13 @@ std::size_t InputFile::read(char* into, std::size_t count) {
     for (;;) {
         const ssize_t got = ::read(Descriptor(handle_), into, count);
         if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) throw std::runtime_error(FileErrorMessage("Cannot read", path_, errno));
+        if (errno != EINTR) throw messages::Error(FileErrorMessage(kCannotRead, path_, errno));
     }
 }
 
 void InputFile::seek(std::uint64_t offset) {
     if (::lseek(Descriptor(handle_), static_cast<off_t>(offset), SEEK_SET) < 0)
-        throw std::runtime_error(FileErrorMessage("Cannot read", path_, errno));
+        throw messages::Error(FileErrorMessage(kCannotRead, path_, errno));
 }
 
 }  // namespace files

@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
+
+#include "messages/message.h"
 
 namespace files {
 
@@ -16,13 +17,13 @@ namespace files {
 enum class NotAFile { Device, NamedPipe, Socket };
 
 // "<path>" is a device, not a file (or a named pipe, or a socket).
-std::string NotAFileMessage(const std::string& path, NotAFile what);
+messages::Message NotAFileMessage(const std::string& path, NotAFile what);
 
 // Raised where a file was wanted and a device, a named pipe or a socket stands instead.
-class NotAFileError : public std::runtime_error {
+class NotAFileError : public messages::Error {
   public:
     NotAFileError(const std::string& path, NotAFile what)
-        : std::runtime_error(NotAFileMessage(path, what)) {}
+        : messages::Error(NotAFileMessage(path, what)) {}
 };
 
 // Raises NotAFileError when a device, a named pipe or a socket stands under `path`, also at
@@ -48,7 +49,7 @@ class InputFile {
     // The size the file had when it was opened.
     std::uint64_t size() const { return size_; }
     // Up to `count` bytes from the current position into `into`; 0 at the end of the file.
-    // Raises std::runtime_error (Cannot read "<path>": <reason>) when reading fails.
+    // Raises messages::Error (Cannot read "<path>": <reason>) when reading fails.
     std::size_t read(char* into, std::size_t count);
     // Goes on reading at `offset` bytes from the start.
     void seek(std::uint64_t offset);

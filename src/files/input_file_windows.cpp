@@ -113,7 +113,7 @@ std::size_t InputFile::read(char* into, std::size_t count) {
     DWORD got = 0;
     const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
     if (!ReadFile(HandleOf(handle_), into, wanted, &got, nullptr))
-        throw std::runtime_error(FileErrorMessage("Cannot read", path_, LastWindowsErrorAsErrno()));
+        throw messages::Error(FileErrorMessage(kCannotRead, path_, LastWindowsErrorAsErrno()));
     return got;
 }
 
@@ -121,7 +121,7 @@ void InputFile::seek(std::uint64_t offset) {
     LARGE_INTEGER position{};
     position.QuadPart = static_cast<LONGLONG>(offset);
     if (!SetFilePointerEx(HandleOf(handle_), position, nullptr, FILE_BEGIN))
-        throw std::runtime_error(FileErrorMessage("Cannot read", path_, LastWindowsErrorAsErrno()));
+        throw messages::Error(FileErrorMessage(kCannotRead, path_, LastWindowsErrorAsErrno()));
 }
 
 }  // namespace files

@@ -51,7 +51,7 @@ bool LoadProgramFile(const std::string& path, editor::ProgramList& list,
                      editor::EditorState& state) {
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return false;
-    RefuseBinaryData(*bytes, path, "program");
+    RefuseBinaryData(*bytes, path, TextFile::Program);
     LoadProgramText(*bytes, list, state);
     return true;
 }

@@ -2,7 +2,6 @@
 #include "files/read_file.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "files/input_file.h"
 #include "files/system_error_text.h"
@@ -10,8 +9,8 @@
 namespace files {
 namespace {
 
-std::runtime_error TooLarge(const std::string& path) {
-    return std::runtime_error(FileTooLargeMessage(path, kLargestReadableFile));
+messages::Error TooLarge(const std::string& path) {
+    return messages::Error(FileTooLargeMessage(path, kLargestReadableFile));
 }
 
 // Up to `limit` bytes from the current position.

@@ -32,7 +32,7 @@ int WhyTheFileIsGone(int fd, const std::string& path) {
 }
 
 [[noreturn]] void FailToOpen(const std::string& path, int error) {
-    throw std::runtime_error(FileErrorMessage("Cannot write", path, error));
+    throw messages::Error(FileErrorMessage(kCannotWrite, path, error));
 }
 
 bool IsNamedPipe(const std::string& path) {

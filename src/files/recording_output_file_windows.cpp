@@ -37,7 +37,7 @@ RecordingOutputFile::RecordingOutputFile(const std::string& path, bool /*pipeAll
                                     FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        throw std::runtime_error(FileErrorMessage("Cannot write", path, LastWindowsErrorAsErrno()));
+        throw messages::Error(FileErrorMessage(kCannotWrite, path, LastWindowsErrorAsErrno()));
     if (const DWORD type = GetFileType(file); type != FILE_TYPE_DISK) {
         CloseHandle(file);
         throw NotAFileError(path, type == FILE_TYPE_PIPE ? NotAFile::NamedPipe : NotAFile::Device);

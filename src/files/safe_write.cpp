@@ -191,7 +191,7 @@ void WriteFileSafely(const std::string& path, std::string_view bytes) {
     try {
         WriteTarget(RealTarget(path), bytes);
     } catch (const WriteFailure& failure) {
-        throw std::runtime_error(FileErrorMessage("Cannot write", path, failure.error()));
+        throw messages::Error(FileErrorMessage(kCannotWrite, path, failure.error()));
     }
 }
 

@@ -96,7 +96,7 @@ void WriteFileSafely(const std::string& path, std::string_view bytes) {
         temporary.write(bytes);
         temporary.replace(target);
     } catch (const WriteFailure& failure) {
-        throw std::runtime_error(FileErrorMessage("Cannot write", path, failure.error()));
+        throw messages::Error(FileErrorMessage(kCannotWrite, path, failure.error()));
     }
 }
 

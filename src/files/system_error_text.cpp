@@ -6,21 +6,31 @@
 #include "files/input_file.h"
 
 namespace files {
+namespace {
 
-std::string FileErrorMessage(std::string_view what, const std::string& name, int error) {
-    return std::string(what) + " \"" + name + "\": " + std::strerror(error);
+constexpr messages::Pattern kTooLarge =
+    KESTRUM_MESSAGE("files", "Cannot read \"%1\": the file is larger than %2 MB");
+constexpr messages::Pattern kDevice = KESTRUM_MESSAGE("files", "\"%1\" is a device, not a file");
+constexpr messages::Pattern kNamedPipe =
+    KESTRUM_MESSAGE("files", "\"%1\" is a named pipe, not a file");
+constexpr messages::Pattern kSocket = KESTRUM_MESSAGE("files", "\"%1\" is a socket, not a file");
+
+}  // namespace
+
+messages::Message FileErrorMessage(const messages::Pattern& what, const std::string& name,
+                                   int error) {
+    return messages::Message(what, {name, std::strerror(error)});
 }
 
-std::string FileTooLargeMessage(const std::string& name, std::size_t largest) {
-    return "Cannot read \"" + name + "\": the file is larger than " +
-           std::to_string(largest / 1'000'000) + " MB";
+messages::Message FileTooLargeMessage(const std::string& name, std::size_t largest) {
+    return messages::Message(kTooLarge, {name, std::to_string(largest / 1'000'000)});
 }
 
-std::string NotAFileMessage(const std::string& path, NotAFile what) {
-    const char* kind = "a device";
-    if (what == NotAFile::NamedPipe) kind = "a named pipe";
-    if (what == NotAFile::Socket) kind = "a socket";
-    return "\"" + path + "\" is " + kind + ", not a file";
+messages::Message NotAFileMessage(const std::string& path, NotAFile what) {
+    const messages::Pattern* kind = &kDevice;
+    if (what == NotAFile::NamedPipe) kind = &kNamedPipe;
+    if (what == NotAFile::Socket) kind = &kSocket;
+    return messages::Message(*kind, {path});
 }
 
 }  // namespace files

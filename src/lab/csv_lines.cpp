@@ -3,13 +3,31 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <utility>
 
 #include "editor/readable_quote.h"
+#include "files/system_error_text.h"
 #include "lab/samples_file.h"
 
 namespace lab {
+namespace {
+
+constexpr messages::Pattern kAtLine = KESTRUM_MESSAGE("lab", "%1, line %2: %3");
+constexpr messages::Pattern kCutShort =
+    KESTRUM_MESSAGE("lab", "the last row is cut short and was left out");
+constexpr messages::Pattern kTooLong = KESTRUM_MESSAGE("lab", "a line longer than %1 KiB");
+constexpr messages::Pattern kColumnCount =
+    KESTRUM_MESSAGE("lab", "%1 columns where the header has %2");
+constexpr messages::Pattern kNotAValue =
+    KESTRUM_MESSAGE("lab", "%1 in column %2 is not a whole number from 0 to %3");
+constexpr messages::Pattern kNotATime =
+    KESTRUM_MESSAGE("lab", "%1 in column \"%2\" is not a time in ms");
+constexpr messages::Pattern kTimeBefore =
+    KESTRUM_MESSAGE("lab", "the time %1 lies before the row above");
+constexpr messages::Pattern kTooLarge =
+    KESTRUM_MESSAGE("lab", "%1 is no samples file: it is larger than %2 KiB");
+
+}  // namespace
 
 std::string Quoted(std::string_view text) {
     return "\"" + editor::ReadableQuote(text, kQuotedCharacters) + "\"";
@@ -102,8 +120,8 @@ files::InputFile OpenCsvFile(const std::string& path) {
     errno = 0;
     std::optional<files::InputFile> file = files::InputFile::Open(path);
     if (!file)
-        throw SamplesFileError("Cannot read " + QuotedName(path) + ": " +
-                               std::strerror(errno != 0 ? errno : EINVAL));
+        throw SamplesFileError(
+            files::FileErrorMessage(files::kCannotRead, path, errno != 0 ? errno : EINVAL));
     return std::move(*file);
 }
 
@@ -125,7 +143,7 @@ std::string_view CsvLines::next() {
         return current_;
     }
     if (pending_->tooLong)
-        fail("a line longer than " + std::to_string(kLongestCsvLine / 1024) + " KiB");
+        fail(messages::Message(kTooLong, {std::to_string(kLongestCsvLine / 1024)}));
     current_.assign(pending_->text);
     currentEnded_ = pending_->ended;
     currentOffset_ = pendingOffset_;
@@ -134,28 +152,28 @@ std::string_view CsvLines::next() {
 }
 
 void CsvLines::noteCutRow() {
-    note_ = QuotedName(fileName_) + ", line " + std::to_string(lineNumber_) +
-            ": the last row is cut short and was left out";
+    note_ = messages::Message(kAtLine, {QuotedName(fileName_), std::to_string(lineNumber_),
+                                        messages::Message(kCutShort)});
 }
 
-void CsvLines::fail(const std::string& what) const {
-    throw SamplesFileError(QuotedName(fileName_) + ", line " + std::to_string(lineNumber_) + ": " +
-                           what);
+void CsvLines::fail(const messages::Message& what) const {
+    throw SamplesFileError(
+        messages::Message(kAtLine, {QuotedName(fileName_), std::to_string(lineNumber_), what}));
 }
 
 std::vector<std::string_view> CsvLines::fieldsOf(std::string_view line, std::size_t count) const {
     std::vector<std::string_view> fields = Fields(line);
     if (fields.size() != count)
-        fail(std::to_string(fields.size()) + " columns where the header has " +
-             std::to_string(count));
+        fail(messages::Message(kColumnCount,
+                               {std::to_string(fields.size()), std::to_string(count)}));
     return fields;
 }
 
 int CsvLines::valueIn(std::string_view field, std::string_view column, int maxValue) const {
     const std::optional<int> number = WholeNumber(field);
     if (!number || *number < 0 || *number > maxValue)
-        fail(Quoted(field) + " in column " + Quoted(column) + " is not a whole number from 0 to " +
-             std::to_string(maxValue));
+        fail(messages::Message(kNotAValue,
+                               {Quoted(field), Quoted(column), std::to_string(maxValue)}));
     return *number;
 }
 
@@ -167,8 +185,8 @@ std::optional<int> CsvLines::answerIn(std::string_view field, std::string_view c
 
 double CsvLines::millisIn(std::string_view field, std::string_view column, double earliest) const {
     const std::optional<double> millis = Millis(field);
-    if (!millis) fail(Quoted(field) + " in column " + Quoted(column) + " is not a time in ms");
-    if (*millis < earliest) fail("the time " + std::string(field) + " lies before the row above");
+    if (!millis) fail(messages::Message(kNotATime, {Quoted(field), column}));
+    if (*millis < earliest) fail(messages::Message(kTimeBefore, {field}));
     return *millis;
 }
 
@@ -201,9 +219,9 @@ std::optional<double> Millis(std::string_view field) {
     return value;
 }
 
-void FailAsTooLarge(const std::string& path, std::size_t maxBytes, std::string_view what) {
-    throw SamplesFileError(QuotedName(path) + " is no " + std::string(what) +
-                           ": it is larger than " + std::to_string(maxBytes / 1024) + " KiB");
+void FailAsTooLarge(const std::string& path, std::size_t maxBytes) {
+    throw SamplesFileError(
+        messages::Message(kTooLarge, {QuotedName(path), std::to_string(maxBytes / 1024)}));
 }
 
 }  // namespace lab

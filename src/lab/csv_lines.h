@@ -13,8 +13,15 @@
 #include <vector>
 
 #include "files/input_file.h"
+#include "messages/message.h"
 
 namespace lab {
+
+// What the readers of our CSV files say of a line, where more than one of them says it.
+inline constexpr messages::Pattern kIndexNotInTurn =
+    KESTRUM_MESSAGE("lab", "%1 in column \"Index\" where %2 belongs");
+inline constexpr messages::Pattern kFileChanged =
+    KESTRUM_MESSAGE("lab", "the file changed since it was opened");
 
 // Bytes of a file in double quotes, for the messages: control bytes escaped, and cut after
 // kQuotedCharacters characters (editor/readable_quote.h).
@@ -97,7 +104,7 @@ class CsvLines {
     // too long to keep); valid until next().
     std::string_view peek() const { return pending_ ? pending_->text : std::string_view(); }
     // Raises SamplesFileError: "<file>", line <n>: <what>
-    [[noreturn]] void fail(const std::string& what) const;
+    [[noreturn]] void fail(const messages::Message& what) const;
     // The fields of `line`, which must number `count` like the header's columns.
     std::vector<std::string_view> fieldsOf(std::string_view line, std::size_t count) const;
     // `field` of the column `column`: a whole number from 0 to `maxValue`.
@@ -105,7 +112,8 @@ class CsvLines {
     // The same, but an empty field is no value: the board gave none for it.
     std::optional<int> answerIn(std::string_view field, std::string_view column,
                                 int maxValue) const;
-    // `field` of the column `column`: a time in ms, not before `earliest`.
+    // `field` of the column `column` (one of our files' time columns, "Time (ms)" or
+    // "Elapsed (ms)"): a time in ms, not before `earliest`.
     double millisIn(std::string_view field, std::string_view column, double earliest = 0) const;
 
     // How a last line without a line end is taken: a file written whole may end without
@@ -121,7 +129,7 @@ class CsvLines {
             const std::string_view line = next();
             if (line.empty()) {
                 if (atEnd()) return;
-                fail("an empty line among the samples");
+                fail(messages::Message(kEmptyLine));
             }
             if (atEnd() && !lineEnded()) {
                 readLastLine(read, line, last);
@@ -132,9 +140,12 @@ class CsvLines {
     }
     // Says that the last row was cut short and left out: "<file>", line <n>: the last row
     // is cut short and was left out
-    const std::optional<std::string>& note() const { return note_; }
+    const std::optional<messages::Message>& note() const { return note_; }
 
   private:
+    static constexpr messages::Pattern kEmptyLine =
+        KESTRUM_MESSAGE("lab", "an empty line among the samples");
+
     void fetch();
     void noteCutRow();
     template <typename Read>
@@ -148,7 +159,7 @@ class CsvLines {
     std::optional<SourceLine> pending_;
     std::uint64_t currentOffset_ = 0;
     std::uint64_t pendingOffset_ = 0;
-    std::optional<std::string> note_;
+    std::optional<messages::Message> note_;
 };
 
 template <typename Read>
@@ -172,8 +183,7 @@ std::optional<int> WholeNumber(std::string_view field);
 inline constexpr double kMaxMillis = 1e15;
 std::optional<double> Millis(std::string_view field);
 
-// Raises SamplesFileError: "<path>" is no <what>: it is larger than <maxBytes in KiB> KiB
-[[noreturn]] void FailAsTooLarge(const std::string& path, std::size_t maxBytes,
-                                 std::string_view what);
+// Raises SamplesFileError: "<path>" is no samples file: it is larger than <maxBytes in KiB> KiB
+[[noreturn]] void FailAsTooLarge(const std::string& path, std::size_t maxBytes);
 
 }  // namespace lab

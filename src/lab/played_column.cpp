@@ -12,6 +12,10 @@
 namespace lab {
 namespace {
 
+constexpr messages::Pattern kNoSuchColumn =
+    KESTRUM_MESSAGE("lab", "%1 has no column %2; its columns are %3");
+constexpr messages::Pattern kNoRows = KESTRUM_MESSAGE("lab", "no rows to play");
+
 std::size_t ColumnIndex(const std::vector<std::string>& columns, std::string_view name) {
     return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), name) -
                                     columns.begin());
@@ -49,8 +53,8 @@ PlayedLayout ReadPlayedLayout(CsvLines& lines, const std::string& path, std::str
     layout.columns = names.size();
     layout.wanted = ColumnIndex(names, column);
     if (layout.wanted == layout.columns)
-        throw SamplesFileError(QuotedName(path) + " has no column " + Quoted(column) +
-                               "; its columns are " + ColumnList(names));
+        throw SamplesFileError(messages::Message(
+            kNoSuchColumn, {QuotedName(path), Quoted(column), ColumnList(names)}));
     layout.timeColumn = ColumnIndex(names, "Elapsed (ms)");
     if (layout.timeColumn == layout.columns) layout.timeColumn = ColumnIndex(names, "Time (ms)");
     if (layout.timed()) layout.timeName = names[layout.timeColumn];
@@ -121,7 +125,7 @@ PlayedColumnFile::PlayedColumnFile(const std::string& path, std::string_view col
             end_ = lines.offsetOfNext();
         },
         layout.lastLine());
-    if (rows_ == 0) lines.fail("no rows to play");
+    if (rows_ == 0) lines.fail(messages::Message(kNoRows));
     note_ = lines.note();
 }
 
@@ -144,7 +148,7 @@ PlayedColumn PlayedColumnFile::block(std::size_t index) {
         AddPlayedRow(played, row);
         previous = row.millis;
     }
-    if (played.values.empty()) lines.fail("the file changed since it was opened");
+    if (played.values.empty()) lines.fail(messages::Message(kFileChanged));
     return played;
 }
 
@@ -174,7 +178,7 @@ PlayedColumn ParsePlayedColumn(std::string_view text, const std::string& fileNam
             previous = row.millis;
         },
         layout.lastLine());
-    if (played.values.empty()) lines.fail("no rows to play");
+    if (played.values.empty()) lines.fail(messages::Message(kNoRows));
     return played;
 }
 

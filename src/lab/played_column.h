@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "files/input_file.h"
+#include "messages/message.h"
 
 namespace lab {
 
@@ -48,7 +49,7 @@ class PlayedColumnFile {
     double secondLastMillis() const { return secondLastMillis_; }
     // Raises SamplesFileError should the file have changed since it was opened.
     PlayedColumn block(std::size_t index);
-    const std::optional<std::string>& note() const { return note_; }
+    const std::optional<messages::Message>& note() const { return note_; }
 
   private:
     struct Start {
@@ -72,7 +73,7 @@ class PlayedColumnFile {
     std::uint64_t end_ = 0;
     double lastMillis_ = 0;
     double secondLastMillis_ = 0;
-    std::optional<std::string> note_;
+    std::optional<messages::Message> note_;
 };
 
 // The whole column in memory (for tests and small files).

@@ -16,6 +16,13 @@ namespace {
 // The columns of kRecordingLeadingColumns: clock time, elapsed, mode, index.
 constexpr std::size_t kLeadingCount =
     static_cast<std::size_t>(std::ranges::count(kRecordingLeadingColumns, ',')) + 1;
+constexpr messages::Pattern kTooManyRows =
+    KESTRUM_MESSAGE("lab", "more rows than a sweep of %1 has");
+constexpr messages::Pattern kNoModeOfTraces =
+    KESTRUM_MESSAGE("lab", "%1 in column \"Mode\" is no plot mode of these traces");
+constexpr messages::Pattern kNotRecordingHeader =
+    KESTRUM_MESSAGE("lab", "the header %1 is not one a recording has");
+constexpr messages::Pattern kNoSweep = KESTRUM_MESSAGE("lab", "the recording holds no sweep");
 
 bool SameNames(const std::vector<std::string_view>& names, const std::vector<std::string>& kept) {
     return std::ranges::equal(names, kept);
@@ -39,10 +46,11 @@ class SweepReader {
         if (index == 0) begin(modeRow, elapsed);
         if (sweeps_.empty() || !index || *index != rowsOfSweep() ||
             sweeps_.back().record.mode != modeRow.caption)
-            lines_.fail(Quoted(fields[3]) + " in column \"Index\" where " +
-                        std::to_string(sweeps_.empty() ? 0 : rowsOfSweep()) + " belongs");
+            lines_.fail(messages::Message(
+                kIndexNotInTurn,
+                {Quoted(fields[3]), std::to_string(sweeps_.empty() ? 0 : rowsOfSweep())}));
         if (*index >= std::min(modeRow.samples, modeRow.drawnSamples))
-            lines_.fail("more rows than a sweep of " + Quoted(modeRow.caption) + " has");
+            lines_.fail(messages::Message(kTooManyRows, {Quoted(modeRow.caption)}));
         SampleRow row;
         row.timeMillis = elapsed - sweeps_.back().startMillis;
         row.index = *index;
@@ -75,7 +83,7 @@ class SweepReader {
     const PlotModeSpec& modeOf(std::string_view caption) {
         const PlotModeSpec* modeRow = SpecOfCaption(caption);
         if (modeRow == nullptr || !SameNames(TraceNamesOf(EmptyRecordOf(*modeRow)), traceNames_))
-            lines_.fail(Quoted(caption) + " in column \"Mode\" is no plot mode of these traces");
+            lines_.fail(messages::Message(kNoModeOfTraces, {Quoted(caption)}));
         return *modeRow;
     }
 
@@ -97,7 +105,7 @@ std::vector<std::string> TraceColumns(std::string_view header) {
 std::vector<std::string> RecordingTraceNames(CsvLines& lines) {
     const std::string header(lines.next());
     if (!IsRecordingHeader(header))
-        lines.fail("the header " + Quoted(header) + " is not one a recording has");
+        lines.fail(messages::Message(kNotRecordingHeader, {Quoted(header)}));
     return TraceColumns(header);
 }
 
@@ -117,7 +125,7 @@ std::vector<RecordedSweep> ParseRecordingCsv(std::string_view text, const std::s
     lines.readRows([&reader](std::string_view line) { reader.readRow(line); },
                    CsvLines::LastLine::AlwaysCut);
     std::vector<RecordedSweep> sweeps = std::move(reader).sweeps();
-    if (sweeps.empty()) lines.fail("the recording holds no sweep");
+    if (sweeps.empty()) lines.fail(messages::Message(kNoSweep));
     return sweeps;
 }
 
@@ -126,8 +134,7 @@ SweepsFile::SweepsFile(const std::string& path) : path_(path) {
     FileLines source(*file_);
     CsvLines lines(source, path_);
     if (!IsRecordingHeader(lines.peek())) {
-        if (file_->size() > kMaxSamplesFileBytes)
-            FailAsTooLarge(path, kMaxSamplesFileBytes, "samples file");
+        if (file_->size() > kMaxSamplesFileBytes) FailAsTooLarge(path, kMaxSamplesFileBytes);
         samples_ = RecordedSweep{ReadSamplesFrom(lines), 0};
         note_ = lines.note();
         file_.reset();
@@ -142,7 +149,7 @@ SweepsFile::SweepsFile(const std::string& path) : path_(path) {
             end_ = lines.offsetOfNext();
         },
         CsvLines::LastLine::AlwaysCut);
-    if (starts_.empty()) lines.fail("the recording holds no sweep");
+    if (starts_.empty()) lines.fail(messages::Message(kNoSweep));
     note_ = lines.note();
 }
 
@@ -156,7 +163,7 @@ RecordedSweep SweepsFile::sweep(std::size_t index) {
     while (!lines.atEnd() && lines.offsetOfNext() < limit)
         reader.readRow(lines.next());
     std::vector<RecordedSweep> sweeps = std::move(reader).sweeps();
-    if (sweeps.size() != 1) lines.fail("the file changed since it was opened");
+    if (sweeps.size() != 1) lines.fail(messages::Message(kFileChanged));
     return std::move(sweeps.front());
 }
 

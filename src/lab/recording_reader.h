@@ -22,6 +22,7 @@
 
 #include "files/input_file.h"
 #include "lab/last_cycle.h"
+#include "messages/message.h"
 
 namespace lab {
 
@@ -47,7 +48,7 @@ class SweepsFile {
     RecordedSweep sweep(std::size_t index);
     // Why the last row was left out ("<file>", line <n>: the last row is cut short and was
     // left out), or nothing.
-    const std::optional<std::string>& note() const { return note_; }
+    const std::optional<messages::Message>& note() const { return note_; }
 
   private:
     struct Start {
@@ -61,7 +62,7 @@ class SweepsFile {
     std::vector<Start> starts_;
     std::uint64_t end_ = 0;  // just after the last row taken
     std::optional<RecordedSweep> samples_;
-    std::optional<std::string> note_;
+    std::optional<messages::Message> note_;
 };
 
 // All sweeps of the file at `path` in memory (for tests and small files).

@@ -10,11 +10,9 @@
 namespace lab {
 namespace {
 
-constexpr std::string_view kNoAnswer = "no answer from the board";
-
 void NoteNoAnswer(Sample& sample, std::size_t value) {
     sample.unanswered.set(value);
-    serial::NotePortTrouble(std::string(kNoAnswer));
+    serial::NotePortTrouble(messages::Message(device::kNoAnswerFromTheBoard));
 }
 
 }  // namespace

@@ -11,6 +11,11 @@
 namespace lab {
 namespace {
 
+constexpr messages::Pattern kTooManyRows =
+    KESTRUM_MESSAGE("lab", "more rows than a sweep of %1 has (%2)");
+constexpr messages::Pattern kNotSamplesHeader =
+    KESTRUM_MESSAGE("lab", "the header %1 is not one that \"Save samples...\" writes");
+
 const PlotModeSpec* ModeOfHeader(std::string_view header) {
     for (const PlotMode mode : kAllPlotModes) {
         const PlotModeSpec& modeRow = SpecOf(mode);
@@ -32,8 +37,8 @@ class RowReader {
     void readRow(std::string_view line) {
         const int index = static_cast<int>(record_.rows.size());
         if (index >= maxRows_)
-            lines_.fail("more rows than a sweep of " + Quoted(record_.mode) + " has (" +
-                        std::to_string(maxRows_) + ")");
+            lines_.fail(
+                messages::Message(kTooManyRows, {Quoted(record_.mode), std::to_string(maxRows_)}));
         const std::vector<std::string_view> fields = lines_.fieldsOf(line, columns_);
         SampleRow row;
         std::size_t field = 0;
@@ -57,8 +62,8 @@ class RowReader {
     int indexOf(std::string_view field, int expected) {
         const std::optional<int> index = WholeNumber(field);
         if (!index || *index != expected)
-            lines_.fail(Quoted(field) + " in column \"Index\" where " + std::to_string(expected) +
-                        " belongs");
+            lines_.fail(
+                messages::Message(kIndexNotInTurn, {Quoted(field), std::to_string(expected)}));
         return *index;
     }
 
@@ -74,8 +79,7 @@ class RowReader {
 SampleRecord ReadSamplesFrom(CsvLines& lines) {
     const std::string header(lines.next());
     const PlotModeSpec* modeRow = ModeOfHeader(header);
-    if (modeRow == nullptr)
-        lines.fail("the header " + Quoted(header) + " is not one that \"Save samples...\" writes");
+    if (modeRow == nullptr) lines.fail(messages::Message(kNotSamplesHeader, {Quoted(header)}));
     SampleRecord record = EmptyRecordOf(*modeRow);
     RowReader rows(*modeRow, record, lines);
     lines.readRows([&rows](std::string_view line) { rows.readRow(line); });
@@ -90,8 +94,7 @@ SampleRecord ParseSamplesCsv(std::string_view text, const std::string& fileName)
 
 SampleRecord ReadSamplesFile(const std::string& path) {
     files::InputFile file = OpenCsvFile(path);
-    if (file.size() > kMaxSamplesFileBytes)
-        FailAsTooLarge(path, kMaxSamplesFileBytes, "samples file");
+    if (file.size() > kMaxSamplesFileBytes) FailAsTooLarge(path, kMaxSamplesFileBytes);
     FileLines source(file);
     CsvLines lines(source, path);
     return ReadSamplesFrom(lines);

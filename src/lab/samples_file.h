@@ -15,19 +15,19 @@
 //   "run.csv", line 7: "12a" in column "AD0" is not a whole number from 0 to 255
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "lab/last_cycle.h"
+#include "messages/message.h"
 
 namespace lab {
 
 inline constexpr std::size_t kMaxSamplesFileBytes = 1024 * 1024;
 
-class SamplesFileError : public std::runtime_error {
+class SamplesFileError : public messages::Error {
   public:
-    using std::runtime_error::runtime_error;
+    using messages::Error::Error;
 };
 
 // The record in `text`, which came from the file `fileName` (for the messages).

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "files/recording_output_file.h"
-#include "files/system_error_text.h"
 
 namespace recording {
 namespace {
 
+// The command line's own words, printed as they stand (the window never shows them).
 constexpr std::string_view kCannotWrite = "cannot write";
 
 }  // namespace
@@ -18,7 +18,10 @@ LogOutput::LogOutput(const std::optional<std::string>& path)
     : name_(path ? "\"" + *path + "\"" : "standard output") {
     if (!path) return;
     file_ = files::OpenLogFile(*path);
-    if (file_ == nullptr) throw LogWriteError(files::FileErrorMessage(kCannotWrite, *path, errno));
+    if (file_ == nullptr) {
+        const int error = errno;
+        throw LogWriteError(std::string(kCannotWrite) + " " + name_ + ": " + std::strerror(error));
+    }
 }
 
 LogOutput::~LogOutput() {

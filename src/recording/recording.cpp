@@ -10,6 +10,9 @@
 namespace recording {
 namespace {
 
+constexpr messages::Pattern kOtherMode =
+    KESTRUM_MESSAGE("recording", "The recording ended: its file holds \"%1\" sweeps, not \"%2\"");
+
 std::vector<std::string_view> ReadoutNames() {
     std::vector<std::string_view> names;
     for (const lab::ReadoutRow& row : lab::kReadoutRows)
@@ -48,12 +51,11 @@ void Recording::addSample(const lab::SampleRecord& record, double firstMillis) {
         try {
             startFile(record);
         } catch (const std::exception& error) {
-            return endWith(error.what());
+            return endWith(messages::MessageOf(error));
         }
     }
     if (record.mode != mode_)
-        return endWith("The recording ended: its file holds \"" + mode_ + "\" sweeps, not \"" +
-                       std::string(record.mode) + "\"");
+        return endWith(messages::Message(kOtherMode, {mode_, std::string(record.mode)}));
     const lab::SampleRow& row = record.rows.back();
     const double taken = firstMillis + row.timeMillis;
     writer_->add(lab::RecordingRow(
@@ -75,7 +77,7 @@ std::string Recording::isoTimeAt(double millis) {
     return isoTime_(startWall_ + std::chrono::duration_cast<lab::WallClock::duration>(offset));
 }
 
-void Recording::endWith(std::string message) {
+void Recording::endWith(messages::Message message) {
     ownFailure_ = std::move(message);
     if (writer_) writer_->stop();
 }

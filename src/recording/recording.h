@@ -20,6 +20,7 @@
 #include "lab/last_cycle.h"
 #include "lab/readout.h"
 #include "lab/recording_rows.h"
+#include "messages/message.h"
 #include "recording/recording_writer.h"
 
 namespace recording {
@@ -57,7 +58,7 @@ class Recording {
     // The file with the header of these traces, for sweeps (or ticks) of `mode`.
     void makeFile(std::span<const std::string_view> traceNames, std::string_view mode);
     std::string isoTimeAt(double millis);
-    void endWith(std::string message);
+    void endWith(messages::Message message);
 
     std::string path_;
     RecordingLimits limits_;
@@ -67,7 +68,7 @@ class Recording {
     std::unique_ptr<RecordingWriter> writer_;
     std::string mode_;  // of the sweeps in the file
     long long ticks_ = 0;
-    std::optional<std::string> ownFailure_;
+    std::optional<messages::Message> ownFailure_;
     bool stopRequested_ = false;
 };
 

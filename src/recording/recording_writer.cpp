@@ -11,6 +11,7 @@
 namespace recording {
 
 using files::FileErrorMessage;
+using files::kCannotWrite;
 using files::KeepBrokenPipesFromEndingTheProgram;
 using files::RecordingOutputFile;
 
@@ -184,7 +185,7 @@ bool RecordingWriter::flushToDisk() {
 
 void RecordingWriter::fail(int error) {
     std::lock_guard lock(mutex_);
-    status_.failure = FileErrorMessage("Cannot write", path_, error);
+    status_.failure = FileErrorMessage(kCannotWrite, path_, error);
     status_.running = false;
     queue_.clear();
 }

@@ -20,6 +20,8 @@
 #include <string>
 #include <thread>
 
+#include "messages/message.h"
+
 namespace files {
 class RecordingOutputFile;
 }  // namespace files
@@ -32,7 +34,7 @@ struct RecordingStatus {
     long long rowsDropped = 0;   // rows that found the queue full
     // Why the recording ended by itself, as Cannot write "<path>": <reason>; none while it
     // runs or after stop().
-    std::optional<std::string> failure;
+    std::optional<messages::Message> failure;
     bool running = false;
 };
 

@@ -9,6 +9,12 @@
 namespace serial {
 namespace {
 
+constexpr messages::Pattern kCouldNotBeOpened = KESTRUM_MESSAGE("serial", "could not be opened");
+constexpr messages::Pattern kNoPortGiven =
+    KESTRUM_MESSAGE("serial", "No port given: choose one in the port box or type its name");
+constexpr messages::Pattern kVirtualBoardNotRunning =
+    KESTRUM_MESSAGE("serial", "the virtual board is not running");
+
 std::unique_ptr<SerialDevice> OpenVirtualBoard(const PortServices& services, PortFailure& report) {
     if (!services.openVirtualBoard) return nullptr;
     try {
@@ -23,7 +29,8 @@ std::unique_ptr<SerialDevice> OpenVirtualBoard(const PortServices& services, Por
 std::unique_ptr<SerialDevice> OpenDevice(const std::string& name, PortFailure& report) {
     const PortServices& services = InstalledPortServices();
     if (services.openDevice) {
-        report = PortFailure{.port = name, .error = 0, .words = "could not be opened"};
+        report =
+            PortFailure{.port = name, .error = 0, .words = messages::Message(kCouldNotBeOpened)};
         return services.openDevice(name);
     }
     if (name == kVirtualBoardName) {
@@ -38,9 +45,9 @@ std::unique_ptr<SerialDevice> OpenDevice(const std::string& name, PortFailure& r
     return OpenSystemSerialDevice(name, *path, report);
 }
 
-std::string WhyNoDevicePath(std::string_view name) {
-    if (name.empty()) return "No port given: choose one in the port box or type its name";
-    if (name == kVirtualBoardName) return "the virtual board is not running";
+messages::Message WhyNoDevicePath(std::string_view name) {
+    if (name.empty()) return messages::Message(kNoPortGiven);
+    if (name == kVirtualBoardName) return messages::Message(kVirtualBoardNotRunning);
     return WhyNoSystemDevicePath(name);
 }
 

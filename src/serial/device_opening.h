@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/message.h"
 #include "serial/port_failure.h"
 #include "serial/serial_device.h"
 
@@ -21,7 +22,7 @@ std::unique_ptr<SerialDevice> OpenDevice(const std::string& name, PortFailure& r
 // Why `name` opens no device: no name at all, the virtual board not running, or, for any
 // other name the system maps to none, the system's reason (a COMn beyond the machine's ports,
 // a name that is no entry of /dev).
-std::string WhyNoDevicePath(std::string_view name);
+messages::Message WhyNoDevicePath(std::string_view name);
 
 // The system's back end opens the device at `path` exclusively (termios; Win32 on Windows:
 // posix_serial_device.cpp, win32_serial_device.cpp) for the port the user calls `name`.

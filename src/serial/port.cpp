@@ -67,12 +67,22 @@ std::string_view UpToNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
 
+constexpr messages::Pattern kRefusesSettings =
+    KESTRUM_MESSAGE("serial", "does not take the line settings (1,000,000 baud, 8N1, raw)");
+constexpr messages::Pattern kRunsAtOtherRate =
+    KESTRUM_MESSAGE("serial", "runs at %1 baud, not at 1,000,000");
+constexpr messages::Pattern kWentAway = KESTRUM_MESSAGE("serial", "the device went away");
+constexpr messages::Pattern kWentAwayBecause =
+    KESTRUM_MESSAGE("serial", "the device went away (%1)");
+constexpr messages::Pattern kWaitingForIt =
+    KESTRUM_MESSAGE("serial", "%1; waiting for it to come back");
+constexpr messages::Pattern kStoppedTakingData = KESTRUM_MESSAGE("serial", "stopped taking data");
+
 // Why an opened device was not taken: it refused the line settings or runs at a rate of
-// its own.
-std::string WhyNotApplied(bool configured, std::optional<long> rate) {
-    if (!configured) return "does not take the line settings (1,000,000 baud, 8N1, raw)";
-    if (rate) return "runs at " + std::to_string(*rate) + " baud, not at 1,000,000";
-    return "does not run at 1,000,000 baud";
+// its own (a driver that tells no rate is taken at its word).
+messages::Message WhyNotApplied(bool configured, std::optional<long> rate) {
+    if (configured && rate) return messages::Message(kRunsAtOtherRate, {std::to_string(*rate)});
+    return messages::Message(kRefusesSettings);
 }
 
 // What stands under the device name now; nothing for a name that names no path of the
@@ -83,7 +93,7 @@ NameIdentity IdentityOfName(const std::string& name) {
 }
 
 // Keeps why the held port failed, for LastPortFailure.
-void NoteFailure(HeldPort& held, int error, std::string words) {
+void NoteFailure(HeldPort& held, int error, messages::Message words) {
     PortFailure failure;
     failure.port = held.port;
     failure.error = error;
@@ -92,14 +102,12 @@ void NoteFailure(HeldPort& held, int error, std::string words) {
 }
 
 // Why a lost port is lost, with the system's reason where it gave one.
-std::string LostWords(int error) {
-    std::string words = "the device went away";
-    if (error != 0) {
-        PortFailure reason;
-        reason.error = error;
-        words += " (" + PortFailureText(reason) + ")";
-    }
-    return words + "; waiting for it to come back";
+messages::Message LostWords(int error) {
+    if (error == 0) return messages::Message(kWaitingForIt, {messages::Message(kWentAway)});
+    PortFailure reason;
+    reason.error = error;
+    return messages::Message(kWaitingForIt,
+                             {messages::Message(kWentAwayBecause, {PortFailureMessage(reason)})});
 }
 
 // A device that went away is let go at once: its descriptor closed, so that the kernel can
@@ -114,7 +122,7 @@ void LetGoIfVanished() {
 
 // A write that did not go out: the line's own reason where it has one.
 void NoteWrite(SerialDevice& device, bool written) {
-    if (!written) NoteFailure(Held(), device.lastError(), "stopped taking data");
+    if (!written) NoteFailure(Held(), device.lastError(), messages::Message(kStoppedTakingData));
 }
 
 // Runs `call` on the held device, then `note` with its result, and lets go of a device that
@@ -235,7 +243,7 @@ std::optional<PortFailure> LastPortFailure() {
     return Held().failure;
 }
 
-void NotePortTrouble(std::string words) {
+void NotePortTrouble(messages::Message words) {
     HeldPort& held = Held();
     if (held.device) NoteFailure(held, 0, std::move(words));
 }

@@ -56,7 +56,7 @@ bool LostPortIsBack();
 std::optional<PortFailure> LastPortFailure();
 // What a caller found out about the held port that no call on the line shows ("no answer
 // from the board"), kept for LastPortFailure as a failed write is; nothing without a port.
-void NotePortTrouble(std::string words);
+void NotePortTrouble(messages::Message words);
 // Closes the held port and returns to "no port"; the application never needs it (the
 // process exit releases the port), tests and tools do.
 void PortClose();

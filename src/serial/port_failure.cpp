@@ -9,25 +9,49 @@ namespace serial {
 
 namespace {
 
-// The system's own words, except where they name the call rather than the trouble.
-std::string ReasonOf(int error) {
-    switch (error) {
-        case ENOTTY:
-            return "not a serial line";
-        case EBUSY:
-            return std::string(std::strerror(error)) + " (another program holds the port)";
-        case ETIMEDOUT:
-            return "the board takes no data";  // a write waited out its time-out
-        default:
-            return std::strerror(error);
-    }
-}
+using messages::Message;
+
+constexpr messages::Pattern kNotASerialLine = KESTRUM_MESSAGE("serial", "not a serial line");
+constexpr messages::Pattern kHeldByAnother =
+    KESTRUM_MESSAGE("serial", "%1 (another program holds the port)");
+constexpr messages::Pattern kTakesNoData = KESTRUM_MESSAGE("serial", "the board takes no data");
+// The port, and why it failed.
+constexpr messages::Pattern kPortAndReason = KESTRUM_MESSAGE("serial", "%1: %2");
+// Why, and what to do about it.
+constexpr messages::Pattern kReasonAndHint = KESTRUM_MESSAGE("serial", "%1. %2");
 
 // The udev rule that comes with the package lets the user at the seat open the boards'
 // ports without joining any group.
-constexpr std::string_view kUdevRuleWay =
-    "Kestrum's udev rule (60-kestrum.rules, see the README) lets the user at the seat open the "
-    "boards' ports.";
+constexpr messages::Pattern kUdevRuleWay =
+    KESTRUM_MESSAGE("serial",
+                    "Kestrum's udev rule (60-kestrum.rules, see the README) lets the user at the "
+                    "seat open the boards' ports.");
+constexpr messages::Pattern kJoinTheOwningGroup =
+    KESTRUM_MESSAGE("serial",
+                    "Add your user to the group that owns the port (ls -lL shows it) with sudo "
+                    "usermod -aG GROUP $USER, and log in again. %1");
+constexpr messages::Pattern kGroupNotToJoin =
+    KESTRUM_MESSAGE("serial", "The port belongs to the group %1, which is not one to join. %2");
+constexpr messages::Pattern kGroupWithoutAccess =
+    KESTRUM_MESSAGE("serial", "Its group, %1, may not read and write it either. %2");
+constexpr messages::Pattern kJoinTheGroup =
+    KESTRUM_MESSAGE("serial",
+                    "The port belongs to the group %1: add your user to it (sudo usermod -aG %2 "
+                    "$USER) and log in again.");
+
+// The system's own words, except where they name the call rather than the trouble.
+Message ReasonOf(int error) {
+    switch (error) {
+        case ENOTTY:
+            return Message(kNotASerialLine);
+        case EBUSY:
+            return Message(kHeldByAnother, {std::strerror(error)});
+        case ETIMEDOUT:
+            return Message(kTakesNoData);  // a write waited out its time-out
+        default:
+            return Message::Verbatim(std::strerror(error));
+    }
+}
 
 // A group name that stays one plain word when pasted into the shell.
 bool IsPlainGroupName(std::string_view name) {
@@ -41,30 +65,25 @@ bool IsPlainGroupName(std::string_view name) {
 }  // namespace
 
 // Each sentence shows on a line of its own in the output line's tooltip.
-std::string PermissionHint(const std::optional<NodeGroup>& group) {
-    const std::string udevRule(kUdevRuleWay);
-    if (!group || !IsPlainGroupName(group->name)) {
-        return "Add your user to the group that owns the port (ls -lL shows it) with sudo "
-               "usermod -aG GROUP $USER, and log in again. " +
-               udevRule;
-    }
+Message PermissionHint(const std::optional<NodeGroup>& group) {
+    const Message udevRule(kUdevRuleWay);
+    if (!group || !IsPlainGroupName(group->name)) return Message(kJoinTheOwningGroup, {udevRule});
     const std::string& name = group->name;
-    if (group->id == 0)
-        return "The port belongs to the group " + name + ", which is not one to join. " + udevRule;
-    if (!group->mayReadAndWrite)
-        return "Its group, " + name + ", may not read and write it either. " + udevRule;
-    return "The port belongs to the group " + name + ": add your user to it (sudo usermod -aG " +
-           name + " $USER) and log in again.";
+    if (group->id == 0) return Message(kGroupNotToJoin, {name, udevRule});
+    if (!group->mayReadAndWrite) return Message(kGroupWithoutAccess, {name, udevRule});
+    return Message(kJoinTheGroup, {name, name});
+}
+
+Message PortFailureMessage(const PortFailure& failure) {
+    Message reason = failure.error != 0 ? ReasonOf(failure.error) : failure.words;
+    if (failure.error == EACCES)
+        reason = Message(kReasonAndHint, {std::move(reason), PermissionHint(failure.group)});
+    if (failure.port.empty()) return reason;
+    return Message(kPortAndReason, {failure.port, std::move(reason)});
 }
 
 std::string PortFailureText(const PortFailure& failure) {
-    const std::string reason = failure.error != 0 ? ReasonOf(failure.error) : failure.words;
-    std::string text = failure.port.empty() ? reason : failure.port + ": " + reason;
-    if (failure.error == EACCES) {
-        text += ". ";
-        text += PermissionHint(failure.group);
-    }
-    return text;
+    return PortFailureMessage(failure).text();
 }
 
 std::string PortWithPath(std::string_view name, std::string_view path) {

@@ -104,9 +104,12 @@ bool DeviceStandsAnewAt(const NameIdentity& before, const std::string& path) {
     return StandsAnew(before, IdentityAt(path));
 }
 
-std::string WhyNoSystemDevicePath(std::string_view name) {
-    if (ComNumberOf(name)) return "no such serial port on this machine (kestrum-ports lists them)";
-    return "not a device: type a name under /dev (ttyUSB0) or a path (/dev/ttyUSB0)";
+messages::Message WhyNoSystemDevicePath(std::string_view name) {
+    static constexpr messages::Pattern kNoSuchComPort =
+        KESTRUM_MESSAGE("serial", "no such serial port on this machine (kestrum-ports lists them)");
+    static constexpr messages::Pattern kNotADevice = KESTRUM_MESSAGE(
+        "serial", "not a device: type a name under /dev (ttyUSB0) or a path (/dev/ttyUSB0)");
+    return messages::Message(ComNumberOf(name) ? kNoSuchComPort : kNotADevice);
 }
 
 std::vector<ComPort> ComPortMapping(const std::filesystem::path& sysClassTty) {

@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/message.h"
+
 namespace serial {
 
 inline constexpr std::string_view kVirtualBoardName = "SIM";
@@ -60,7 +62,7 @@ std::optional<std::string> DevicePathOf(std::string_view name,
 bool DeviceStandsAt(const std::string& path);
 
 // Why a name that is neither empty nor SIM names no device, in the system's own words.
-std::string WhyNoSystemDevicePath(std::string_view name);
+messages::Message WhyNoSystemDevicePath(std::string_view name);
 
 struct ComPort {
     std::string name;  // "COM1"

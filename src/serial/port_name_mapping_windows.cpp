@@ -49,8 +49,10 @@ bool DeviceStandsAnewAt(const NameIdentity&, const std::string& path) {
     return DeviceStandsAt(path);
 }
 
-std::string WhyNoSystemDevicePath(std::string_view) {
-    return "not a port: type a COM port's name (COM3) or its device name (\\\\.\\COM3)";
+messages::Message WhyNoSystemDevicePath(std::string_view) {
+    static constexpr messages::Pattern kNotAPort = KESTRUM_MESSAGE(
+        "serial", "not a port: type a COM port's name (COM3) or its device name (\\\\.\\COM3)");
+    return messages::Message(kNotAPort);
 }
 
 }  // namespace serial

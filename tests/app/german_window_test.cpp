@@ -17,7 +17,9 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form_fixture.h"
@@ -31,6 +33,7 @@
 #include "app/ui/plot_overlay.h"
 #include "app/ui/plot_viewer.h"
 #include "app/ui/widget_text.h"
+#include "editor/number_notation.h"
 #include "files/system_error_text.h"
 #include "language/window_language.h"
 #include "scripted_file_dialog.h"
@@ -65,8 +68,10 @@ class GermanWindowTest : public FormTest {
     }
 };
 
-// The error report that a handler's error brings up, as the user reads it; the test closes it.
-QString ShownErrorReport(const std::string& message) {
+// The error report that the error leaving a handler brings up, as the user reads it; the test
+// closes it.
+template <typename Handler>
+QString ShownErrorReport(Handler&& failing) {
     ui::SetErrorReporter({});  // the real message box, not the fixture's list
     QString shown;
     QTimer::singleShot(0, [&] {
@@ -75,7 +80,7 @@ QString ShownErrorReport(const std::string& message) {
             box->done(QMessageBox::Ok);
         }
     });
-    ui::ReportError(message);
+    ui::RunGuarded(std::forward<Handler>(failing));
     return shown;
 }
 
@@ -166,13 +171,16 @@ TEST_F(GermanWindowTest, ThePlotsFileDialogsNameTheirFilesInGerman) {
 
 TEST_F(GermanWindowTest, TheErrorReportSpeaksGermanButKeepsTheSystemsOwnMessages) {
     createForm();
-    EXPECT_EQ(ShownErrorReport(files::FileErrorMessage("Cannot write", "/nix/demo.pbas", EACCES))
-                  .toStdString(),
+    EXPECT_EQ(ShownErrorReport([] {
+                  throw messages::Error(
+                      files::FileErrorMessage(files::kCannotWrite, "/nix/demo.pbas", EACCES));
+              }).toStdString(),
               std::string("„/nix/demo.pbas“ lässt sich nicht schreiben: ") + std::strerror(EACCES));
-    EXPECT_EQ(ShownErrorReport("Unknown error"), "Unbekannter Fehler");
+    EXPECT_EQ(ShownErrorReport([] { throw 42; }), "Unbekannter Fehler");
     // Messages the system fixes stay as they are.
-    EXPECT_EQ(ShownErrorReport("\"0xZZ\" is an invalid integer"), "\"0xZZ\" is an invalid integer");
-    EXPECT_EQ(ShownErrorReport("File not open"), "File not open");
+    EXPECT_EQ(ShownErrorReport([] { throw editor::ConversionError("0xZZ"); }),
+              "\"0xZZ\" is an invalid integer");
+    EXPECT_EQ(ShownErrorReport([] { throw std::runtime_error("File not open"); }), "File not open");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "app/ui/core_texts.h"
 #include "app/ui/fitting_label.h"
 #include "app/ui/output_line_edit.h"
+#include "device/protocol.h"
 #include "lab/answering_board.h"
 #include "serial/port.h"
 #include "support/pseudo_terminal.h"
@@ -510,7 +512,9 @@ TEST_F(SilentBoardTest, ATickCostsOneTimeOutKeepsTheLabelsAndSaysWhy) {
         EXPECT_EQ(f.Edit8->text(), "COM error");
         // The reason as the window shows it: in the language of the locale the test runs in.
         const std::string why =
-            ui::TranslatedCoreText(port.substr(0, port.size() - 1) + ": no answer from the board")
+            ui::TranslatedMessage(serial::PortFailureMessage(
+                                      {.port = port.substr(0, port.size() - 1),
+                                       .words = messages::Message(device::kNoAnswerFromTheBoard)}))
                 .toStdString();
         EXPECT_EQ(ToolTipText(*f.Edit8), why);
         auto* hint = f.GroupBox1->findChild<QLabel*>(QStringLiteral("LineTroubleHint"));
@@ -592,8 +596,10 @@ TEST_F(StalledBoardTest, SinEndsAtOnceSaysWhyAndWorksOnceTheBoardReads) {
     EXPECT_LT(millis(start, sinEnded), 3000.0);
     EXPECT_LT(millis(sinEnded, menuHandled), 1000.0);
     EXPECT_EQ(f.Edit8->text(), "COM error");
-    const std::string why =
-        ui::TranslatedCoreText(board.path() + ": the board takes no data").toStdString();
+    const std::string why =  // the board takes no data
+        ui::TranslatedMessage(
+            serial::PortFailureMessage({.port = board.path(), .error = ETIMEDOUT}))
+            .toStdString();
     EXPECT_EQ(ToolTipText(*f.Edit8), why);
     auto* hint = f.GroupBox1->findChild<QLabel*>(QStringLiteral("LineTroubleHint"));
     ASSERT_NE(hint, nullptr);

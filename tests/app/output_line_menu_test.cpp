@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,7 @@
 #include "app/ui/handler_guard.h"
 #include "app/ui/output_line_edit.h"
 #include "app/ui/output_line_menu.h"
+#include "serial/port_failure.h"
 
 namespace {
 
@@ -209,7 +211,7 @@ TEST_F(OutputLineMenuTest, SaveIntoAMissingFolderIsReportedAndLeavesTheLine) {
 
 TEST_F(OutputLineMenuTest, ClearEmptiesTheLineAndItsReason) {
     line.setText("COM error");
-    line.setReason("/dev/ttyUSB7: No such file or directory");
+    line.setReason(serial::PortFailureMessage({.port = "/dev/ttyUSB7", .error = ENOENT}));
     ASSERT_EQ(testing_app::ShownToolTip(line), "/dev/ttyUSB7: No such file or directory");
     choose("Clear");
     EXPECT_EQ(line.text(), "");

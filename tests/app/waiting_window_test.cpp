@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -34,6 +35,7 @@
 #include "app/ui/core_texts.h"
 #include "app/ui/output_line_edit.h"
 #include "lab/answering_board.h"
+#include "serial/port_failure.h"
 #include "support/pseudo_terminal.h"
 
 namespace testing_app {
@@ -203,8 +205,11 @@ class WaitingWindowTest : public FormTest {
         return times.size() >= count ? times[count - 1] : Clock::now();
     }
 
-    std::string comError(const std::string& port, const std::string& reason) {
-        return ui::TranslatedCoreText(port + ": " + reason).toStdString();
+    // Why the output line says "COM error", as the window shows it, for a failure of `port`
+    // with the system's `error`.
+    std::string comError(const std::string& port, int error) {
+        return ui::TranslatedMessage(serial::PortFailureMessage({.port = port, .error = error}))
+            .toStdString();
     }
 
     app::CoreServices services;  // the application's event hook
@@ -283,7 +288,7 @@ TEST_F(DeafBoardTest, TheWindowAnswersAtOnceWhateverIsClicked) {
         EXPECT_LT(answers.longest, kAnsweredWithinMillis);
         EXPECT_LT(answers.afterLast, kAnsweredWithinMillis);
         EXPECT_EQ(f.Edit8->text(), "COM error");
-        EXPECT_EQ(ToolTipText(*f.Edit8), comError(board.path(), "the board takes no data"));
+        EXPECT_EQ(ToolTipText(*f.Edit8), comError(board.path(), ETIMEDOUT));
     }
 }
 
@@ -297,7 +302,7 @@ TEST_F(DeafBoardTest, AfterOneTimedOutWriteTheNextOnesFailAtOnce) {
     Report("[Sin] whose write waits out its time-out", first);
     EXPECT_GE(first, 1200.0);
     EXPECT_LT(first, 4000.0);
-    const std::string why = comError(board.path(), "the board takes no data");
+    const std::string why = comError(board.path(), ETIMEDOUT);  // the board takes no data
     for (QPushButton* button : {f.Button83, f.Button77, f.Button83, f.Button81}) {
         SCOPED_TRACE(button->objectName().toStdString());
         const double next =

@@ -103,7 +103,7 @@ TEST_F(LargeRecording, OpensAndPlaysAsAStreamInLittleMemory) {
         }
     }
 
-    std::string note;
+    messages::Message note;
     const board::PlayedTrace trace = board_panel::ReadPlayedTrace(path_, "AD0", note);
     EXPECT_EQ(note, "");
     ASSERT_EQ(static_cast<long long>(trace.size()), rows_);

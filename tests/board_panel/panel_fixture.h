@@ -24,7 +24,8 @@ class PanelFixture : public testing::Test {
         path_ = board_.start();
         ASSERT_FALSE(path_.empty());
         panel_ = std::make_unique<board_panel::BoardPanelWindow>(
-            board_.control(), [this](const std::string& message) { errors_.push_back(message); });
+            board_.control(),
+            [this](const messages::Message& message) { errors_.push_back(message.text()); });
         panel_->show();
     }
     void TearDown() override {

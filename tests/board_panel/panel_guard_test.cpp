@@ -13,7 +13,9 @@ namespace {
 
 TEST(PanelGuard, AnErrorEndsTheHandlerAndReachesTheReport) {
     std::vector<std::string> reported;
-    const board_panel::ErrorReport report = [&](const std::string& m) { reported.push_back(m); };
+    const board_panel::ErrorReport report = [&](const messages::Message& m) {
+        reported.push_back(m.text());
+    };
     bool after = false;
     board_panel::RunGuarded(report, [&] {
         throw std::runtime_error("\"x\" is an invalid integer");
@@ -28,7 +30,7 @@ TEST(PanelGuard, AnErrorEndsTheHandlerAndReachesTheReport) {
 TEST(PanelGuard, WithoutAWorkingReportTheMessageGoesToTheTerminal) {
     testing::internal::CaptureStderr();
     board_panel::RunGuarded({}, [] { throw std::runtime_error("no report"); });
-    board_panel::RunGuarded([](const std::string&) { throw std::runtime_error("broken"); },
+    board_panel::RunGuarded([](const messages::Message&) { throw std::runtime_error("broken"); },
                             [] { throw std::runtime_error("report fails"); });
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("no report"), std::string::npos) << printed;

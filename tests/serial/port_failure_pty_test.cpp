@@ -175,29 +175,29 @@ TEST(PortFailureText, PermissionDeniedNamesTheGroupToJoinAndNothingElseDoes) {
         std::string text;
     };
     const Case cases[] = {
-        {{"/dev/ttyUSB0", EACCES, "", NodeGroup{20, "dialout", true}},
+        {{"/dev/ttyUSB0", EACCES, {}, NodeGroup{20, "dialout", true}},
          "/dev/ttyUSB0: Permission denied. " + JoinGroup("dialout")},
-        {{"COM1 (/dev/ttyS0)", EACCES, "", NodeGroup{14, "uucp", true}},
+        {{"COM1 (/dev/ttyS0)", EACCES, {}, NodeGroup{14, "uucp", true}},
          "COM1 (/dev/ttyS0): Permission denied. " + JoinGroup("uucp")},
         // Joining root's group to reach one port would give far more than the port.
-        {{"/dev/ttyACM0", EACCES, "", NodeGroup{0, "root", true}},
+        {{"/dev/ttyACM0", EACCES, {}, NodeGroup{0, "root", true}},
          "/dev/ttyACM0: Permission denied. The port belongs to the group root, which is not "
          "one to join. " +
              kUdevRule},
-        {{"/dev/ttyACM0", EACCES, "", NodeGroup{5, "tty", false}},
+        {{"/dev/ttyACM0", EACCES, {}, NodeGroup{5, "tty", false}},
          "/dev/ttyACM0: Permission denied. Its group, tty, may not read and write it either. " +
              kUdevRule},
         // A name that would not stay one word in the command, or no name at all.
-        {{"/dev/ttyACM0", EACCES, "", NodeGroup{1234, "x;rm -rf ~", true}},
+        {{"/dev/ttyACM0", EACCES, {}, NodeGroup{1234, "x;rm -rf ~", true}},
          "/dev/ttyACM0: Permission denied. " + kJoinTheOwningGroup},
-        {{"/dev/ttyACM0", EACCES, "", NodeGroup{1234, "-G0", true}},
+        {{"/dev/ttyACM0", EACCES, {}, NodeGroup{1234, "-G0", true}},
          "/dev/ttyACM0: Permission denied. " + kJoinTheOwningGroup},
-        {{"/dev/ttyACM0", EACCES, "", NodeGroup{1234, "", true}},
+        {{"/dev/ttyACM0", EACCES, {}, NodeGroup{1234, "", true}},
          "/dev/ttyACM0: Permission denied. " + kJoinTheOwningGroup},
-        {{"/dev/ttyUSB0", EACCES, ""}, "/dev/ttyUSB0: Permission denied. " + kJoinTheOwningGroup},
-        {{"/dev/ttyUSB0", ENOENT, ""}, "/dev/ttyUSB0: No such file or directory"},
-        {{"/dev/ttyUSB0", ETIMEDOUT, ""}, "/dev/ttyUSB0: the board takes no data"},
-        {{"/dev/ttyS0", 0, "runs at 115200 baud, not at 1,000,000"},
+        {{"/dev/ttyUSB0", EACCES, {}}, "/dev/ttyUSB0: Permission denied. " + kJoinTheOwningGroup},
+        {{"/dev/ttyUSB0", ENOENT, {}}, "/dev/ttyUSB0: No such file or directory"},
+        {{"/dev/ttyUSB0", ETIMEDOUT, {}}, "/dev/ttyUSB0: the board takes no data"},
+        {{"/dev/ttyS0", 0, messages::Message::Verbatim("runs at 115200 baud, not at 1,000,000")},
          "/dev/ttyS0: runs at 115200 baud, not at 1,000,000"},
     };
     for (const Case& c : cases)

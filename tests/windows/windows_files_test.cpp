@@ -22,6 +22,7 @@
 #include "files/safe_write.h"
 #include "files/windows_path.h"
 #include "lab/local_time.h"
+#include "messages/message.h"
 #include "recording/log_output.h"
 #include "recording/recording_writer.h"
 
@@ -98,7 +99,7 @@ TEST(WindowsRecording, WritesTheRowsAndEndsWithAMessageOnceTheFileIsReadOnly) {
         std::this_thread::sleep_for(5ms);
     EXPECT_EQ(ReadBytes(path), "Clock time,AD0\r\n1,200\r\n2,201\r\n");
     MakeReadOnly(path);
-    std::optional<std::string> failure;
+    std::optional<messages::Message> failure;
     for (int i = 0; i < 200 && !failure; ++i) {
         writer.add("3,202");
         std::this_thread::sleep_for(10ms);

@@ -17,10 +17,20 @@ ErrorReporter& CurrentReporter() {
     return reporter;
 }
 
-void ShowMessageBox(const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kestrum"), TranslatedCoreText(message),
+void ShowMessageBox(const messages::Message& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kestrum"), TranslatedMessage(message),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+}
+
+// Its text, or its pattern alone when there is no memory left for the text.
+void WriteToTerminal(const messages::Message& message) noexcept {
+    try {
+        std::fprintf(stderr, "Kestrum: %s\n", message.text().c_str());
+    } catch (...) {
+        const messages::Pattern* pattern = message.pattern();
+        std::fprintf(stderr, "Kestrum: %s\n", pattern != nullptr ? pattern->text() : "");
+    }
 }
 
 }  // namespace
@@ -29,17 +39,17 @@ void SetErrorReporter(ErrorReporter reporter) {
     CurrentReporter() = std::move(reporter);
 }
 
-void ReportError(const std::string& message) noexcept {
+void ReportError(const messages::Message& message) noexcept {
     try {
         if (CurrentReporter()) {
-            CurrentReporter()(message);
+            CurrentReporter()(message.text());
         } else {
             ShowMessageBox(message);
         }
     } catch (...) {
         // The report itself failed (out of memory, or a reporter that throws): the message
         // still reaches the terminal.
-        std::fprintf(stderr, "Kestrum: %s\n", message.c_str());
+        WriteToTerminal(message);
     }
 }
 

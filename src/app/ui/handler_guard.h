@@ -9,32 +9,36 @@
 #include <string>
 #include <utility>
 
+#include "messages/message.h"
+
 namespace ui {
 
 using ErrorReporter = std::function<void(const std::string& message)>;
 
-// Replaces the error report (tests capture the message); an empty reporter restores the
-// message box.
+// Replaces the error report (tests capture the message, in English); an empty reporter
+// restores the message box, which shows it in the window's language.
 void SetErrorReporter(ErrorReporter reporter);
 
 // Shows message through the current error report. Never throws.
-void ReportError(const std::string& message) noexcept;
+void ReportError(const messages::Message& message) noexcept;
 
-// Runs `handler`; an error that leaves it is handed to `report` (which must not throw).
+// Runs `handler`; an error that leaves it is handed to `report` (which must not throw) as
+// its message (messages::MessageOf).
 template <typename Handler, typename Report>
 void RunGuarded(Handler&& handler, Report&& report) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        report(error.what());
+        report(messages::MessageOf(error));
     } catch (...) {
-        report("Unknown error");
+        report(messages::Message(messages::kUnknownError));
     }
 }
 
 template <typename Handler>
 void RunGuarded(Handler&& handler) noexcept {
-    RunGuarded(std::forward<Handler>(handler), [](const char* message) { ReportError(message); });
+    RunGuarded(std::forward<Handler>(handler),
+               [](const messages::Message& message) { ReportError(message); });
 }
 
 // A slot that calls (object->*handler)(arguments...) through RunGuarded.

@@ -55,9 +55,9 @@ OutputLineEdit::~OutputLineEdit() = default;
 
 // One sentence a line, never wrapped within: "/dev/ttyUSB7: No such file or directory" stays
 // on one line. The text is escaped, so a port name that looks like markup shows as written.
-void OutputLineEdit::setReason(std::string_view reason) {
+void OutputLineEdit::setReason(const messages::Message& reason) {
     if (reason.empty()) return setToolTip(QString());
-    QString lines = TranslatedCoreText(reason).toHtmlEscaped();
+    QString lines = TranslatedMessage(reason).toHtmlEscaped();
     lines.replace(QStringLiteral(". "), QStringLiteral(".<br>"));
     setToolTip(QStringLiteral("<p style=\"white-space:pre\">") + lines + QStringLiteral("</p>"));
 }

@@ -13,6 +13,7 @@
 
 #include "device/output_line.h"
 #include "device/output_text.h"
+#include "messages/message.h"
 
 namespace ui {
 
@@ -36,7 +37,7 @@ class OutputLineEdit : public QLineEdit, public device::OutputLine {
     // appended, and the board's output without the blank the line shows before each CR.
     std::string outputBytes() const;
     // The reason is the line's tooltip.
-    void setReason(std::string_view reason) override;
+    void setReason(const messages::Message& reason) override;
 
     // Brings the widget up to date now instead of at the next turn of the event loop.
     void showPendingOutput();

@@ -888,6 +888,13 @@ Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     </message>
 </context>
 <context>
+    <name>board_panel</name>
+    <message>
+        <source>the board takes no commands now</source>
+        <translation>das Board nimmt jetzt keine Befehle an</translation>
+    </message>
+</context>
+<context>
     <name>board_panel::AnalogueRow</name>
     <message>
         <source>Hold %1 at a level of your own</source>
@@ -1172,22 +1179,32 @@ Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     </message>
 </context>
 <context>
-    <name>ui::CoreTexts</name>
+    <name>device</name>
     <message>
-        <source>Unknown error</source>
-        <translation>Unbekannter Fehler</translation>
+        <source>no answer from the board</source>
+        <translation>keine Antwort vom Board</translation>
+    </message>
+</context>
+<context>
+    <name>editor</name>
+    <message>
+        <source>Label number %1 is out of range: labels go from 0 to 255</source>
+        <translation>Die Markennummer %1 liegt außerhalb des Bereichs: Marken gehen von 0 bis 255</translation>
+    </message>
+</context>
+<context>
+    <name>files</name>
+    <message>
+        <source>"%1" is no program file (it holds binary data)</source>
+        <translation>„%1“ ist keine Programmdatei (sie enthält Binärdaten)</translation>
+    </message>
+    <message>
+        <source>"%1" is no data file (it holds binary data)</source>
+        <translation>„%1“ ist keine Datendatei (sie enthält Binärdaten)</translation>
     </message>
     <message>
         <source>Cannot read "%1": the file is larger than %2 MB</source>
         <translation>„%1“ lässt sich nicht lesen: Die Datei ist größer als %2 MB</translation>
-    </message>
-    <message>
-        <source>Cannot read "%1": %2</source>
-        <translation>„%1“ lässt sich nicht lesen: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>„%1“ lässt sich nicht schreiben: %2</translation>
     </message>
     <message>
         <source>"%1" is a device, not a file</source>
@@ -1202,56 +1219,148 @@ Esc oder ein Menüpunkt beendet das Zeichnen</translation>
         <translation>„%1“ ist ein Socket, keine Datei</translation>
     </message>
     <message>
-        <source>"%1" is no program file (it holds binary data)</source>
-        <translation>„%1“ ist keine Programmdatei (sie enthält Binärdaten)</translation>
+        <source>Cannot read "%1": %2</source>
+        <translation>„%1“ lässt sich nicht lesen: %2</translation>
     </message>
     <message>
-        <source>"%1" is no data file (it holds binary data)</source>
-        <translation>„%1“ ist keine Datendatei (sie enthält Binärdaten)</translation>
+        <source>Cannot write "%1": %2</source>
+        <translation>„%1“ lässt sich nicht schreiben: %2</translation>
     </message>
-    <message>
-        <source>%1 is no samples file: it is larger than %2 KiB</source>
-        <translation>%1 ist keine Messwertdatei: Sie ist größer als %2 KiB</translation>
-    </message>
+</context>
+<context>
+    <name>lab</name>
     <message>
         <source>%1, line %2: %3</source>
         <translation>%1, Zeile %2: %3</translation>
     </message>
     <message>
-        <source>more rows than a sweep of %1 has (%2)</source>
-        <translation>mehr Zeilen, als ein Durchlauf von %1 hat (%2)</translation>
+        <source>the last row is cut short and was left out</source>
+        <translation>die letzte Zeile ist abgeschnitten und wurde ausgelassen</translation>
+    </message>
+    <message>
+        <source>a line longer than %1 KiB</source>
+        <translation>eine Zeile, länger als %1 KiB</translation>
     </message>
     <message>
         <source>%1 columns where the header has %2</source>
         <translation>%1 Spalten, wo die Kopfzeile %2 hat</translation>
     </message>
     <message>
-        <source>%1 in column "Time (ms)" is not a time in ms</source>
-        <translation>%1 in der Spalte „Time (ms)“ ist keine Zeit in ms</translation>
+        <source>%1 in column %2 is not a whole number from 0 to %3</source>
+        <translation>%1 in der Spalte %2 ist keine ganze Zahl von 0 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 in column "%2" is not a time in ms</source>
+        <translation>%1 in der Spalte „%2“ ist keine Zeit in ms</translation>
     </message>
     <message>
         <source>the time %1 lies before the row above</source>
         <translation>die Zeit %1 liegt vor der Zeile darüber</translation>
     </message>
     <message>
+        <source>%1 is no samples file: it is larger than %2 KiB</source>
+        <translation>%1 ist keine Messwertdatei: Sie ist größer als %2 KiB</translation>
+    </message>
+    <message>
         <source>%1 in column "Index" where %2 belongs</source>
         <translation>%1 in der Spalte „Index“, wo %2 hingehört</translation>
     </message>
     <message>
-        <source>%1 in column %2 is not a whole number from 0 to %3</source>
-        <translation>%1 in der Spalte %2 ist keine ganze Zahl von 0 bis %3</translation>
-    </message>
-    <message>
-        <source>the header %1 is not one that "Save samples..." writes</source>
-        <translation>die Kopfzeile %1 ist keine, die „Messwerte speichern...“ schreibt</translation>
+        <source>the file changed since it was opened</source>
+        <translation>die Datei hat sich geändert, seit sie geöffnet wurde</translation>
     </message>
     <message>
         <source>an empty line among the samples</source>
         <translation>eine leere Zeile zwischen den Messwerten</translation>
     </message>
     <message>
-        <source>Label number %1 is out of range: labels go from 0 to 255</source>
-        <translation>Die Markennummer %1 liegt außerhalb des Bereichs: Marken gehen von 0 bis 255</translation>
+        <source>%1 has no column %2; its columns are %3</source>
+        <translation>%1 hat keine Spalte %2; ihre Spalten sind %3</translation>
+    </message>
+    <message>
+        <source>no rows to play</source>
+        <translation>keine Zeilen zum Abspielen</translation>
+    </message>
+    <message>
+        <source>more rows than a sweep of %1 has</source>
+        <translation>mehr Zeilen, als ein Durchlauf von %1 hat</translation>
+    </message>
+    <message>
+        <source>%1 in column "Mode" is no plot mode of these traces</source>
+        <translation>%1 in der Spalte „Mode“ ist keine Plotart dieser Kurven</translation>
+    </message>
+    <message>
+        <source>the header %1 is not one a recording has</source>
+        <translation>die Kopfzeile %1 ist keine einer Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>the recording holds no sweep</source>
+        <translation>die Aufzeichnung enthält keinen Durchlauf</translation>
+    </message>
+    <message>
+        <source>more rows than a sweep of %1 has (%2)</source>
+        <translation>mehr Zeilen, als ein Durchlauf von %1 hat (%2)</translation>
+    </message>
+    <message>
+        <source>the header %1 is not one that "Save samples..." writes</source>
+        <translation>die Kopfzeile %1 ist keine, die „Messwerte speichern...“ schreibt</translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>recording</name>
+    <message>
+        <source>The recording ended: its file holds "%1" sweeps, not "%2"</source>
+        <translation>Die Aufzeichnung wurde beendet: Ihre Datei enthält Durchläufe von „%1“, nicht von „%2“</translation>
+    </message>
+</context>
+<context>
+    <name>serial</name>
+    <message>
+        <source>could not be opened</source>
+        <translation>ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>no such serial port on this machine (kestrum-ports lists them)</source>
+        <translation>diese serielle Schnittstelle gibt es auf diesem Rechner nicht (kestrum-ports listet sie auf)</translation>
+    </message>
+    <message>
+        <source>not a device: type a name under /dev (ttyUSB0) or a path (/dev/ttyUSB0)</source>
+        <translation>kein Gerät: Tippen Sie einen Namen unter /dev (ttyUSB0) oder einen Pfad (/dev/ttyUSB0) ein</translation>
+    </message>
+    <message>
+        <source>not a port: type a COM port's name (COM3) or its device name (\\.\COM3)</source>
+        <translation>keine Schnittstelle: Tippen Sie den Namen einer COM-Schnittstelle (COM3) oder ihren Gerätenamen (\\.\COM3) ein</translation>
+    </message>
+    <message>
+        <source>does not take the line settings (1,000,000 baud, 8N1, raw)</source>
+        <translation>nimmt die Leitungseinstellungen nicht an (1.000.000 Baud, 8N1, roh)</translation>
+    </message>
+    <message>
+        <source>runs at %1 baud, not at 1,000,000</source>
+        <translation>läuft mit %1 Baud, nicht mit 1.000.000</translation>
+    </message>
+    <message>
+        <source>the device went away</source>
+        <translation>das Gerät wurde getrennt</translation>
+    </message>
+    <message>
+        <source>the device went away (%1)</source>
+        <translation>das Gerät wurde getrennt (%1)</translation>
+    </message>
+    <message>
+        <source>%1; waiting for it to come back</source>
+        <translation>%1; warte, bis es wieder da ist</translation>
+    </message>
+    <message>
+        <source>stopped taking data</source>
+        <translation>nimmt keine Daten mehr an</translation>
     </message>
     <message>
         <source>not a serial line</source>
@@ -1266,56 +1375,12 @@ Esc oder ein Menüpunkt beendet das Zeichnen</translation>
         <translation>das Board nimmt keine Daten an</translation>
     </message>
     <message>
-        <source>could not be opened</source>
-        <translation>ließ sich nicht öffnen</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>stopped taking data</source>
-        <translation>nimmt keine Daten mehr an</translation>
-    </message>
-    <message>
-        <source>no answer from the board</source>
-        <translation>keine Antwort vom Board</translation>
-    </message>
-    <message>
-        <source>does not take the line settings (1,000,000 baud, 8N1, raw)</source>
-        <translation>nimmt die Leitungseinstellungen nicht an (1.000.000 Baud, 8N1, roh)</translation>
-    </message>
-    <message>
-        <source>runs at %1 baud, not at 1,000,000</source>
-        <translation>läuft mit %1 Baud, nicht mit 1.000.000</translation>
-    </message>
-    <message>
-        <source>does not run at 1,000,000 baud</source>
-        <translation>läuft nicht mit 1.000.000 Baud</translation>
-    </message>
-    <message>
-        <source>%1; waiting for it to come back</source>
-        <translation>%1; warte, bis es wieder da ist</translation>
-    </message>
-    <message>
-        <source>the device went away (%1)</source>
-        <translation>das Gerät wurde getrennt (%1)</translation>
-    </message>
-    <message>
-        <source>the device went away</source>
-        <translation>das Gerät wurde getrennt</translation>
-    </message>
-    <message>
-        <source>No port given: choose one in the port box or type its name</source>
-        <translation>Keine Schnittstelle angegeben: Wählen Sie eine im Schnittstellenfeld oder tippen Sie ihren Namen ein</translation>
-    </message>
-    <message>
-        <source>no such serial port on this machine (kestrum-ports lists them)</source>
-        <translation>diese serielle Schnittstelle gibt es auf diesem Rechner nicht (kestrum-ports listet sie auf)</translation>
-    </message>
-    <message>
-        <source>the virtual board is not running</source>
-        <translation>das virtuelle Board läuft nicht</translation>
-    </message>
-    <message>
-        <source>not a device: type a name under /dev (ttyUSB0) or a path (/dev/ttyUSB0)</source>
-        <translation>kein Gerät: Tippen Sie einen Namen unter /dev (ttyUSB0) oder einen Pfad (/dev/ttyUSB0) ein</translation>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Kestrum's udev rule (60-kestrum.rules, see the README) lets the user at the seat open the boards' ports.</source>
@@ -1338,56 +1403,12 @@ Esc oder ein Menüpunkt beendet das Zeichnen</translation>
         <translation>Die Schnittstelle gehört der Gruppe %1: Fügen Sie Ihren Benutzer hinzu (sudo usermod -aG %2 $USER) und melden Sie sich neu an.</translation>
     </message>
     <message>
-        <source>%1 has no column %2; its columns are %3</source>
-        <translation>%1 hat keine Spalte %2; ihre Spalten sind %3</translation>
+        <source>No port given: choose one in the port box or type its name</source>
+        <translation>Keine Schnittstelle angegeben: Wählen Sie eine im Schnittstellenfeld oder tippen Sie ihren Namen ein</translation>
     </message>
     <message>
-        <source>more rows than a sweep of %1 has</source>
-        <translation>mehr Zeilen, als ein Durchlauf von %1 hat</translation>
-    </message>
-    <message>
-        <source>%1 in column "Elapsed (ms)" is not a time in ms</source>
-        <translation>%1 in der Spalte „Elapsed (ms)“ ist keine Zeit in ms</translation>
-    </message>
-    <message>
-        <source>%1 in column "Mode" is no plot mode of these traces</source>
-        <translation>%1 in der Spalte „Mode“ ist keine Plotart dieser Kurven</translation>
-    </message>
-    <message>
-        <source>%1 in column %2 is not a time in ms</source>
-        <translation>%1 in der Spalte %2 ist keine Zeit in ms</translation>
-    </message>
-    <message>
-        <source>the header %1 is not one a recording has</source>
-        <translation>die Kopfzeile %1 ist keine einer Aufzeichnung</translation>
-    </message>
-    <message>
-        <source>the recording holds no sweep</source>
-        <translation>die Aufzeichnung enthält keinen Durchlauf</translation>
-    </message>
-    <message>
-        <source>no rows to play</source>
-        <translation>keine Zeilen zum Abspielen</translation>
-    </message>
-    <message>
-        <source>the last row is cut short and was left out</source>
-        <translation>die letzte Zeile ist abgeschnitten und wurde ausgelassen</translation>
-    </message>
-    <message>
-        <source>a line longer than %1 KiB</source>
-        <translation>eine Zeile, länger als %1 KiB</translation>
-    </message>
-    <message>
-        <source>the file changed since it was opened</source>
-        <translation>die Datei hat sich geändert, seit sie geöffnet wurde</translation>
-    </message>
-    <message>
-        <source>The recording ended: its file holds "%1" sweeps, not "%2"</source>
-        <translation>Die Aufzeichnung wurde beendet: Ihre Datei enthält Durchläufe von „%1“, nicht von „%2“</translation>
-    </message>
-    <message>
-        <source>the board takes no commands now</source>
-        <translation>das Board nimmt jetzt keine Befehle an</translation>
+        <source>the virtual board is not running</source>
+        <translation>das virtuelle Board läuft nicht</translation>
     </message>
 </context>
 <context>
