@@ -16,6 +16,7 @@
 #include "app/ui/fitting_label.h"
 #include "app/ui/lab_controls.h"
 #include "app/ui/output_line_edit.h"
+#include "app/ui/plot_scale.h"
 #include "device/protocol.h"
 #include "lab/board_profiles.h"
 #include "lab/input_queue_guard.h"
@@ -105,6 +106,7 @@ void TForm1::ScrollBar2Change() {
 void TForm1::ScrollBar3Change() {
     ui::LabelCaption label(*Label11);
     lab::AdcReferenceChange(state_.link.boardName, ScrollBar3->value(), label);
+    if (plotScale_ != nullptr) plotScale_->refresh();  // volts follow the reference
 }
 
 void TForm1::ScrollBar4Change() {
@@ -154,6 +156,7 @@ void TForm1::Devices() {
     ui::LabelCaption frequencyCaption(*Label12);
     lab::ProfileControls controls{adcSlider, adcCaption, frequencySlider, frequencyCaption};
     lab::ApplyBoardProfile(state_.link.boardName, controls);
+    if (plotScale_ != nullptr) plotScale_->refresh();
 }
 
 }  // namespace app

@@ -31,6 +31,7 @@
 #include "app/ui/plot_export_menu.h"
 #include "app/ui/plot_exporters.h"
 #include "app/ui/plot_frame.h"
+#include "app/ui/plot_scale.h"
 #include "app/ui/plot_viewer.h"
 #include "app/ui/text_start_in_view.h"
 #include "app/ui/trigger_controls.h"
@@ -38,15 +39,18 @@
 #include "app/view_settings.h"
 #include "lab/plot_run.h"
 #include "lab/raster.h"
+#include "lab/time_fields.h"
 
 namespace app {
 
 namespace {
 
-// What the viewer shows, as the view settings keep it.
-ViewSettings ShownViewSettings(const ui::PlotViewer& viewer) {
+// What the viewer and the scale show, as the view settings keep it.
+ViewSettings ShownViewSettings(const ui::PlotViewer& viewer, const ui::PlotScale& scale) {
     return {.measurementsShown = viewer.measurementsShown(),
-            .pulseMeasurementsShown = viewer.pulseMeasurementsShown()};
+            .pulseMeasurementsShown = viewer.pulseMeasurementsShown(),
+            .scaleShown = scale.shown(),
+            .voltsShown = scale.voltsAsked()};
 }
 
 }  // namespace
@@ -65,11 +69,14 @@ void TForm1::createPlotArea() {
     std::vector<std::unique_ptr<ui::PlotExporter>> exporters;
     // The picture is what the user sees: the plot with the cursors, the strip and the bit
     // traces' names where they show, as on the screen.
-    exporters.push_back(std::make_unique<ui::PictureExporter>(
-        *Panel1Canvas, [this] { return plotViewer_->seenPicture({&hints_->bitTraceNames()}); }));
-    exporters.push_back(std::make_unique<ui::SamplesExporter>(state_.lastCycle));
+    exporters.push_back(std::make_unique<ui::PictureExporter>(*Panel1Canvas, [this] {
+        return plotViewer_->seenPicture({&hints_->bitTraceNames(), plotScale_});
+    }));
+    exporters.push_back(std::make_unique<ui::SamplesExporter>(
+        state_.lastCycle, [this] { return plotScale_->valueScale(); }));
     plotExportMenu_ = std::make_unique<ui::PlotExportMenu>(*Panel1Canvas, std::move(exporters));
     triggerControls_ = new ui::TriggerControls(Panel1, scale_, plotViewer_->overlay());
+    createPlotScale(view);
     createPlotMenuEntries();
 
     for (const layout::PlotButtonRow& row : layout::kPlotButtons)
@@ -82,6 +89,22 @@ void TForm1::createPlotArea() {
     }
     for (const layout::LabelRow& row : layout::kPlotLabels)
         this->*row.member = building::NewLabel(row, row.rect, row.room, Panel1, scale_);
+}
+
+// The scale beside and under the grid, and the values' unit everywhere (ui/plot_scale.h).
+void TForm1::createPlotScale(const ViewSettings& view) {
+    plotScale_ = new ui::PlotScale(
+        Panel1, scale_, state_.lastCycle, plotViewer_->overlay(),
+        [this] { return lab::AdcReferenceOf(state_.link.boardName, ScrollBar3->value()); });
+    plotScale_->keepAbove(triggerControls_->bar());
+    plotScale_->onValueScaleChanged(
+        [this](const lab::ValueScale& values) { plotViewer_->setValueScale(values); });
+    plotScale_->onChoiceChanged([this] {
+        WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_, *plotScale_));
+    });
+    plotViewer_->onKeptChanged([this] { plotScale_->refresh(); });
+    plotScale_->setVoltsAsked(view.voltsShown);
+    plotScale_->setShown(view.scaleShown);
 }
 
 void TForm1::createPlotMenuEntries() {
@@ -114,9 +137,10 @@ void TForm1::createPlotMenuEntries() {
     connect(pulses, &QAction::toggled, this, [this](bool shown) {
         ui::RunGuarded([this, shown] {
             plotViewer_->setPulseMeasurementsShown(shown);
-            WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_));
+            WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_, *plotScale_));
         });
     });
+    plotScale_->addMenuEntries(menu);
     triggerControls_->addMenuEntry(menu);
     QAction* clear = menu.addAction(tr("Clear cursors"));
     connect(clear, &QAction::triggered, this, ui::Guarded(this, &TForm1::ClearCursorsClick));
@@ -170,6 +194,7 @@ void TForm1::runPlot(lab::PlotMode mode) {
     hints_->showBitTraceNames(lab::SpecOf(mode).style == lab::TraceStyle::BitSteps);
     hints_->setPlotSilentHintShown(false);
     triggerControls_->modeBegins(lab::SpecOf(mode));
+    plotScale_->modeBegins(lab::SpecOf(mode), lab::MeasDelay(Edit10->text().toStdString()));
     sweeps_->forget();
     // The viewer learns of the run's end also when an error leaves it.
     struct RunWatch {
@@ -197,7 +222,7 @@ void TForm1::PreviousSweepClick() {
 
 void TForm1::MeasurementsClick(bool shown) {
     plotViewer_->setMeasurementsShown(shown);
-    WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_));
+    WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_, *plotScale_));
 }
 
 void TForm1::ClearCursorsClick() {

@@ -50,6 +50,7 @@ class PlotCanvas;
 class PlotExportMenu;
 class PlotViewer;
 class TriggerControls;
+class PlotScale;
 }  // namespace ui
 
 namespace app {
@@ -60,6 +61,7 @@ class EditorActions;
 class ProgramListBox;
 class RecordingPanel;
 class SweepBrowser;
+struct ViewSettings;
 
 // What closes the window without anybody at it.
 enum class UnattendedClose {
@@ -287,6 +289,8 @@ class TForm1 : public QMainWindow {
     ui::PlotExportMenu& plotMenu() { return *plotExportMenu_; }
     // The trigger's controls over the plot, switched on from the plot's menu ("Trigger").
     ui::TriggerControls& triggerControls() { return *triggerControls_; }
+    // The scale beside and under the grid and the values' unit, from the plot's menu.
+    ui::PlotScale& plotScale() { return *plotScale_; }
 
     // Recording (form_recording.cpp): "Record to file..." in the plot's menu records every
     // sample of every sweep, in the "In/Out" box's menu every readout tick, into a CSV file
@@ -370,6 +374,7 @@ class TForm1 : public QMainWindow {
     void connectPlotHandlers();
     void runPlot(lab::PlotMode mode);
     void createPlotMenuEntries();
+    void createPlotScale(const ViewSettings& view);
 
     // form_generator.cpp
     void createSignalGenerator();
@@ -417,6 +422,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<ui::PlotViewer> plotViewer_;
     std::unique_ptr<ui::PlotExportMenu> plotExportMenu_;
     ui::TriggerControls* triggerControls_ = nullptr;  // owned by Panel1
+    ui::PlotScale* plotScale_ = nullptr;              // owned by Panel1
     QShortcut* homeKey_ = nullptr;
     std::array<QShortcut*, 6> editorShortcuts_{};
     QShortcut* escapeKey_ = nullptr;

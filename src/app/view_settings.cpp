@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/settings_location.h"
 #include "app/standard_error_note.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr std::string_view kFileName = "view.ini";
 constexpr std::string_view kMeasurementsKey = "measurements=";
 constexpr std::string_view kPulseMeasurementsKey = "pulse_measurements=";
+constexpr std::string_view kScaleKey = "scale=";
+constexpr std::string_view kVoltsKey = "volts=";
 // A few lines of "name=value": no more of a file is read.
 constexpr std::size_t kViewSettingsBytesRead = 64 * 1024;
 
@@ -51,6 +54,8 @@ ViewSettings ReadViewSettings(const std::string& path) {
             settings.measurementsShown = line.substr(kMeasurementsKey.size()) == "1";
         if (line.starts_with(kPulseMeasurementsKey))
             settings.pulseMeasurementsShown = line.substr(kPulseMeasurementsKey.size()) == "1";
+        if (line.starts_with(kScaleKey)) settings.scaleShown = line.substr(kScaleKey.size()) == "1";
+        if (line.starts_with(kVoltsKey)) settings.voltsShown = line.substr(kVoltsKey.size()) == "1";
     });
     return settings;
 }
@@ -59,9 +64,13 @@ bool WriteViewSettings(const std::string& path, const ViewSettings& settings) {
     if (path.empty() || !MakeSettingsFolder(FolderOf(path)).empty()) return false;
     std::string text(kMeasurementsKey);
     text += settings.measurementsShown ? "1\n" : "0\n";
-    // Written only once switched on, so that the file of a user who never did stays as it was.
-    if (settings.pulseMeasurementsShown) {
-        text += kPulseMeasurementsKey;
+    // Each written only once switched on, so that the file of a user who never did stays as
+    // it was.
+    for (const auto& [key, on] :
+         {std::pair{kPulseMeasurementsKey, settings.pulseMeasurementsShown},
+          std::pair{kScaleKey, settings.scaleShown}, std::pair{kVoltsKey, settings.voltsShown}}) {
+        if (!on) continue;
+        text += key;
         text += "1\n";
     }
     try {

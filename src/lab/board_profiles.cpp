@@ -14,6 +14,7 @@ constexpr std::array<int, 5> kNanoFrequencyValues = {0, 1, 2, 3, 4};
 constexpr std::array<std::string_view, 5> kNanoFrequencyCaptions = {"30 Hz", "120 Hz", "490 Hz",
                                                                     "3,9 kHz", "31 kHz"};
 constexpr std::array<std::string_view, 3> kNanoAdcCaptions = {"1,1 V", "Ext", "VDD"};
+constexpr std::array<std::optional<double>, 3> kNanoAdcVolts = {1.1, std::nullopt, std::nullopt};
 
 // The slider's right end is the highest frequency: the value sent is 7 minus the position.
 constexpr std::array<int, 8> kTinyFrequencyValues = {7, 6, 5, 4, 3, 2, 1, 0};
@@ -21,6 +22,9 @@ constexpr std::array<std::string_view, 8> kTinyFrequencyCaptions = {
     "76 Hz", "305 Hz", "1.2 kHz", "4.9 kHz", "9.8 kHz", "19.5 kHz", "39.1 kHz", "78.1 kHz"};
 constexpr std::array<std::string_view, 6> kTinyAdcCaptions = {"0,55 V", "1,1 V", "1,5 V",
                                                               "2,5 V",  "4,3 V", "VDD"};
+constexpr std::array<std::optional<double>, 6> kTinyAdcVolts = {0.55, 1.1, 1.5,
+                                                                2.5,  4.3, std::nullopt};
+constexpr double kPicoAdcVolts = 3.3;
 
 constexpr int kPicoBaseTenthsKilohertz = 2500;  // 250 kHz
 constexpr int kCh32BaseTenthsKilohertz = 1875;  // 187.5 kHz
@@ -36,6 +40,8 @@ constexpr std::array<BoardProfile, 4> kBoardProfiles = {{
         .frequencyCaptions = {},
         .frequencyBaseTenthsKilohertz = kPicoBaseTenthsKilohertz,
         .adcCaptions = {},
+        .fixedAdcVolts = kPicoAdcVolts,
+        .adcVolts = {},
     },
     {
         .name = "Nano",
@@ -47,6 +53,8 @@ constexpr std::array<BoardProfile, 4> kBoardProfiles = {{
         .frequencyCaptions = kNanoFrequencyCaptions,
         .frequencyBaseTenthsKilohertz = 0,
         .adcCaptions = kNanoAdcCaptions,
+        .fixedAdcVolts = std::nullopt,
+        .adcVolts = kNanoAdcVolts,
     },
     {
         .name = "Tiny",
@@ -58,6 +66,8 @@ constexpr std::array<BoardProfile, 4> kBoardProfiles = {{
         .frequencyCaptions = kTinyFrequencyCaptions,
         .frequencyBaseTenthsKilohertz = 0,
         .adcCaptions = kTinyAdcCaptions,
+        .fixedAdcVolts = std::nullopt,
+        .adcVolts = kTinyAdcVolts,
     },
     {
         .name = "CH32",
@@ -69,6 +79,8 @@ constexpr std::array<BoardProfile, 4> kBoardProfiles = {{
         .frequencyCaptions = {},
         .frequencyBaseTenthsKilohertz = kCh32BaseTenthsKilohertz,
         .adcCaptions = {},
+        .fixedAdcVolts = std::nullopt,
+        .adcVolts = {},
     },
 }};
 
@@ -81,7 +93,8 @@ constexpr bool TablesCoverTheSliders(const BoardProfile& profile) {
                                            : profile.frequencyCaptions.size() == positions);
     const bool adcCovered =
         !profile.adcSlider ||
-        profile.adcCaptions.size() == static_cast<std::size_t>(profile.adcSlider->maximum) + 1;
+        (profile.adcCaptions.size() == static_cast<std::size_t>(profile.adcSlider->maximum) + 1 &&
+         profile.adcVolts.size() == profile.adcCaptions.size());
     return frequencyCovered && adcCovered;
 }
 static_assert(TablesCoverTheSliders(kBoardProfiles[0]));
@@ -138,6 +151,16 @@ bool ApplyBoardProfile(std::string_view boardName, ProfileControls& controls) {
     }
     controls.adcCaption.setText(profile->adcCaption);
     return true;
+}
+
+AdcReference AdcReferenceOf(std::string_view boardName, int adcPosition) {
+    const BoardProfile* profile = FindBoardProfile(boardName);
+    if (profile == nullptr) return {};
+    if (!profile->adcSlider) return {profile->fixedAdcVolts, profile->adcCaption};
+    if (adcPosition < 0 || static_cast<std::size_t>(adcPosition) >= profile->adcVolts.size())
+        return {};
+    const auto index = static_cast<std::size_t>(adcPosition);
+    return {profile->adcVolts[index], profile->adcCaptions[index]};
 }
 
 void AdcReferenceChange(std::string_view boardName, int position, Caption& caption) {

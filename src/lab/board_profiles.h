@@ -45,6 +45,12 @@ struct BoardProfile {
     // ScrollBar3Change: "W" and the position, then the caption of that position; a
     // position past the captions sends and keeps the caption. No captions: no command.
     std::span<const std::string_view> adcCaptions;
+
+    // The ADC reference in volts: the fixed one of a board that offers no choice, or the
+    // one of each ScrollBar3 position. None where the reference is the board's supply (VDD)
+    // or an external pin (Ext), whose voltage the program cannot know.
+    std::optional<double> fixedAdcVolts{};
+    std::span<const std::optional<double>> adcVolts{};
 };
 
 // The PWM frequency divisors of the boards whose timer divides a base clock.
@@ -82,6 +88,17 @@ struct ProfileControls {
 // Slider), which sends that position's command and sets its caption; the profile's caption
 // then replaces it. Returns false when no profile has this name.
 bool ApplyBoardProfile(std::string_view boardName, ProfileControls& controls);
+
+// The ADC reference the board measures against: its voltage where the profile knows it,
+// and the caption that names it ("3,3 V", "VDD", "Ext"). A count of 0 to 255 spans 0 V to
+// the reference. "Pico": 3.3 V, fixed. "Nano": chosen, 1.1 V, Ext or VDD. "Tiny": chosen,
+// 0.55, 1.1, 1.5, 2.5, 4.3 V or VDD. "CH32": VDD, fixed. A name that is no board's, or a
+// position past the board's table, knows no voltage and has no caption.
+struct AdcReference {
+    std::optional<double> volts;
+    std::string_view caption;
+};
+AdcReference AdcReferenceOf(std::string_view boardName, int adcPosition);
 
 // ScrollBar3Change: for a board with ADC captions, "W" and the position, then the caption.
 void AdcReferenceChange(std::string_view boardName, int position, Caption& caption);

@@ -23,4 +23,9 @@ inline void AppendMillis(std::string& text, double millis) {
     text.append(digits.data(), result.ptr);
 }
 
+// Volts to the millivolt, as milliseconds are written.
+inline void AppendVolts(std::string& text, double volts) {
+    AppendMillis(text, volts);
+}
+
 }  // namespace lab

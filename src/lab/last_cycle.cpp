@@ -78,12 +78,33 @@ void LastCycle::keep(SampleRecord record) {
     record_ = std::move(record);
 }
 
-std::string SamplesCsvHeader(const SampleRecord& record) {
+int VoltTraceCount(const SampleRecord& record, const ValueScale& values) {
+    if (!values.inVolts() || record.traceCount > kMaxValuesPerSample) return 0;
+    return record.traceCount;
+}
+
+std::string VoltColumnName(std::string_view traceName) {
+    return std::string(traceName) + " (V)";
+}
+
+void AppendVoltFields(std::string& text, const SampleRecord& record, const SampleRow& row,
+                      const ValueScale& values) {
+    for (std::size_t trace = 0; trace < static_cast<std::size_t>(VoltTraceCount(record, values));
+         ++trace) {
+        text += ',';
+        if (!row.unanswered.test(trace)) AppendVolts(text, values.shown(row.traces[trace]));
+    }
+}
+
+std::string SamplesCsvHeader(const SampleRecord& record, const ValueScale& values) {
     std::string text;
     if (record.timed) text.append(kTimeColumn).append(",");
     text.append(kIndexColumn);
     for (std::size_t trace = 0; trace < static_cast<std::size_t>(record.traceCount); ++trace)
         text.append(",").append(record.traceNames[trace]);
+    for (std::size_t trace = 0; trace < static_cast<std::size_t>(VoltTraceCount(record, values));
+         ++trace)
+        text.append(",").append(VoltColumnName(record.traceNames[trace]));
     return text;
 }
 
@@ -103,7 +124,8 @@ Sample SampleOf(const PlotModeSpec& modeRow, const SampleRow& row) {
     return sample;
 }
 
-std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row) {
+std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row,
+                          const ValueScale& values) {
     std::string text;
     if (record.timed) {
         AppendMillis(text, row.timeMillis);
@@ -113,6 +135,7 @@ std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row) {
     AppendValueFields(
         text, std::span<const int>(row.traces.data(), static_cast<std::size_t>(record.traceCount)),
         row.unanswered);
+    AppendVoltFields(text, record, row, values);
     text.append(kLineEnd);
     return text;
 }
@@ -126,11 +149,11 @@ void AppendValueFields(std::string& text, std::span<const int> values,
     }
 }
 
-std::string SamplesCsvText(const SampleRecord& record) {
-    std::string text = SamplesCsvHeader(record);
+std::string SamplesCsvText(const SampleRecord& record, const ValueScale& values) {
+    std::string text = SamplesCsvHeader(record, values);
     text.append(kLineEnd);
     for (const SampleRow& row : record.rows)
-        text.append(SampleCsvLine(record, row));
+        text.append(SampleCsvLine(record, row, values));
     return text;
 }
 

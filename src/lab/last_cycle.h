@@ -18,6 +18,7 @@
 
 #include "lab/plot_modes.h"
 #include "lab/sample.h"
+#include "lab/value_scale.h"
 
 namespace lab {
 
@@ -69,11 +70,22 @@ class LastCycle {
 // "Index,Value" for a streaming one), then one line per row; times with three decimals and
 // a full stop whatever the locale; an unanswered value's field empty ("4.000,1,,17"); lines
 // end in CR LF. Only the header before any cycle.
-std::string SamplesCsvText(const SampleRecord& record);
+// With values in volts, each analogue trace gets a column of its volts after the counts,
+// named with the unit ("Time (ms),Index,AD0,AD0 (V)"; "4.000,1,128,1.656"), three decimals;
+// the bit traces have none. In counts the text is as it always was.
+std::string SamplesCsvText(const SampleRecord& record, const ValueScale& values = {});
 // The same in pieces, for rows written as they come: the header line without its line end
 // (as a reader compares it), and one row's line with its line end.
-std::string SamplesCsvHeader(const SampleRecord& record);
-std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row);
+std::string SamplesCsvHeader(const SampleRecord& record, const ValueScale& values = {});
+std::string SampleCsvLine(const SampleRecord& record, const SampleRow& row,
+                          const ValueScale& values = {});
+// The traces of `record` that get a column of volts: its analogue ones, none of the bits.
+int VoltTraceCount(const SampleRecord& record, const ValueScale& values);
+// "AD0 (V)".
+std::string VoltColumnName(std::string_view traceName);
+// The volts fields of a row, each after a comma (empty where the board gave no value).
+void AppendVoltFields(std::string& text, const SampleRecord& record, const SampleRow& row,
+                      const ValueScale& values);
 // The value fields of a row, which every CSV file of samples and recordings ends its rows
 // with: ",<value>" for each value, the field left empty for those in `unanswered` (the
 // board gave none).

@@ -16,23 +16,36 @@ constexpr messages::Pattern kTooManyRows =
 constexpr messages::Pattern kNotSamplesHeader =
     KESTRUM_MESSAGE("lab", "the header %1 is not one that \"Save samples...\" writes");
 
-const PlotModeSpec* ModeOfHeader(std::string_view header) {
+struct HeaderMode {
+    const PlotModeSpec* modeRow = nullptr;
+    int voltColumns = 0;  // after the counts, read past: the counts are the values
+};
+
+// Any reference names the volts columns alike.
+constexpr ValueScale kAnyVolts{1.0};
+
+HeaderMode ModeOfHeader(std::string_view header) {
     for (const PlotMode mode : kAllPlotModes) {
         const PlotModeSpec& modeRow = SpecOf(mode);
-        if (SamplesCsvHeader(EmptyRecordOf(modeRow)) == header) return &modeRow;
+        const SampleRecord record = EmptyRecordOf(modeRow);
+        if (SamplesCsvHeader(record) == header) return {&modeRow, 0};
+        const int voltColumns = VoltTraceCount(record, kAnyVolts);
+        if (voltColumns > 0 && SamplesCsvHeader(record, kAnyVolts) == header)
+            return {&modeRow, voltColumns};
     }
-    return nullptr;
+    return {};
 }
 
 // Reads the sample rows after the header into `record`.
 class RowReader {
   public:
-    RowReader(const PlotModeSpec& modeRow, SampleRecord& record, CsvLines& lines)
+    RowReader(const PlotModeSpec& modeRow, SampleRecord& record, CsvLines& lines, int voltColumns)
         : record_(record),
           lines_(lines),
           maxRows_(std::min(modeRow.samples, modeRow.drawnSamples)),
           maxValue_(modeRow.style == TraceStyle::BitSteps ? 1 : kLargestFieldValue),
-          columns_(static_cast<std::size_t>((record.timed ? 2 : 1) + record.traceCount)) {}
+          columns_(
+              static_cast<std::size_t>((record.timed ? 2 : 1) + record.traceCount + voltColumns)) {}
 
     void readRow(std::string_view line) {
         const int index = static_cast<int>(record_.rows.size());
@@ -78,10 +91,11 @@ class RowReader {
 
 SampleRecord ReadSamplesFrom(CsvLines& lines) {
     const std::string header(lines.next());
-    const PlotModeSpec* modeRow = ModeOfHeader(header);
-    if (modeRow == nullptr) lines.fail(messages::Message(kNotSamplesHeader, {Quoted(header)}));
-    SampleRecord record = EmptyRecordOf(*modeRow);
-    RowReader rows(*modeRow, record, lines);
+    const HeaderMode found = ModeOfHeader(header);
+    if (found.modeRow == nullptr)
+        lines.fail(messages::Message(kNotSamplesHeader, {Quoted(header)}));
+    SampleRecord record = EmptyRecordOf(*found.modeRow);
+    RowReader rows(*found.modeRow, record, lines, found.voltColumns);
     lines.readRows([&rows](std::string_view line) { rows.readRow(line); });
     return record;
 }

@@ -4,7 +4,8 @@
 // plot modes writes, then one line per sample with its index counting from 0, for a timed
 // mode its time in milliseconds first (never decreasing), and one whole number per trace
 // (0 to 255, or 0 and 1 for a bit), or nothing where the board gave no value. Lines end in
-// CR LF or LF; an empty last line is allowed.
+// CR LF or LF; an empty last line is allowed. A file saved with values in volts has their
+// columns after the counts ("AD0 (V)"): they are read past, the counts being the values.
 // The result is a record as the mode's sweep keeps it, drawn, measured and saved again like
 // one.
 //

@@ -301,9 +301,10 @@ TEST_F(PlotAreaTest, ARightClickOnThePlotOffersToOpenAndSaveAndToChangeWhatShows
         if (action->isVisible()) entries.push_back(action->text());
     menu->close();
     // "Next sweep" and "Previous sweep" show only with an opened recording of several sweeps.
-    EXPECT_EQ(entries, (std::vector<QString>{"Open samples...", "Save picture...",
-                                             "Save samples...", "Record to file...", "",
-                                             "Measurements", "Trigger", "Clear cursors"}));
+    EXPECT_EQ(entries,
+              (std::vector<QString>{"Open samples...", "Save picture...", "Save samples...",
+                                    "Record to file...", "", "Measurements", "Scale", "Volts",
+                                    "Trigger", "Clear cursors"}));
 }
 
 }  // namespace

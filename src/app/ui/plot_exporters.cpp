@@ -37,7 +37,8 @@ void PictureExporter::save(const std::string& path) const {
 }
 
 void SamplesExporter::save(const std::string& path) const {
-    files::WriteFileSafely(path, lab::SamplesCsvText(lastCycle_.record()));
+    files::WriteFileSafely(
+        path, lab::SamplesCsvText(lastCycle_.record(), values_ ? values_() : lab::ValueScale{}));
 }
 
 }  // namespace ui

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "lab/value_scale.h"
+
 namespace lab {
 class LastCycle;
 }
@@ -53,6 +55,9 @@ class PictureExporter : public PlotExporter {
 class SamplesExporter : public PlotExporter {
   public:
     explicit SamplesExporter(const lab::LastCycle& lastCycle) : lastCycle_(lastCycle) {}
+    // The values in the unit `values` gives at the save (volts add their columns).
+    SamplesExporter(const lab::LastCycle& lastCycle, std::function<lab::ValueScale()> values)
+        : lastCycle_(lastCycle), values_(std::move(values)) {}
     std::string menuText() const override {
         return QT_TRANSLATE_NOOP("ui::PlotExporter", "Save samples...");
     }
@@ -64,6 +69,7 @@ class SamplesExporter : public PlotExporter {
 
   private:
     const lab::LastCycle& lastCycle_;
+    std::function<lab::ValueScale()> values_;
 };
 
 // The PNG bytes of the canvas's image, or of `image`.

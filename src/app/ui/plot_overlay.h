@@ -5,9 +5,9 @@
 // (top left; for the bit modes each bit's figures at the right end of its trace, in the band
 // its names use) and the value under the pointer (a small label beside it, with a mark on the
 // sample), and the sweep's real time where it differs from what the grid claims (a box at the
-// bottom of the frame, in its middle). The window's own labels over the plot (which sweep of a file shows, the
-// recording's mark, what a plot waits for) are placed here too, with these boxes, so that
-// none covers another (ui/overlay_layout.h): whenever a text, a label's size or what shows
+// bottom of the frame, in its middle). The window's own labels over the plot (which sweep of a file
+// shows, the recording's mark, what a plot waits for) are placed here too, with these boxes, so
+// that none covers another (ui/overlay_layout.h): whenever a text, a label's size or what shows
 // changes, every box is placed again. The widget lets the mouse through to the canvas below.
 
 #include <QFont>
@@ -46,6 +46,8 @@ class PlotOverlay : public QWidget {
     // Parts over the plot that stay where they are (the bit traces' names): the boxes keep
     // off `areas` (in the widget's pixels) while `owner` is shown.
     void addFixedParts(QWidget& owner, std::function<std::vector<QRect>()> areas);
+    // The fixed parts' areas changed while their owner shows: every box finds its place again.
+    void placeAgain() { layOut(); }
 
     bool showsCursors() const { return first_.has_value(); }
     bool showsSweepTime() const { return !sweepTime_.empty(); }

@@ -10,6 +10,7 @@
 
 #include "app/ui/widget_text.h"
 #include "lab/answered_samples.h"
+#include "lab/value_scale.h"
 
 namespace {
 
@@ -65,6 +66,32 @@ QString Value(std::optional<int> value) {
     return value ? QString::number(*value) : kNone;
 }
 
+// A count, or in volts its voltage without the unit (the name carries it).
+QString Figure(const lab::ValueScale& values, double counts, int countDecimals) {
+    if (!values.inVolts()) return Number(counts, countDecimals);
+    return Number(values.shown(counts), lab::kVoltDecimals);
+}
+
+QString Figure(const lab::ValueScale& values, std::optional<int> counts) {
+    return counts ? Figure(values, *counts, 0) : kNone;
+}
+
+QString OptionalFigure(const lab::ValueScale& values, const std::optional<double>& counts,
+                       int countDecimals) {
+    return counts ? Figure(values, *counts, countDecimals) : kNone;
+}
+
+// A trace's name, with the unit where its figures are volts: "AD0 (V)".
+QString NameIn(const lab::ValueScale& values, std::string_view name) {
+    return values.inVolts() ? PlotReadout::tr("%1 (V)").arg(Utf8Text(name)) : Utf8Text(name);
+}
+
+// One value with its unit: "1,650 V", or the count.
+QString ValueWithUnit(const lab::ValueScale& values, std::optional<int> counts) {
+    if (!counts || !values.inVolts()) return Value(counts);
+    return PlotReadout::tr("%1 V").arg(Figure(values, counts));
+}
+
 QString Position(const lab::PlotModeSpec& modeRow, std::optional<double> position) {
     if (lab::IsTimed(modeRow)) return Millis(position);
     return position ? PlotReadout::tr("#%1").arg(QString::number(std::lround(*position))) : kNone;
@@ -89,11 +116,12 @@ QString BitMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& 
     return duty + QStringLiteral("  ") + PlotReadout::tr("T %1").arg(period);
 }
 
-QString AnalogueMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow) {
+QString AnalogueMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow,
+                            const lab::ValueScale& values) {
     QString text =
         PlotReadout::tr("%1  min %2  max %3  mean %4  p-p %5")
-            .arg(Utf8Text(m.name), QString::number(m.minimum), QString::number(m.maximum),
-                 Number(m.mean, kMeanDecimals), QString::number(m.peakToPeak));
+            .arg(NameIn(values, m.name), Figure(values, m.minimum, 0), Figure(values, m.maximum, 0),
+                 Figure(values, m.mean, kMeanDecimals), Figure(values, m.peakToPeak, 0));
     if (lab::IsTimed(modeRow))
         text += QStringLiteral("  ") +
                 PlotReadout::tr("T %1  f %2  duty %3")
@@ -101,14 +129,11 @@ QString AnalogueMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeS
     return text;
 }
 
-QString OptionalNumber(const std::optional<double>& value, int decimals) {
-    return value ? Number(*value, decimals) : kNone;
-}
-
 // RMS in every analogue mode; pulse widths and edge times in the timed ones, in ms.
-QString PulseMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow) {
-    QString text =
-        PlotReadout::tr("%1  rms %2").arg(Utf8Text(m.name), OptionalNumber(m.rms, kMeanDecimals));
+QString PulseMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow,
+                         const lab::ValueScale& values) {
+    QString text = PlotReadout::tr("%1  rms %2")
+                       .arg(NameIn(values, m.name), OptionalFigure(values, m.rms, kMeanDecimals));
     if (lab::IsTimed(modeRow))
         text += QStringLiteral("  ") + PlotReadout::tr("width high %1  low %2  rise %3  fall %4")
                                            .arg(Millis(m.highWidth), Millis(m.lowWidth),
@@ -144,7 +169,8 @@ QColor TraceColor(const lab::PlotModeSpec& modeRow, int trace) {
 }
 
 std::vector<ReadoutLine> SampleTexts(const lab::SampleRecord& record,
-                                     const lab::PlotModeSpec& modeRow, int index) {
+                                     const lab::PlotModeSpec& modeRow, int index,
+                                     const lab::ValueScale& values) {
     std::vector<ReadoutLine> lines;
     if (index < 0 || static_cast<std::size_t>(index) >= record.rows.size()) return lines;
     const lab::SampleRow& row = record.rows[static_cast<std::size_t>(index)];
@@ -153,19 +179,22 @@ std::vector<ReadoutLine> SampleTexts(const lab::SampleRecord& record,
         lines.push_back({PlotReadout::tr("7..0: %1").arg(BitsOf(row)), Qt::black});
     } else if (modeRow.style == lab::TraceStyle::XyCurve) {
         lines.push_back(
-            {PlotReadout::tr("x %1  y %2").arg(row.traces[1]).arg(row.traces[0]), Qt::black});
+            {PlotReadout::tr("x %1  y %2")
+                 .arg(ValueWithUnit(values, row.traces[1]), ValueWithUnit(values, row.traces[0])),
+             Qt::black});
     } else {
         for (int trace = 0; trace < record.traceCount; ++trace)
             lines.push_back({PlotReadout::tr("%1 %2").arg(
                                  Utf8Text(record.traceNames[static_cast<std::size_t>(trace)]),
-                                 Value(AnsweredValue(row, trace))),
+                                 ValueWithUnit(values, AnsweredValue(row, trace))),
                              TraceColor(modeRow, trace)});
     }
     return lines;
 }
 
 std::vector<ReadoutLine> CursorTexts(const lab::CursorReadout& readout,
-                                     const lab::PlotModeSpec& modeRow) {
+                                     const lab::PlotModeSpec& modeRow,
+                                     const lab::ValueScale& scale) {
     std::vector<ReadoutLine> lines;
     const bool timed = lab::IsTimed(modeRow);
     const QString delta =
@@ -178,10 +207,10 @@ std::vector<ReadoutLine> CursorTexts(const lab::CursorReadout& readout,
     lines.push_back({times, Qt::black});
     if (IsBits(modeRow)) return lines;
     for (std::size_t trace = 0; trace < readout.traces.size(); ++trace) {
-        const lab::CursorTraceValues& values = readout.traces[trace];
+        const lab::CursorTraceValues& at = readout.traces[trace];
         lines.push_back({PlotReadout::tr("%1  %2 \u2192 %3  \u0394 %4")
-                             .arg(Utf8Text(values.name), Value(values.atFirst),
-                                  Value(values.atSecond), Value(values.difference)),
+                             .arg(NameIn(scale, at.name), Figure(scale, at.atFirst),
+                                  Figure(scale, at.atSecond), Figure(scale, at.difference)),
                          TraceColor(modeRow, static_cast<int>(trace))});
     }
     return lines;
@@ -197,23 +226,25 @@ std::vector<ReadoutLine> SweepTimeTexts(const lab::SweepDuration& duration) {
 }
 
 std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasurement>& measurements,
-                                          const lab::PlotModeSpec& modeRow) {
+                                          const lab::PlotModeSpec& modeRow,
+                                          const lab::ValueScale& values) {
     std::vector<ReadoutLine> lines;
     for (std::size_t trace = 0; trace < measurements.size(); ++trace) {
         const lab::TraceMeasurement& m = measurements[trace];
         lines.push_back(
-            {IsBits(modeRow) ? BitMeasurement(m, modeRow) : AnalogueMeasurement(m, modeRow),
+            {IsBits(modeRow) ? BitMeasurement(m, modeRow) : AnalogueMeasurement(m, modeRow, values),
              TraceColor(modeRow, static_cast<int>(trace))});
     }
     return lines;
 }
 
 std::vector<ReadoutLine> PulseTexts(const std::vector<lab::TraceMeasurement>& measurements,
-                                    const lab::PlotModeSpec& modeRow) {
+                                    const lab::PlotModeSpec& modeRow,
+                                    const lab::ValueScale& values) {
     std::vector<ReadoutLine> lines;
     if (IsBits(modeRow)) return lines;
     for (std::size_t trace = 0; trace < measurements.size(); ++trace)
-        lines.push_back({PulseMeasurement(measurements[trace], modeRow),
+        lines.push_back({PulseMeasurement(measurements[trace], modeRow, values),
                          TraceColor(modeRow, static_cast<int>(trace))});
     return lines;
 }

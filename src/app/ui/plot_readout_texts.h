@@ -14,6 +14,7 @@
 #include "lab/plot_cursors.h"
 #include "lab/plot_modes.h"
 #include "lab/sweep_duration.h"
+#include "lab/value_scale.h"
 
 namespace ui {
 
@@ -25,25 +26,32 @@ struct ReadoutLine {
     friend bool operator==(const ReadoutLine&, const ReadoutLine&) = default;
 };
 
+// Each takes the values' unit: counts, or volts ("AD0 1,650 V"; where a line names the
+// trace before its figures, the name carries the unit: "AD0 (V)  min 0,000  max 3,300").
+
 // The sample `index` of `record`: its time (or number) and each trace's value ("—" for a
 // value the board did not answer).
 std::vector<ReadoutLine> SampleTexts(const lab::SampleRecord& record,
-                                     const lab::PlotModeSpec& modeRow, int index);
+                                     const lab::PlotModeSpec& modeRow, int index,
+                                     const lab::ValueScale& values = {});
 
 // t1, t2, Δt and 1/Δt, then each trace's values at both cursors and their difference.
 std::vector<ReadoutLine> CursorTexts(const lab::CursorReadout& readout,
-                                     const lab::PlotModeSpec& modeRow);
+                                     const lab::PlotModeSpec& modeRow,
+                                     const lab::ValueScale& values = {});
 
 // One line per trace: min, max, mean and peak to peak, and for a timed mode period,
 // frequency and duty cycle ("—" where there is none). A bit trace: duty cycle and frequency
 // (period in samples for "Bit 0...7", which has no times).
 std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasurement>& measurements,
-                                          const lab::PlotModeSpec& modeRow);
+                                          const lab::PlotModeSpec& modeRow,
+                                          const lab::ValueScale& values = {});
 // The further figures of the analogue traces, a line each after the strip's lines: the RMS,
 // and in the timed modes the pulse widths high and low and the rise and fall times (10 to
 // 90 %), "—" where the signal does not support them. None for the bit modes.
 std::vector<ReadoutLine> PulseTexts(const std::vector<lab::TraceMeasurement>& measurements,
-                                    const lab::PlotModeSpec& modeRow);
+                                    const lab::PlotModeSpec& modeRow,
+                                    const lab::ValueScale& values = {});
 
 // The strip of a sweep with gaps: a trace the board answered in none of its samples reads
 // "AD0  no answer" (a bit: "no answer") in place of its figures, and a last line says how

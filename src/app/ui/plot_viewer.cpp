@@ -79,6 +79,7 @@ void PlotViewer::sweepDone() {
     if (cursors_.any()) refreshCursors();
     if (measurementsShown_) refreshStrip();
     refreshSweepTime();
+    if (keptChanged_) keptChanged_();
 }
 
 void PlotViewer::showOpened(lab::SampleRecord record) {
@@ -88,6 +89,7 @@ void PlotViewer::showOpened(lab::SampleRecord record) {
     redrawView();
     refreshStrip();
     refreshSweepTime();
+    if (keptChanged_) keptChanged_();
 }
 
 void PlotViewer::setMeasurementsShown(bool shown) {
@@ -98,6 +100,13 @@ void PlotViewer::setMeasurementsShown(bool shown) {
 void PlotViewer::setPulseMeasurementsShown(bool shown) {
     pulseMeasurementsShown_ = shown;
     refreshStrip();
+}
+
+void PlotViewer::setValueScale(const lab::ValueScale& values) {
+    if (values == values_) return;
+    values_ = values;
+    refreshStrip();
+    refreshCursors();
 }
 
 void PlotViewer::clearCursors() {
@@ -253,7 +262,7 @@ void PlotViewer::hoverAt(QPointF at) {
     } else if (mode->style != lab::TraceStyle::BitSteps && row.answered(0)) {
         mark = QPoint(lab::ViewX(*mode, view_, index), lab::ValueY(row.traces[0]));
     }
-    overlay_->setHover(SampleTexts(record, *mode, index), designPoint(at), mark);
+    overlay_->setHover(SampleTexts(record, *mode, index, values_), designPoint(at), mark);
 }
 
 bool PlotViewer::keyPressed(const QKeyEvent& key) {
@@ -415,7 +424,7 @@ void PlotViewer::refreshCursors() {
         return lab::ViewX(*mode, view_, *index);
     };
     overlay_->setCursors(xOf(cursors_.first()), xOf(cursors_.second()),
-                         CursorTexts(lab::ReadCursors(cursors_, kept_.record()), *mode));
+                         CursorTexts(lab::ReadCursors(cursors_, kept_.record()), *mode, values_));
     describe();
 }
 
@@ -425,9 +434,9 @@ void PlotViewer::refreshStrip() {
         overlay_->setStrip({}, false);
     } else {
         const std::vector<lab::TraceMeasurement> measured = lab::MeasureSweep(kept_.record());
-        std::vector<ReadoutLine> strip = MeasurementTexts(measured, *mode);
+        std::vector<ReadoutLine> strip = MeasurementTexts(measured, *mode, values_);
         if (pulseMeasurementsShown_) {
-            std::vector<ReadoutLine> pulses = PulseTexts(measured, *mode);
+            std::vector<ReadoutLine> pulses = PulseTexts(measured, *mode, values_);
             strip.insert(strip.end(), pulses.begin(), pulses.end());
         }
         AddAnswerTexts(strip, kept_.record(), *mode);

@@ -25,6 +25,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "lab/last_cycle.h"
 #include "lab/plot_cursors.h"
 #include "lab/plot_view.h"
+#include "lab/value_scale.h"
 
 class QHelpEvent;
 class QKeyEvent;
@@ -60,6 +62,11 @@ class PlotViewer : public QObject {
     // under the others while the strip shows.
     void setPulseMeasurementsShown(bool shown);
     bool pulseMeasurementsShown() const { return pulseMeasurementsShown_; }
+    // Told after each sweep and when a file's sweep shows.
+    void onKeptChanged(std::function<void()> changed) { keptChanged_ = std::move(changed); }
+    // The values' unit of the readouts: counts, or volts.
+    void setValueScale(const lab::ValueScale& values);
+    const lab::ValueScale& valueScale() const { return values_; }
     void clearCursors();
     void resetView();
     // What a screen reader says of the sweep (its mode and values); the strip's and the
@@ -111,10 +118,12 @@ class PlotViewer : public QObject {
     std::unique_ptr<PlotCanvas> viewCanvas_;
     std::unique_ptr<PlotOverlay> overlay_;
     lab::PlotView view_;
+    lab::ValueScale values_;
     lab::PlotCursors cursors_;
     lab::PlotCursors cursorsBeforeClick_;
     lab::CursorId chosenCursor_ = lab::CursorId::First;
     QString sweepDescription_;
+    std::function<void()> keptChanged_;
     bool measurementsShown_ = false;
     bool pulseMeasurementsShown_ = false;
     bool opened_ = false;  // the kept sweep came from a file

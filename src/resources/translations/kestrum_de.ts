@@ -3,6 +3,14 @@
 <context>
     <name>PlotReadout</name>
     <message>
+        <source>%1 (V)</source>
+        <translation>%1 (V)</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
         <source>%1  rms %2</source>
         <translation>%1  eff %2</translation>
     </message>
@@ -1694,6 +1702,53 @@ Esc oder ein Menüpunkt beendet das Zeichnen</translation>
     <message>
         <source>CSV table (*.csv)|*.csv</source>
         <translation>CSV-Tabelle (*.csv)|*.csv</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PlotScale</name>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 samples/div</source>
+        <translation>%1 Werte/Div</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 s/div</source>
+        <translation>%1 s/Div</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 ms/div</source>
+        <translation>%1 ms/Div</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>Values in volts from the board&apos;s ADC reference, where its voltage is known</source>
+        <translation>Werte in Volt aus der ADC-Referenz der Platine, wo ihre Spannung bekannt ist</translation>
+    </message>
+    <message>
+        <source>counts: the reference %1 has no known voltage</source>
+        <translation>Zählwerte: die Spannung der Referenz %1 ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>of this board</source>
+        <translation>dieser Platine</translation>
     </message>
 </context>
 <context>
