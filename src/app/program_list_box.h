@@ -44,7 +44,8 @@ class ProgramListBox : public QListWidget, public editor::ProgramList {
     std::vector<int> linesMarked(Mark mark) const;
 
     // A strip inside the list's frame below the lines (the editor's buttons, the board's
-    // registers); the lines make room for it. Call placeFooter() when its height changed.
+    // registers); the lines make room for it while it shows, and have all of the list's room
+    // while it is hidden. Call placeFooter() when it was shown or hidden or its height changed.
     void setFooter(QWidget* footer);
     void placeFooter();
 
