@@ -7,6 +7,7 @@
 
 #include "app/form_layout.h"
 #include "app/ui/handler_guard.h"
+#include "app/virtual_board_control.h"
 #include "board/virtual_board.h"
 #include "board_panel/board_panel_window.h"
 #include "board_panel/panel_placement.h"
@@ -19,6 +20,7 @@ namespace app {
 CoreServices::CoreServices() {
     serial::InstallQtEventHook();
     serial::SetVirtualBoardProvider([this] { return virtualBoardPath(); });
+    SetVirtualBoardControlSource([this] { return board_ ? &board_->control() : nullptr; });
 #ifdef _WIN32
     serial::SetVirtualBoardDeviceMaker([this] { return virtualBoardDevice(); });
 #endif
@@ -29,6 +31,7 @@ CoreServices::~CoreServices() {
     serial::SetVirtualBoardDeviceMaker(nullptr);
 #endif
     serial::SetVirtualBoardProvider(nullptr);
+    SetVirtualBoardControlSource(nullptr);
     serial::SetProcessPendingEvents(nullptr);
     serial::SetSleepInPendingEvents(nullptr);
     delete panel_.data();  // it reads the board's control, which goes with the board

@@ -2,6 +2,7 @@
 // The editor's line work under a German locale: the buttons, the list's menu and a refused
 // paste speak German; the pasted line is quoted as it stands.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QToolButton>
 
 #include "app/editor_actions.h"
+#include "app/editor_debugger.h"
 #include "app/form_fixture.h"
 
 namespace testing_app {
@@ -31,6 +33,18 @@ TEST_F(EditorActionsGerman, ButtonsMenuAndRefusalSpeakGerman) {
     EXPECT_EQ(errors.front(),
               "Der Text wurde nicht eingefügt. Zeile 1, „0x2800  A = A + 2“: nach "
               "dem Befehlswort kommen zwei Leerzeichen und „A = A + 1“.");
+}
+
+// Away from the virtual board, F9 says in German why there is no breakpoint.
+TEST_F(EditorActionsGerman, TheDebuggerSpeaksGerman) {
+    app::TForm1& f = createForm();
+    EXPECT_EQ(f.editorDebugger().breakpointAction()->text(),
+              QString::fromUtf8("Haltepunkt setzen oder löschen"));
+    EXPECT_EQ(f.editorDebugger().stepAction()->text(), "Einzelschritt");
+    f.editorDebugger().toggleBreakpoint();
+    EXPECT_EQ(f.editorActions().toldText(),
+              "Haltepunkte und Einzelschritte gibt es nur auf der virtuellen Platine SIM:; eine "
+              "echte Platine kann keine Einzelschritte.");
 }
 
 }  // namespace
