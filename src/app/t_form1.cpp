@@ -51,6 +51,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connectHandlers();
     editorActions_ = new EditorActions(*this, *ListBox1, parameterFields(), state_.editor);
     createEditorDebugger();
+    createListingExport();
     createEditorShortcuts();
     createLabPanelKeys();
     ui::RunGuarded([this] { FormCreate(); });

@@ -60,6 +60,7 @@ class LabPanelHints;
 class PortWatch;
 class EditorActions;
 class EditorDebugger;
+class ListingExport;
 class ProgramListBox;
 class RecordingPanel;
 class SweepBrowser;
@@ -189,6 +190,7 @@ class TForm1 : public QMainWindow {
     FormState& state() { return state_; }
     EditorActions& editorActions() { return *editorActions_; }
     EditorDebugger& editorDebugger() { return *editorDebugger_; }
+    ListingExport& listingExport() { return *listingExport_; }
     const FormState& state() const { return state_; }
 
     // Start-up (form_create.cpp) and closing (form_close.cpp). FormClose runs once; after
@@ -384,6 +386,7 @@ class TForm1 : public QMainWindow {
     // form_files.cpp: before New, Open and closing drop a changed program, asks whether to
     // save it. True when the action goes on (unchanged, Discard, or saved).
     bool ProgramMayBeDropped();
+    void createListingExport();
 
     // form_shortcuts.cpp: the editor's keys for New, Open, Save, Run, Stop and Go, active
     // only while the lab panel does not cover the editor, and the lab panel's Esc, active
@@ -405,6 +408,8 @@ class TForm1 : public QMainWindow {
     // Breakpoints, the held line and stepping on the virtual board (editor_debugger.h).
     EditorDebugger* editorDebugger_ = nullptr;
     ui::MenuBarKeys* menuBarKeys_ = nullptr;  // owned by MainMenu1
+    // "Export listing..." in the list's menu (listing_export.h).
+    ListingExport* listingExport_ = nullptr;
     std::vector<std::string> exampleFolders_ = ExampleFolders();
     bool closingUnattended_ = false;  // the closing reports on stderr, asks nothing
     bool settingsWrittenAtClose_ = false;

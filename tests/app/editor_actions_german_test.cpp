@@ -12,6 +12,7 @@
 #include "app/editor_actions.h"
 #include "app/editor_debugger.h"
 #include "app/form_fixture.h"
+#include "app/listing_export.h"
 
 namespace testing_app {
 namespace {
@@ -45,6 +46,17 @@ TEST_F(EditorActionsGerman, TheDebuggerSpeaksGerman) {
     EXPECT_EQ(f.editorActions().toldText(),
               "Haltepunkte und Einzelschritte gibt es nur auf der virtuellen Platine SIM:; eine "
               "echte Platine kann keine Einzelschritte.");
+}
+
+// The listing's entry and heading speak German.
+TEST_F(EditorActionsGerman, TheListingSpeaksGerman) {
+    app::TForm1& f = createForm();
+    EXPECT_EQ(f.listingExport().action()->text(), "Listing exportieren...");
+    f.state().fileNames.program.clear();
+    f.listingExport().setToday([] { return QDate(2027, 3, 14); });
+    EXPECT_EQ(f.listingExport().heading(),
+              (QStringList{"Platine: " + QString::fromStdString(f.state().link.boardName),
+                           "Datei: (nicht gespeichert)", "Datum: 2027-03-14"}));
 }
 
 }  // namespace

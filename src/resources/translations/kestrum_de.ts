@@ -230,6 +230,33 @@
     </message>
 </context>
 <context>
+    <name>app::ListingExport</name>
+    <message>
+        <source>Export listing...</source>
+        <translation>Listing exportieren...</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)|*.pdf|Text (*.txt)|*.txt</source>
+        <translation>PDF-Dokument (*.pdf)|*.pdf|Text (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(nicht gespeichert)</translation>
+    </message>
+    <message>
+        <source>Board: %1</source>
+        <translation>Platine: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+</context>
+<context>
     <name>app::FoundPorts</name>
     <message>
         <source>No serial number</source>
