@@ -2,10 +2,11 @@
 #include "app/editor_debugger.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QStringList>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/editor_actions.h"
@@ -21,6 +22,12 @@ namespace app {
 namespace {
 
 using Mark = ProgramListBox::Mark;
+
+constexpr std::array<const char*, 4> kRegisterNames{"A", "B", "C", "D"};
+
+void SetIfChanged(QLabel& label, const QString& text) {
+    if (label.text() != text) label.setText(text);
+}
 
 QAction* NewAction(QWidget& window, const QString& text, Qt::Key key) {
     auto* action = new QAction(text, &window);
@@ -50,18 +57,7 @@ EditorDebugger::EditorDebugger(QWidget& window, ProgramListBox& list, EditorActi
     connect(actions_.listMenu(), &QMenu::aboutToShow, this, [this] { offerEntriesInMenu(true); });
     connect(actions_.listMenu(), &QMenu::aboutToHide, this, [this] { offerEntriesInMenu(false); });
 
-    heldRow_ = new QWidget;
-    heldRow_->setObjectName(QStringLiteral("HeldBoard"));
-    auto* rows = new QVBoxLayout(heldRow_);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(1);
-    heldTitle_ = new QLabel(heldRow_);
-    heldTitle_->setObjectName(QStringLiteral("HeldBoardTitle"));
-    heldTitle_->setWordWrap(true);
-    rows->addWidget(heldTitle_);
-    registers_ = new board_panel::RegisterView(heldRow_);
-    rows->addWidget(registers_);
-    actions_.addFooterRow(heldRow_);
+    createHeldRow();
 
     const QAbstractItemModel* lines = list_.model();
     const auto changed = [this] { listChanged(); };
@@ -77,6 +73,31 @@ EditorDebugger::EditorDebugger(QWidget& window, ProgramListBox& list, EditorActi
     looks_->setInterval(kLookMillis);
     connect(looks_, &QTimer::timeout, this, ui::Guarded(this, &EditorDebugger::look));
     looks_->start();
+}
+
+// A title, the registers two by two, and the stack: narrow enough for the list's width.
+void EditorDebugger::createHeldRow() {
+    heldRow_ = new QWidget;
+    heldRow_->setObjectName(QStringLiteral("HeldBoard"));
+    auto* grid = new QGridLayout(heldRow_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(1);
+    heldTitle_ = new QLabel(heldRow_);
+    heldTitle_->setObjectName(QStringLiteral("HeldBoardTitle"));
+    heldTitle_->setWordWrap(true);
+    grid->addWidget(heldTitle_, 0, 0, 1, 2);
+    for (std::size_t i = 0; i < registers_.size(); ++i) {
+        registers_[i] = new QLabel(heldRow_);
+        registers_[i]->setObjectName(QStringLiteral("HeldRegister") + kRegisterNames[i]);
+        grid->addWidget(registers_[i], 1 + static_cast<int>(i) / 2, static_cast<int>(i) % 2);
+    }
+    stack_ = new QLabel(heldRow_);
+    stack_->setObjectName(QStringLiteral("HeldStack"));
+    stack_->setWordWrap(true);
+    grid->addWidget(stack_, 3, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    actions_.addFooterRow(heldRow_);
 }
 
 board::BoardControl* EditorDebugger::control() const {
@@ -131,7 +152,7 @@ void EditorDebugger::showHeld(const board::BoardSnapshot* snapshot) {
     const bool held = snapshot != nullptr;
     if (held) {
         showNextLine(*snapshot);
-        registers_->refresh(*snapshot);
+        showRegisters(*snapshot);
     } else {
         list_.clearMark(Mark::NextToRun);
     }
@@ -158,11 +179,34 @@ void EditorDebugger::showNextLine(const board::BoardSnapshot& snapshot) {
     }
     const QString title = line >= 0 ? tr("Held before line %1.").arg(line)
                                     : tr("Held. The board's program is not the one in the list.");
-    if (heldTitle_->text() != title) heldTitle_->setText(title);
+    SetIfChanged(*heldTitle_, title);
+}
+
+void EditorDebugger::showRegisters(const board::BoardSnapshot& snapshot) {
+    const std::array<std::uint8_t, 4> values{snapshot.a, snapshot.b, snapshot.c, snapshot.d};
+    for (std::size_t i = 0; i < registers_.size(); ++i)
+        SetIfChanged(*registers_[i],
+                     QStringLiteral("%1 %2").arg(QLatin1String(kRegisterNames[i]),
+                                                 board_panel::ByteText(values[i]).trimmed()));
+    QStringList returns;
+    const std::size_t depth = std::min(snapshot.stackDepth, snapshot.stack.size());
+    for (std::size_t i = depth; i-- > 0;)  // the return taken next comes first
+        returns << QString::number(snapshot.stack[i]);
+    SetIfChanged(
+        *stack_,
+        tr("Stack: %1").arg(returns.isEmpty() ? tr("empty") : returns.join(QStringLiteral(", "))));
 }
 
 QString EditorDebugger::heldText() const {
     return held_ ? heldTitle_->text() : QString();
+}
+
+QString EditorDebugger::registerText(int index) const {
+    return held_ ? registers_.at(static_cast<std::size_t>(index))->text() : QString();
+}
+
+QString EditorDebugger::stackText() const {
+    return held_ ? stack_->text() : QString();
 }
 
 void EditorDebugger::toggleBreakpoint() {

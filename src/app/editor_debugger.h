@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <bitset>
 #include <functional>
 
@@ -24,10 +25,6 @@ class QWidget;
 
 namespace board {
 class BoardControl;
-}
-
-namespace board_panel {
-class RegisterView;
 }
 
 namespace app {
@@ -59,8 +56,11 @@ class EditorDebugger : public QObject {
     bool held() const { return held_; }
     QAction* breakpointAction() const { return breakpoint_; }
     QAction* stepAction() const { return step_; }
-    const board_panel::RegisterView& registers() const { return *registers_; }
+    // The held board's title ("Held before line 5."), its registers ("A 1 (0x01)") and its
+    // return stack ("Stack: 4, 2", the next return first); empty texts while not held.
     QString heldText() const;
+    QString registerText(int index) const;
+    QString stackText() const;
 
   private:
     board::BoardControl* control() const;
@@ -68,6 +68,8 @@ class EditorDebugger : public QObject {
     void listChanged();
     void showHeld(const board::BoardSnapshot* snapshot);
     void showNextLine(const board::BoardSnapshot& snapshot);
+    void showRegisters(const board::BoardSnapshot& snapshot);
+    void createHeldRow();
     void lendKeys(bool held);
     void offerEntriesInMenu(bool menuShown);
 
@@ -80,7 +82,8 @@ class EditorDebugger : public QObject {
     QTimer* looks_ = nullptr;
     QWidget* heldRow_ = nullptr;
     QLabel* heldTitle_ = nullptr;
-    board_panel::RegisterView* registers_ = nullptr;
+    std::array<QLabel*, 4> registers_{};
+    QLabel* stack_ = nullptr;
     board::BoardControl* sentTo_ = nullptr;  // the board the breakpoints last went to
     Breakpoints sent_;
     bool listChanged_ = true;

@@ -3,6 +3,7 @@
 // ListBox1, the program list. Each line keeps its exact bytes, so a line round-trips byte
 // for byte even when it is no valid UTF-8; the list shows it decoded as UTF-8.
 
+#include <QColor>
 #include <QListWidget>
 #include <functional>
 #include <string>
@@ -33,6 +34,7 @@ class ProgramListBox : public QListWidget, public editor::ProgramList {
     void choose(const std::vector<int>& lines);  // the first becomes the current line
 
     // Marks kept beside a line (they go with it when it moves) and drawn on it.
+    static constexpr QRgb kNextToRunColour = 0xFFFFE040;
     enum class Mark {
         Breakpoint,     // a red dot at the line's end
         NextToRun,      // the board is held before this line: a yellow line

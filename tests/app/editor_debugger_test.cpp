@@ -20,7 +20,6 @@
 #include "app/virtual_board_control.h"
 #include "board/board_control.h"
 #include "board_panel/program_view.h"
-#include "board_panel/register_view.h"
 #include "device/program_addresses.h"
 #include "serial/port.h"
 #include "support/pseudo_terminal.h"
@@ -81,7 +80,7 @@ class DebuggerTest : public FormTest {
         const device::ProgramAddresses addresses = device::AddressesOf(list());
         return addresses.lines.at(static_cast<std::size_t>(panel.highlightedLine()));
     }
-    QString registerA() { return debugger().registers().registerText(0); }
+    QString registerA() { return debugger().registerText(0); }
 };
 
 TEST_F(DebuggerTest, RunHoldsAtABreakpointStepsAndGoesOnToTheNextOne) {
@@ -102,8 +101,8 @@ TEST_F(DebuggerTest, RunHoldsAtABreakpointStepsAndGoesOnToTheNextOne) {
     EXPECT_EQ(panelLine(), kIncrement);
     EXPECT_EQ(debugger().heldText(), "Held before line 5.");
     EXPECT_TRUE(f.editorActions().footerShown());
-    EXPECT_EQ(registerA(), "  0 (0x00)");
-    EXPECT_EQ(debugger().registers().stackText(), "empty");
+    EXPECT_EQ(registerA(), "A 0 (0x00)");
+    EXPECT_EQ(debugger().stackText(), "Stack: empty");
 
     // F10 runs one instruction at a time, the highlight following, round the loop; the menu
     // bar does not take the key meanwhile.
@@ -115,13 +114,34 @@ TEST_F(DebuggerTest, RunHoldsAtABreakpointStepsAndGoesOnToTheNextOne) {
         EXPECT_EQ(f.MainMenu1->activeAction(), nullptr);
         EXPECT_FALSE(f.MainMenu1->hasFocus());
     }
-    EXPECT_EQ(registerA(), "  1 (0x01)");
+    EXPECT_EQ(registerA(), "A 1 (0x01)");
 
-    // Go runs on to the breakpoint again, once round the loop.
-    press(Qt::Key_F6);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return registerA() == "  2 (0x02)"; }, kWaitMillis));
-    EXPECT_TRUE(heldAt(kIncrement));
-    EXPECT_EQ(panelLine(), kIncrement);
+    // On the screen: the held line yellow to the list's right edge, the breakpoint a red dot
+    // there, also while the list's longest line reaches beyond its edge.
+    press(Qt::Key_F10);
+    ASSERT_TRUE(heldAt(kDelay));
+    list().setCurrentRow(kIncrement);
+    const QImage shown = list().viewport()->grab().toImage();
+    const int edge = list().viewport()->width() - 2;
+    const QRect held = list().visualItemRect(list().item(kDelay));
+    EXPECT_EQ(shown.pixel(edge, held.center().y()), app::ProgramListBox::kNextToRunColour);
+    const QRect marked = list().visualItemRect(list().item(kIncrement));
+    int red = 0;
+    for (int x = edge - marked.height(); x < edge; ++x) {
+        const QColor colour = shown.pixelColor(x, marked.center().y());
+        red += colour.red() > 150 && colour.green() < 60 && colour.blue() < 60 ? 1 : 0;
+    }
+    EXPECT_GT(red, 2) << "a red dot at the list's edge";
+
+    // Go runs on to the breakpoint again, once round the loop each time.
+    for (const char* a : {"A 2 (0x02)", "A 3 (0x03)"}) {
+        press(Qt::Key_F6);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return debugger().held() && nextToRun() == kIncrement && registerA() == a; },
+            kWaitMillis))
+            << a;
+        EXPECT_EQ(panelLine(), kIncrement);
+    }
 
     // Without the breakpoint Go runs freely: nothing is held or highlighted, the strip is gone.
     toggleOn(kIncrement);
