@@ -176,6 +176,34 @@ TEST_F(DebuggerTest, StopHoldsTheBoardAndAnEditedListIsNoLongerHighlighted) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A breakpoint in a subroutine: the strip shows the return address the Return will take.
+TEST_F(DebuggerTest, TheStripShowsTheReturnStackInASubroutine) {
+    app::CoreServices services;
+    writeSettings("SIM:\r\nNano\r\n");
+    app::TForm1& f = createForm();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    click(17);  // L1:, in front of the end marker
+    list().setCurrentRow(1);
+    edit(5).setText("1");
+    edit(6).setText("1");
+    click(19);  // Gosub L1
+    click(56);  // End
+    list().setCurrentRow(list().count() - 1);
+    click(55);  // Return
+    ASSERT_EQ(lines(), (std::vector<std::string>{kStart, "0x2102  Gosub L1:", "0x4900  End",
+                                                 "              L1:", "0x4800  Return", kEnd}));
+    list().setFocus();
+    toggleOn(4);
+    click(62);
+    ASSERT_TRUE(heldAt(4));
+    EXPECT_EQ(debugger().stackText(), "Stack: 1");
+    press(Qt::Key_F10);
+    ASSERT_TRUE(heldAt(2));
+    EXPECT_EQ(debugger().stackText(), "Stack: empty");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // A breakpoint set on the virtual board, then another port: the marks stay in the list, the
 // download on the real board sends exactly the bytes of the same program without them.
 class RealBoardDebuggerTest : public DebuggerTest {

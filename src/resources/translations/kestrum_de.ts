@@ -201,6 +201,14 @@
 <context>
     <name>app::EditorDebugger</name>
     <message>
+        <source>Stack: %1</source>
+        <translation>Stapel: %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
         <source>Toggle breakpoint</source>
         <translation>Haltepunkt setzen oder löschen</translation>
     </message>
