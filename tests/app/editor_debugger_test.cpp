@@ -176,6 +176,36 @@ TEST_F(DebuggerTest, StopHoldsTheBoardAndAnEditedListIsNoLongerHighlighted) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The board hears of a breakpoint as it is set, not only at the next Run: a running program
+// is held at it; and a line moved takes its breakpoint to its new address.
+TEST_F(DebuggerTest, ABreakpointSetWhileTheProgramRunsHoldsItAndMovesWithItsLine) {
+    app::CoreServices services;
+    writeSettings("SIM:\r\nNano\r\n");
+    app::TForm1& f = start();
+    click(62);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const board::BoardSnapshot now = app::VirtualBoardControl()->fresh(milliseconds(500));
+            return now.state == board::RunState::Running && now.programLength == 5;
+        },
+        kWaitMillis));
+    EXPECT_FALSE(debugger().held());
+    toggleOn(kPrint);
+    ASSERT_TRUE(heldAt(kPrint));
+    // Print A moves below A = A + 1 and keeps its dot; the board now holds the list's
+    // program no more, so Run sends it again: held at the moved line.
+    list().setCurrentRow(kPrint);
+    press(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_EQ(lines()[kIncrement], "0x4200  Print A");
+    EXPECT_EQ(list().linesMarked(Mark::Breakpoint), std::vector<int>{kIncrement});
+    click(62);
+    ASSERT_TRUE(heldAt(kIncrement));
+    EXPECT_EQ(panelLine(), kIncrement);
+    EXPECT_EQ(registerA(), "A 1 (0x01)") << "A = A + 1 ran before the moved Print";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    f.Timer1->stop();
+}
+
 // A breakpoint in a subroutine: the strip shows the return address the Return will take.
 TEST_F(DebuggerTest, TheStripShowsTheReturnStackInASubroutine) {
     app::CoreServices services;
