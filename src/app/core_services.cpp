@@ -2,15 +2,23 @@
 #include "app/core_services.h"
 
 #include "app/board_panel_beside.h"
+#include "app/virtual_board_control.h"
 #include "serial/qt_event_hook.h"
 
 namespace app {
 
 CoreServices::CoreServices()
     : installed_(cli::WithVirtualBoard(serial::WithQtEvents(serial::InstalledPortServices()),
-                                       virtualBoard_)) {}
+                                       virtualBoard_)) {
+    SetVirtualBoardControlSource([this]() -> board::BoardControl* {
+        board::VirtualBoard* board = virtualBoard_.board();
+        return board != nullptr ? &board->control() : nullptr;
+    });
+}
 
-CoreServices::~CoreServices() = default;
+CoreServices::~CoreServices() {
+    SetVirtualBoardControlSource(nullptr);
+}
 
 void CoreServices::showBoardPanelBeside(TForm1& mainWindow) {
     panel_.reset();

@@ -136,6 +136,11 @@ EditorActions::EditorActions(QWidget& window, ProgramListBox& list,
     connect(&list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         ui::RunGuarded([this, item] { loadForReplacing(list_.row(item)); });
     });
+    // A note about the current line (one that cannot be replaced) has had its say once
+    // another line is chosen; a line marked for replacing keeps its note.
+    connect(&list_, &QListWidget::currentRowChanged, this, [this] {
+        if (list_.linesMarked(ProgramListBox::Mark::BeingReplaced).empty()) tell({});
+    });
     new ui::KeyDownFilter(
         &list_, [this](int key) { ui::RunGuarded([this, key] { keyPressedInList(key); }); });
     showState();
@@ -184,7 +189,26 @@ void EditorActions::createFooter() {
     redoButton_ = makeButton(redo_, true, "RedoButton");
     buttons->addStretch();
     footerRows_->addLayout(buttons);
+    footer_->hide();
     list_.setFooter(footer_);
+}
+
+void EditorActions::showFooterWhileItSaysSomething() {
+    bool says = !told_->isHidden();
+    for (const QWidget* row : otherRows_)
+        says = says || !row->isHidden();
+    if (footer_->isHidden() != says) {
+        list_.placeFooter();
+        return;
+    }
+    footer_->setVisible(says);
+    list_.placeFooter();
+    // The lines gave room to the strip: the current line stays in view.
+    if (says && list_.currentItem() != nullptr) list_.scrollToItem(list_.currentItem());
+}
+
+bool EditorActions::footerShown() const {
+    return !footer_->isHidden();
 }
 
 void EditorActions::createMenu() {
@@ -202,8 +226,14 @@ void EditorActions::createMenu() {
 
 void EditorActions::addFooterRow(QWidget* row) {
     row->setParent(footer_);
+    row->hide();
     footerRows_->insertWidget(0, row);
-    list_.placeFooter();
+    otherRows_.push_back(row);
+}
+
+void EditorActions::showFooterRow(QWidget* row, bool shown) {
+    if (row->isHidden() == shown) row->setVisible(shown);
+    showFooterWhileItSaysSomething();
 }
 
 void EditorActions::addMenuEntries(const std::vector<QAction*>& entries) {
@@ -216,7 +246,7 @@ void EditorActions::tell(const QString& text) {
     if (told_->text() == text && told_->isHidden() == text.isEmpty()) return;
     told_->setText(text);
     told_->setVisible(!text.isEmpty());
-    list_.placeFooter();
+    showFooterWhileItSaysSomething();
 }
 
 QString EditorActions::toldText() const {

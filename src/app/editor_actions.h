@@ -70,8 +70,13 @@ class EditorActions : public QObject {
     QToolButton* undoButton() const { return undoButton_; }
     QToolButton* redoButton() const { return redoButton_; }
     QMenu* listMenu() const { return menu_; }
-    // The list's footer: other parts (the debugger) add their rows above the buttons.
+    // The list's footer, a strip in the list's frame below the lines. It shows only while it
+    // has something to say (a told text, a row of another part shown), so that a plain
+    // editor keeps all the list's room. Other parts (the debugger) add their rows above the
+    // buttons, hidden at first, and show and hide them through showFooterRow().
     void addFooterRow(QWidget* row);
+    void showFooterRow(QWidget* row, bool shown);
+    bool footerShown() const;
     // The footer's line of text: what the editor tells about the line being replaced, a
     // board that cannot step, and so on. An empty text hides it.
     void tell(const QString& text);
@@ -83,6 +88,7 @@ class EditorActions : public QObject {
     QAction* makeAction(const char* text, const QList<QKeySequence>& keys,
                         void (EditorActions::*handler)());
     void createFooter();
+    void showFooterWhileItSaysSomething();
     void createMenu();
     void showState();
     void putBack(const std::optional<editor::EditorSnapshot>& snapshot);
@@ -114,6 +120,7 @@ class EditorActions : public QObject {
     QMenu* menu_ = nullptr;
     QWidget* footer_ = nullptr;
     QVBoxLayout* footerRows_ = nullptr;
+    std::vector<QWidget*> otherRows_;  // the rows other parts added
     QToolButton* undoButton_ = nullptr;
     QToolButton* redoButton_ = nullptr;
     QLabel* told_ = nullptr;

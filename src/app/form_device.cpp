@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "app/editor_debugger.h"
 #include "app/program_list_box.h"
 #include "app/t_form1.h"
 #include "app/ui/output_line_edit.h"
@@ -13,7 +14,9 @@
 
 namespace app {
 
+// On the virtual board the breakpoints go first, for a board that was plugged in anew.
 void TForm1::Button62Click() {
+    editorDebugger_->sendBreakpoints();
     if (device::RunDownload(device::DownloadKind::Run, *ListBox1, state_.link, *Edit8)) {
         Timer1->start();
     }

@@ -6,12 +6,15 @@
 #include <QPushButton>
 
 #include "app/editor_actions.h"
+#include "app/editor_debugger.h"
 #include "app/form_building.h"
 #include "app/form_layout.h"
 #include "app/program_list_box.h"
 #include "app/t_form1.h"
+#include "app/ui/keyboard_keys.h"
 #include "app/ui/widget_text.h"
 #include "editor/editing.h"
+#include "serial/port_name_mapping.h"
 
 namespace app {
 
@@ -36,6 +39,16 @@ void WriteLabelFields(const editor::ParameterFields& fields,
 
 std::array<QLineEdit*, 7> TForm1::parameterFields() const {
     return building::Members(*this, layout::kParameterFields);
+}
+
+// The debugger works on the board the window's port names: the virtual one behind "SIM:".
+void TForm1::createEditorDebugger() {
+    editorDebugger_ = new EditorDebugger(
+        *this, *ListBox1, *editorActions_,
+        [this] {
+            return serial::DeviceNameOf(state_.link.portSettings) == serial::kVirtualBoardName;
+        },
+        [this](bool lent) { menuBarKeys_->lendF10(lent); });
 }
 
 // A click while a line is marked for replacing replaces it (editor_actions.h).

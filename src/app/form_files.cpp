@@ -8,6 +8,7 @@
 
 #include "app/editor_actions.h"
 #include "app/example_files.h"
+#include "app/listing_export.h"
 #include "app/program_list_box.h"
 #include "app/t_form1.h"
 #include "app/ui/save_question.h"
@@ -22,6 +23,14 @@ constexpr const char* kSaveChangesQuestion =
     QT_TRANSLATE_NOOP("app::TForm1", "Save changes to the program?");
 
 }  // namespace
+
+// The listing names the board of the board box and the program's last file.
+void TForm1::createListingExport() {
+    listingExport_ = new ListingExport(
+        *this, *ListBox1,
+        {[this] { return state_.link.boardName; }, [this] { return state_.fileNames.program; }});
+    editorActions_->addMenuEntries({listingExport_->action()});
+}
 
 bool TForm1::ProgramMayBeDropped() {
     if (!state_.editor.programChanged) return true;

@@ -78,7 +78,7 @@ void TForm1::setTabOrder() {
 
 void TForm1::createKeyboardKeys() {
     new ui::EnterPressesButtons(this);
-    new ui::MenuBarKeys(*this, *MainMenu1);
+    menuBarKeys_ = new ui::MenuBarKeys(*this, *MainMenu1);
     Panel1Canvas->setFocusPolicy(Qt::TabFocus);
     for (ui::SvgPicture* image : images())
         image->setFocusPolicy(Qt::TabFocus);

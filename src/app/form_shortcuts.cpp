@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include "app/editor_actions.h"
+#include "app/editor_debugger.h"
 #include "app/sweep_browser.h"
 #include "app/t_form1.h"
 #include "app/ui/handler_guard.h"
@@ -67,6 +68,7 @@ void TForm1::useKeysOfLabPanel(bool labPanelShown) {
     for (QShortcut* shortcut : editorShortcuts_)
         shortcut->setEnabled(!labPanelShown);
     editorActions_->setKeysActive(!labPanelShown);
+    editorDebugger_->setKeysActive(!labPanelShown);
     escapeKey_->setEnabled(labPanelShown);
     homeKey_->setEnabled(labPanelShown);
     sweeps_->useKeys(labPanelShown);

@@ -33,28 +33,22 @@ bool Marked(const QModelIndex& index, ProgramListBox::Mark mark) {
     return index.data(MarkRole(mark)).toBool();
 }
 
-// Draws the marks over the line as the list draws it.
+// Draws the marks over the line as the list draws it. The line about to run gets its colours
+// where the line's own are set up, as the base class paints from there.
 class MarkDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyleOptionViewItem shown = option;
-        if (Marked(index, ProgramListBox::Mark::NextToRun)) {
-            // Readable on the yellow in a dark palette too.
-            shown.backgroundBrush = QColor(255, 224, 64);
-            shown.palette.setColor(QPalette::Text, Qt::black);
-            shown.palette.setColor(QPalette::HighlightedText, Qt::black);
-            shown.palette.setColor(QPalette::Highlight, QColor(255, 190, 0));
-        }
-        QStyledItemDelegate::paint(painter, shown, index);
+        QStyledItemDelegate::paint(painter, option, index);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         if (Marked(index, ProgramListBox::Mark::Breakpoint)) {
+            // At the line's end, or at the list's right edge where the line goes on beyond it.
             const int size = std::max(6, option.rect.height() / 2);
-            const QRect dot(option.rect.right() - size - 3, option.rect.center().y() - size / 2,
-                            size, size);
+            const int right = std::min(option.rect.right(), VisibleRight(option));
+            const QRect dot(right - size - 3, option.rect.center().y() - size / 2, size, size);
             painter->setPen(QPen(Qt::white, 1));
             painter->setBrush(QColor(200, 0, 0));
             painter->drawEllipse(dot);
@@ -66,6 +60,23 @@ class MarkDelegate : public QStyledItemDelegate {
             painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
         }
         painter->restore();
+    }
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!Marked(index, ProgramListBox::Mark::NextToRun)) return;
+        // Readable on the yellow in a dark palette too.
+        option->backgroundBrush = QColor::fromRgb(ProgramListBox::kNextToRunColour);
+        option->palette.setColor(QPalette::Text, Qt::black);
+        option->palette.setColor(QPalette::HighlightedText, Qt::black);
+        option->palette.setColor(QPalette::Highlight, QColor(255, 190, 0));
+    }
+
+  private:
+    static int VisibleRight(const QStyleOptionViewItem& option) {
+        const auto* list = qobject_cast<const QAbstractScrollArea*>(option.widget);
+        return list != nullptr ? list->viewport()->rect().right() : option.rect.right();
     }
 };
 

@@ -3,6 +3,7 @@
 // ListBox1, the program list. Each line keeps its exact bytes, so a line round-trips byte
 // for byte even when it is no valid UTF-8; the list shows it decoded as UTF-8.
 
+#include <QColor>
 #include <QListWidget>
 #include <functional>
 #include <string>
@@ -33,6 +34,7 @@ class ProgramListBox : public QListWidget, public editor::ProgramList {
     void choose(const std::vector<int>& lines);  // the first becomes the current line
 
     // Marks kept beside a line (they go with it when it moves) and drawn on it.
+    static constexpr QRgb kNextToRunColour = 0xFFFFE040;
     enum class Mark {
         Breakpoint,     // a red dot at the line's end
         NextToRun,      // the board is held before this line: a yellow line
@@ -44,7 +46,8 @@ class ProgramListBox : public QListWidget, public editor::ProgramList {
     std::vector<int> linesMarked(Mark mark) const;
 
     // A strip inside the list's frame below the lines (the editor's buttons, the board's
-    // registers); the lines make room for it. Call placeFooter() when its height changed.
+    // registers); the lines make room for it while it shows, and have all of the list's room
+    // while it is hidden. Call placeFooter() when it was shown or hidden or its height changed.
     void setFooter(QWidget* footer);
     void placeFooter();
 

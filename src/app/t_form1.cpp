@@ -50,6 +50,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setTabOrder();
     connectHandlers();
     editorActions_ = new EditorActions(*this, *ListBox1, parameterFields(), state_.editor);
+    createEditorDebugger();
+    createListingExport();
     createEditorShortcuts();
     createLabPanelKeys();
     ui::RunGuarded([this] { FormCreate(); });

@@ -45,6 +45,7 @@ class ByteComboBox;
 class SvgPicture;
 class FittingLabel;
 class HintLabel;
+class MenuBarKeys;
 class OutputLineEdit;
 class PlotCanvas;
 class PlotExportMenu;
@@ -58,6 +59,8 @@ namespace app {
 class LabPanelHints;
 class PortWatch;
 class EditorActions;
+class EditorDebugger;
+class ListingExport;
 class ProgramListBox;
 class RecordingPanel;
 class SweepBrowser;
@@ -187,6 +190,8 @@ class TForm1 : public QMainWindow {
 
     FormState& state() { return state_; }
     EditorActions& editorActions() { return *editorActions_; }
+    EditorDebugger& editorDebugger() { return *editorDebugger_; }
+    ListingExport& listingExport() { return *listingExport_; }
     const FormState& state() const { return state_; }
 
     // Start-up (form_create.cpp) and closing (form_close.cpp). FormClose runs once; after
@@ -388,10 +393,12 @@ class TForm1 : public QMainWindow {
 
     // form_editor.cpp
     std::array<QLineEdit*, 7> parameterFields() const;
+    void createEditorDebugger();
 
     // form_files.cpp: before New, Open and closing drop a changed program, asks whether to
     // save it. True when the action goes on (unchanged, Discard, or saved).
     bool ProgramMayBeDropped();
+    void createListingExport();
 
     // form_shortcuts.cpp: the editor's keys for New, Open, Save, Run, Stop and Go, active
     // only while the lab panel does not cover the editor, and the lab panel's Esc, active
@@ -410,6 +417,11 @@ class TForm1 : public QMainWindow {
     FormState state_;
     // Undo, moves, clipboard and replacing lines (editor_actions.h).
     EditorActions* editorActions_ = nullptr;
+    // Breakpoints, the held line and stepping on the virtual board (editor_debugger.h).
+    EditorDebugger* editorDebugger_ = nullptr;
+    ui::MenuBarKeys* menuBarKeys_ = nullptr;  // owned by MainMenu1
+    // "Export listing..." in the list's menu (listing_export.h).
+    ListingExport* listingExport_ = nullptr;
     std::vector<std::string> exampleFolders_ = ExampleFolders();
     bool closingUnattended_ = false;  // the closing reports on stderr, asks nothing
     bool settingsWrittenAtClose_ = false;

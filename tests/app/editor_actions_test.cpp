@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QToolButton>
@@ -148,7 +149,59 @@ TEST_F(EditorActionsTest, TheButtonsAreNamedForAScreenReaderAndTellTheirKeys) {
     EXPECT_EQ(f.editorActions().redoButton()->accessibleName(), "Redo");
     EXPECT_EQ(f.editorActions().undoButton()->toolTip(), "Undo (Ctrl+Z)");
     EXPECT_EQ(f.editorActions().redoButton()->toolTip(), "Redo (Ctrl+Y)");
+    // The list's menu offers both, with their keys, whether the strip shows or not.
+    const QList<QAction*> entries = f.editorActions().listMenu()->actions();
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_EQ(entries[0]->text(), "Undo");
+    EXPECT_EQ(entries[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(entries[1]->text(), "Redo");
+    EXPECT_EQ(entries[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    // The buttons come with the strip, which shows while a line is marked for replacing.
+    EXPECT_FALSE(f.editorActions().undoButton()->isVisible());
+    click(25);
+    f.ListBox1->setCurrentRow(1);
+    f.ListBox1->setFocus();
+    press(Qt::Key_Return);
     EXPECT_TRUE(f.editorActions().undoButton()->isVisible());
+    EXPECT_TRUE(f.editorActions().redoButton()->isVisible());
+}
+
+// The plain editor at start looks as a list made without the editor's strip: the same room
+// for the lines and the same pixels in its frame. The strip takes room only while it tells
+// something, and gives it back.
+TEST_F(EditorActionsTest, ThePlainListKeepsItsRoomAndItsPixels) {
+    app::TForm1& f = start();
+    app::ProgramListBox& list = *f.ListBox1;
+    QListWidget plain(list.parentWidget());
+    plain.setGeometry(list.geometry());
+    for (const std::string& line : lines())
+        plain.addItem(QString::fromStdString(line));
+    plain.setCurrentRow(list.currentRow());
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    const QRect plainRoom = plain.viewport()->geometry();
+    EXPECT_EQ(list.viewport()->geometry(), plainRoom);
+    EXPECT_FALSE(f.editorActions().footerShown());
+    list.setFocus();
+    const QImage shown = list.grab().toImage();
+    plain.setFocus();
+    const QImage expected = plain.grab().toImage();
+    ASSERT_EQ(shown.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << "pixels differ from the plain list";
+
+    list.setFocus();
+    list.setCurrentRow(list.count() - 1);
+    press(Qt::Key_Return);  // the end marker is no code line: the strip says so
+    EXPECT_TRUE(f.editorActions().footerShown());
+    EXPECT_LT(list.viewport()->height(), plainRoom.height());
+    list.setCurrentRow(0);  // another line: the note has had its say
+    EXPECT_FALSE(f.editorActions().footerShown());
+    EXPECT_EQ(list.viewport()->geometry(), plainRoom);
 }
 
 TEST_F(EditorActionsTest, SaveChangesIsAskedOnlyAwayFromTheSavedProgram) {

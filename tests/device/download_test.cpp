@@ -10,6 +10,7 @@
 
 #include "device/output_terminal.h"
 #include "device/output_text.h"
+#include "device/program_addresses.h"
 #include "device/pty_peer.h"
 #include "editor/number_notation.h"
 #include "editor/program_list.h"
@@ -294,6 +295,62 @@ TEST_F(DownloadTest, StopAndGoSendOneLetterEach) {
         serial::WaitMillis(10);
     }
     EXPECT_EQ(line.text(), "keptok");
+}
+
+// Each line that sends a word has the address at which the board stores it: the n-th word
+// on the wire. Lines of every kind, as the editor writes them and as a file may hold them.
+TEST_F(DownloadTest, AddressesNumberTheLinesAsTheDownloadSendsThem) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> body;
+        std::vector<int> lines;  // of address 0, 1, ...
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, {}},
+        {"labels and remarks take no address",
+         {"              Rem x", "0x0101  A = 1", "              L1:", "0x4A00  Nop",
+          "0x2001  Goto L1:"},
+         {2, 4, 5}},
+        {"a decimal key sends its number", {"    12 x", "0x4A00  Nop"}, {1, 2}},
+        {"a blank key sends nothing", {"      ", "", "0x4A00  Nop"}, {3}},
+        {"a word above 16 bits keeps its low 16", {"70000", "0x4A00  Nop"}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        peer.forget();
+        const editor::VectorProgramList list = Program(c.body);
+        Download(DownloadKind::Run, list);
+        const device::ProgramAddresses addresses = device::AddressesOf(list);
+        EXPECT_TRUE(addresses.complete) << c.name;
+        EXPECT_EQ(addresses.lines, c.lines) << c.name;
+        // The words as they went down the line, after the header, in the low 16 bits that
+        // the board keeps.
+        std::vector<std::string> pieces;
+        for (int wait = 0; wait < 200 && pieces.size() != c.lines.size() + 1; ++wait) {
+            serial::WaitMillis(10);
+            pieces.clear();
+            std::string piece;
+            for (const char byte : peer.received()) {
+                if (byte != '\r') {
+                    piece += byte;
+                    continue;
+                }
+                pieces.push_back(piece);
+                piece.clear();
+            }
+        }
+        ASSERT_FALSE(pieces.empty()) << c.name;
+        pieces.erase(pieces.begin());  // the header
+        ASSERT_EQ(pieces.size(), addresses.words.size()) << c.name;
+        for (std::size_t a = 0; a < pieces.size(); ++a) {
+            EXPECT_EQ(addresses.words[a], std::stol(pieces[a]) & 0xFFFF) << c.name << " @" << a;
+            EXPECT_EQ(addresses.addressOf(c.lines[a]), a) << c.name;
+        }
+        EXPECT_EQ(addresses.addressOf(0), std::nullopt) << c.name << ": the start marker";
+    }
+    // A bad "0x" key ends the download there: the list's program never reaches the board.
+    const device::ProgramAddresses cut = device::AddressesOf(Program({"0x0101  A = 1", "0xZZ00"}));
+    EXPECT_FALSE(cut.complete);
+    EXPECT_EQ(cut.lines, std::vector<int>{1});
 }
 
 }  // namespace

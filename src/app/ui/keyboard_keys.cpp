@@ -49,11 +49,15 @@ bool EnterPressesButtons::eventFilter(QObject* watched, QEvent* event) {
 
 MenuBarKeys::MenuBarKeys(QWidget& window, QMenuBar& menuBar)
     : QObject(&menuBar), menuBar_(menuBar) {
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
-    f10->setContext(Qt::WindowShortcut);
-    connect(f10, &QShortcut::activated, this,
+    f10_ = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    f10_->setContext(Qt::WindowShortcut);
+    connect(f10_, &QShortcut::activated, this,
             [this] { RunGuarded([this] { inMenuBar() ? leaveMenuBar() : takeMenuBar(); }); });
     menuBar_.installEventFilter(this);
+}
+
+void MenuBarKeys::lendF10(bool lent) {
+    f10_->setEnabled(!lent);
 }
 
 bool MenuBarKeys::inMenuBar() const {

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QMenuBar;
+class QShortcut;
 class QWidget;
 
 namespace ui {
@@ -24,10 +25,13 @@ class EnterPressesButtons : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// F10 in `window` gives `menuBar` the keyboard, with its first item active.
+// F10 in `window` gives `menuBar` the keyboard, with its first item active, unless another
+// part of the window takes the key for a while (the editor's debugger steps with it).
 class MenuBarKeys : public QObject {
   public:
     MenuBarKeys(QWidget& window, QMenuBar& menuBar);
+
+    void lendF10(bool lent);
 
     void takeMenuBar();
     void leaveMenuBar();
@@ -41,6 +45,7 @@ class MenuBarKeys : public QObject {
     void triggerActive();
 
     QMenuBar& menuBar_;
+    QShortcut* f10_ = nullptr;
     QPointer<QWidget> focusBefore_;
 };
 

@@ -207,6 +207,72 @@
     </message>
 </context>
 <context>
+    <name>app::EditorDebugger</name>
+    <message>
+        <source>Stack: %1</source>
+        <translation>Stapel: %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Toggle breakpoint</source>
+        <translation>Haltepunkt setzen oder löschen</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Einzelschritt</translation>
+    </message>
+    <message>
+        <source>Held before line %1.</source>
+        <translation>Angehalten vor Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Held. The board's program is not the one in the list.</source>
+        <translation>Angehalten. Das Programm der Platine ist nicht das der Liste.</translation>
+    </message>
+    <message>
+        <source>Breakpoints and stepping work on the virtual board SIM: only; a real board cannot be stepped.</source>
+        <translation>Haltepunkte und Einzelschritte gibt es nur auf der virtuellen Platine SIM:; eine echte Platine kann keine Einzelschritte.</translation>
+    </message>
+    <message>
+        <source>Only a code line can have a breakpoint.</source>
+        <translation>Nur eine Codezeile kann einen Haltepunkt haben.</translation>
+    </message>
+    <message>
+        <source>Line %1 lies beyond the board's %2 words.</source>
+        <translation>Zeile %1 liegt hinter den %2 Wörtern der Platine.</translation>
+    </message>
+</context>
+<context>
+    <name>app::ListingExport</name>
+    <message>
+        <source>Export listing...</source>
+        <translation>Listing exportieren...</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)|*.pdf|Text (*.txt)|*.txt</source>
+        <translation>PDF-Dokument (*.pdf)|*.pdf|Text (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(nicht gespeichert)</translation>
+    </message>
+    <message>
+        <source>Board: %1</source>
+        <translation>Platine: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+</context>
+<context>
     <name>app::FoundPorts</name>
     <message>
         <source>No serial number</source>
