@@ -43,6 +43,15 @@ std::string Reason(int error) {
     return std::strerror(error);
 }
 
+// Windows' reason for a name that is no port, as its port service writes it; elsewhere, as
+// that service would.
+#ifdef _WIN32
+const std::string kNotAPortOnWindows = serial::WhyNoDevicePath("..\\notes.txt");
+#else
+const std::string kNotAPortOnWindows =
+    "not a port: type a COM port's name (COM3) or its device name (\\\\.\\COM3)";
+#endif
+
 struct Case {
     const char* what;
     std::string written;  // by the layer below
@@ -121,6 +130,9 @@ TEST(CoreTexts, EveryLayerSpeaksGermanInTheWindow) {
          "sie auf)"},
         {"the virtual board not running", serial::WhyNoDevicePath("SIM"),
          "das virtuelle Board läuft nicht"},
+        {"a name that is no port on Windows", kNotAPortOnWindows,
+         "keine Schnittstelle: Tippen Sie den Namen einer COM-Schnittstelle (COM3) oder ihren "
+         "Gerätenamen (\\\\.\\COM3) ein"},
         {"an error without a message", "Unknown error", "Unbekannter Fehler"},
     };
     for (const Case& c : cases)

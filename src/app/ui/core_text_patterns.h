@@ -74,6 +74,9 @@ inline constexpr std::array kPatterns = {
     QT_TRANSLATE_NOOP("ui::CoreTexts", "the virtual board is not running"),
     QT_TRANSLATE_NOOP("ui::CoreTexts",
                       "not a device: type a name under /dev (ttyUSB0) or a path (/dev/ttyUSB0)"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts",
+                      "not a port: type a COM port's name (COM3) or its device "
+                      "name (\\\\.\\COM3)"),
     // What to do about a port the user may not open.
     QT_TRANSLATE_NOOP("ui::CoreTexts",
                       "Kestrum's udev rule (60-kestrum.rules, see the README) lets the user at the "
