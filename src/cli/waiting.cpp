@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "cli/stop_signals.h"
 #include "serial/clock.h"
 #include "serial/pending_events.h"
+#include "serial/sleep_precision.h"
 
 namespace cli {
 namespace {
@@ -16,7 +16,8 @@ namespace {
 constexpr double kSleepSliceMillis = 20;
 
 void SleepMillis(double millis) {
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(millis));
+    serial::SleepFor(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double, std::milli>(millis)));
 }
 
 }  // namespace

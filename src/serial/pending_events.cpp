@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <utility>
+
+#include "serial/sleep_precision.h"
 
 namespace serial {
 namespace {
@@ -42,7 +43,8 @@ void SleepInPendingEvents(double millis) {
     // !(millis > 0) also holds for a NaN.
     if (!(millis > 0)) return;
     const double slice = std::min(millis, kSleepSliceWithoutHook);
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(slice));
+    SleepFor(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double, std::milli>(slice)));
 }
 
 void LetEventsRunWhileWaiting() {
