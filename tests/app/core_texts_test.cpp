@@ -43,13 +43,16 @@ std::string Reason(int error) {
     return std::strerror(error);
 }
 
-// Windows' reason for a name that is no port, as its port service writes it; elsewhere, as
-// that service would.
+// Each system's own reasons for a name that opens no device, as its port service writes
+// them; on the other system, as that service would.
 #ifdef _WIN32
 const std::string kNotAPortOnWindows = serial::WhyNoDevicePath("..\\notes.txt");
+const std::string kNoSuchComPortOnLinux =
+    "no such serial port on this machine (kestrum-ports lists them)";
 #else
 const std::string kNotAPortOnWindows =
     "not a port: type a COM port's name (COM3) or its device name (\\\\.\\COM3)";
+const std::string kNoSuchComPortOnLinux = serial::WhyNoDevicePath("COM12");
 #endif
 
 struct Case {
@@ -125,7 +128,7 @@ TEST(CoreTexts, EveryLayerSpeaksGermanInTheWindow) {
         {"no port named", serial::WhyNoDevicePath(""),
          "Keine Schnittstelle angegeben: Wählen Sie eine im Schnittstellenfeld oder tippen Sie "
          "ihren Namen ein"},
-        {"a COM number beyond the machine's ports", serial::WhyNoDevicePath("COM12"),
+        {"a COM number beyond the machine's ports", kNoSuchComPortOnLinux,
          "diese serielle Schnittstelle gibt es auf diesem Rechner nicht (kestrum-ports listet "
          "sie auf)"},
         {"the virtual board not running", serial::WhyNoDevicePath("SIM"),
