@@ -3,8 +3,8 @@
 # What the Windows build takes of a core under wine, as process CPU time over a fixed wall
 # time: kestrum-cli.exe's "AD0" sweep at the time fields' start (a sample every 4 ms) on a
 # board that answers, the same on a silent board, and, when a display is there ($DISPLAY,
-# e.g. Xvfb), kestrum.exe idle on a silent board with the lab panel's readout asking once a
-# second. The board is the Linux kestrum-board at the far end of COM5, a pseudo-terminal.
+# e.g. Xvfb, and xdotool), kestrum.exe plotting "AD0" at that pace, and kestrum.exe idle in
+# the editor on a silent board. The board is the Linux kestrum-board at the far end of COM5, a pseudo-terminal.
 # Figures are per cent of one core for the program's own process and for wineserver, which
 # serves many of its calls; the sweep's rows tell its pace (median step, goal 4.000 ms).
 # Usage: bench/windows/sweep_cpu.sh LINUX_BUILD CORE_BUILD [WINDOW_BUILD]
@@ -104,10 +104,53 @@ stop_board
 start_board --silent
 measure "sweep AD0 every 4 ms (silent)" "$wine" "$cli" --port COM5 sample AD0 --count 0
 stop_board
-if [ -n "${DISPLAY:-}" ] && [ -n "$window" ]; then
-  start_board --silent
+# The window's "AD0" plot: the main window given the keyboard by a click on its background
+# (Xvfb has no window manager), Alt+K for the lab panel, a click on the plot button "AD0" at
+# (435, 421) design pixels from the window's corner (1/120 inch each; the prefix is at 96 dpi).
+plot_ad0() {
+  local main
+  for _ in $(seq 120); do
+    main=$(xdotool search --onlyvisible --name Quillet 2>/dev/null | head -n 1) && [ -n "$main" ] && break
+    sleep 0.5
+  done
+  [ -n "$main" ] || { echo "no main window" >&2; return 1; }
+  sleep 3
+  local size
+  size=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: //p')
+  xdotool mousemove --window "$main" $((${size%x*} - 3)) $((${size#*x} - 3)) click 1
+  sleep 0.5
+  xdotool key alt+k
+  sleep 2
+  xdotool mousemove --window "$main" 348 337 click 1
+}
+
+# The window on COM5, measured once it is plotting (or, on a silent board, idle in the editor).
+window_figure() {
+  local what=$1 plot=$2
   mkdir -p "$work/run"
   printf 'COM5:\r\nPico\r\n' >"$work/run/Kestrum.ini"
-  (cd "$work/run" && measure "window, editor, silent board" "$wine" "$window/src/app/kestrum.exe")
+  (
+    cd "$work/run"
+    "$wine" "$window/src/app/kestrum.exe" >/dev/null 2>&1 &
+    local pid=$!
+    if [ "$plot" = plot ]; then plot_ad0; else sleep 5; fi
+    sleep 1
+    local own0 own1
+    own0=$(cpu_ticks "$pid")
+    sleep "$seconds"
+    own1=$(cpu_ticks "$pid")
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
+    awk -v what="$what" -v own=$((own1 - own0)) -v ticks="$ticks" -v seconds="$seconds" \
+      'BEGIN { printf "%-34s %5.1f %% of a core\n", what, 100 * own / ticks / seconds }'
+  )
+}
+
+if [ -n "${DISPLAY:-}" ] && [ -n "$window" ]; then
+  start_board
+  window_figure "window, AD0 every 4 ms (answering)" plot
+  stop_board
+  start_board --silent
+  window_figure "window, editor, silent board" idle
   stop_board
 fi

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The screenshots of kestrum.exe under wine on an X display (Xvfb) for docs/screenshots: on
 SIM, the editor with the front panel beside it, the lab panel plotting AD0, and Help with the
-board's picture; at the density the prefix's screen has (HKCU\\Control Panel\\Desktop
-LogPixels: 96 or 192), in the language of LC_ALL.
+board's picture; at the density KESTRUM_SCREEN_DPI (96 unless given), which the prefix's
+screen must have (HKCU\\Control Panel\\Desktop LogPixels), in the language of LC_ALL.
 
 Usage: take_screenshots.py KESTRUM_EXE OUTPUT_FOLDER NAME_PREFIX
 Writes NAME_PREFIX_editor_panel.png, NAME_PREFIX_lab_ad0.png and NAME_PREFIX_help.png.

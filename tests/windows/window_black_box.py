@@ -63,8 +63,8 @@ def activate(window):
 
 
 def grab(path):
-    subprocess.run([sys.executable, os.path.join(HERE, "grab_screen.py"), path], check=True,
-                   timeout=60)
+    subprocess.run([sys.executable, os.path.join(HERE, "grab_screen.py"), "--trim", path],
+                   check=True, timeout=60)
 
 
 class Peer:
