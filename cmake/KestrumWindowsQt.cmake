@@ -22,6 +22,20 @@ set(KESTRUM_QT_DLLS Qt6Core Qt6Gui Qt6Widgets Qt6Svg)
 set(KESTRUM_QT_PLUGINS platforms/qwindows platforms/qoffscreen imageformats/qsvg
     iconengines/qsvgicon styles/qwindowsvistastyle)
 set(KESTRUM_MINGW_DLLS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+# The faces the windows are laid out with on Linux, with their licence, into fonts\ beside it
+# (src/app/packaged_fonts.h): DejaVu Sans, from Debian's fonts-dejavu-core.
+set(KESTRUM_WINDOWS_FONT_SOURCE /usr/share/fonts/truetype/dejavu CACHE PATH
+    "Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are taken from")
+set(KESTRUM_WINDOWS_FONT_LICENCE /usr/share/doc/fonts-dejavu-core/copyright CACHE FILEPATH
+    "The DejaVu fonts' licence text")
+set(KESTRUM_WINDOWS_FONTS ${KESTRUM_WINDOWS_FONT_SOURCE}/DejaVuSans.ttf
+    ${KESTRUM_WINDOWS_FONT_SOURCE}/DejaVuSans-Bold.ttf)
+foreach(font IN LISTS KESTRUM_WINDOWS_FONTS KESTRUM_WINDOWS_FONT_LICENCE)
+  if(NOT EXISTS "${font}")
+    message(FATAL_ERROR "${font} is missing: the window for Windows brings DejaVu Sans along "
+                        "(Debian's fonts-dejavu-core)")
+  endif()
+endforeach()
 
 function(kestrum_find_mingw_dll name result)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
@@ -37,8 +51,8 @@ function(kestrum_find_mingw_dll name result)
   set(${result} "${path}" PARENT_SCOPE)
 endfunction()
 
-# kestrum_deploy_windows_runtime(<target> [TEST]): after each build of the target, the DLLs
-# and plugins it loads are beside it; TEST adds Qt's test library.
+# kestrum_deploy_windows_runtime(<target> [TEST]): after each build of the target, the DLLs,
+# plugins and fonts it loads are beside it; TEST adds Qt's test library.
 function(kestrum_deploy_windows_runtime target)
   cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
   get_target_property(core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
@@ -63,6 +77,13 @@ function(kestrum_deploy_windows_runtime target)
          COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_prefix}/plugins/${plugin}.dll
          $<TARGET_FILE_DIR:${target}>/${folder})
   endforeach()
+  list(APPEND commands COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${target}>/fonts)
+  foreach(font IN LISTS KESTRUM_WINDOWS_FONTS)
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${font}
+         $<TARGET_FILE_DIR:${target}>/fonts)
+  endforeach()
+  list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different
+       ${KESTRUM_WINDOWS_FONT_LICENCE} $<TARGET_FILE_DIR:${target}>/fonts/LICENSE-DejaVu.txt)
   foreach(dll IN LISTS KESTRUM_MINGW_DLLS)
     kestrum_find_mingw_dll(${dll} path)
     list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${path}

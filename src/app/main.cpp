@@ -18,6 +18,7 @@
 #include "app/command_line.h"
 #include "app/core_services.h"
 #include "app/destroyed_window_filter.h"
+#include "app/packaged_fonts.h"
 #include "app/settings_location.h"
 #include "app/stop_signals.h"
 #include "app/t_form1.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     }
 
     ui::GuardedApplication application(argc, argv);
+    app::UsePackagedFonts();
     language::InstallTranslators(application);
     ui::GuardedApplication::setApplicationName(QStringLiteral("Kestrum"));
     // The menu entry's name: desktops find the window's icon and entry by it.

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "cli/stop_signals.h"
 #include "serial/clock.h"
+#include "serial/sleep_precision.h"
 
 namespace cli {
 namespace {
@@ -15,7 +15,8 @@ namespace {
 constexpr double kSleepSliceMillis = 20;
 
 void SleepMillis(double millis) {
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(millis));
+    serial::SleepFor(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double, std::milli>(millis)));
 }
 
 // The installed services, looking for a stop signal where they would let events run.

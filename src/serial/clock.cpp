@@ -3,9 +3,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 
 #include "serial/sleep_precision.h"
+#include "serial/wake_lateness.h"
 
 namespace serial {
 namespace {
@@ -15,6 +15,15 @@ using Clock = std::chrono::steady_clock;
 std::atomic<Clock::rep>& ZeroPoint() {
     static std::atomic<Clock::rep> zero{Clock::now().time_since_epoch().count()};
     return zero;
+}
+
+double MillisOf(std::chrono::nanoseconds duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+std::chrono::nanoseconds NanosOf(double millis) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double, std::milli>(millis));
 }
 
 }  // namespace
@@ -29,14 +38,20 @@ double ClockMillis() {
 }
 
 void WaitMillis(double ms) {
-    const double start = ClockMillis();
-    const double end = start + ms;
-    // It sleeps until shortly before its end and spins the rest (sleep_precision.h), so it
-    // ends on time without keeping a core busy.
-    const double sleepUntil =
-        end - std::chrono::duration<double, std::milli>(SpinStretch()).count();
-    if (const double asleep = sleepUntil - ClockMillis(); asleep > 0)
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(asleep));
+    // Each thread that waits learns for itself how late its sleeps end.
+    thread_local WakeLateness lateness(SpinStretch());
+    const double end = ClockMillis() + ms;
+    // It sleeps until shortly before its end and spins the rest, so it ends on time without
+    // keeping a core busy. A sleep that ends early is followed by another.
+    for (;;) {
+        const double stretch = MillisOf(lateness.stretch());
+        const double asleep = end - stretch - ClockMillis();
+        if (!(asleep > 0)) break;
+        const double before = ClockMillis();
+        SleepFor(NanosOf(asleep));
+        const double late = ClockMillis() - before - asleep;
+        lateness.woke(NanosOf(late));
+    }
     while (ClockMillis() < end) {
     }
 }

@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
+#include <utility>
 
 #include "serial/port_services.h"
+#include "serial/sleep_precision.h"
 
 namespace serial {
 
@@ -22,7 +23,8 @@ void SleepInPendingEvents(double millis) {
     // !(millis > 0) also holds for a NaN.
     if (!(millis > 0)) return;
     const double slice = std::min(millis, kSleepSliceWithoutHook);
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(slice));
+    SleepFor(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double, std::milli>(slice)));
 }
 
 void LetEventsRunWhileWaiting() {

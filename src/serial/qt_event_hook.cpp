@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "serial/pending_events.h"
+#include "serial/sleep_precision.h"
 
 namespace serial {
 namespace {
@@ -24,8 +24,9 @@ int WakeTimerMillis(double millis) {
 void SleepInQtEvents(double millis) {
     if (QCoreApplication::instance() == nullptr) {
         if (millis > 0)
-            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(
-                std::min(millis, kSleepSliceWithoutHook)));
+            SleepFor(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::duration<double, std::milli>(
+                    std::min(millis, kSleepSliceWithoutHook))));
         return;
     }
     // Nothing to sleep: what is pending runs, at once.

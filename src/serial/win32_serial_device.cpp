@@ -19,13 +19,34 @@ HANDLE Handle(void* handle) {
     return static_cast<HANDLE>(handle);
 }
 
-// Errors that mean the port is gone (unplugged) rather than busy.
-bool MeansVanished(DWORD error) {
-    return error == ERROR_ACCESS_DENIED || error == ERROR_BAD_COMMAND ||
-           error == ERROR_DEVICE_REMOVED || error == ERROR_DEV_NOT_EXIST ||
-           error == ERROR_GEN_FAILURE || error == ERROR_INVALID_HANDLE ||
-           error == ERROR_OPERATION_ABORTED || error == ERROR_FILE_NOT_FOUND;
+}  // namespace
+
+// What the system answers a call on an open port whose device has gone. A USB serial
+// driver whose device was pulled out fails the calls on its handle with "not connected",
+// "does not function", "does not recognise the command" or "access denied" (the handle no
+// longer reaches a device), and aborts the call that waited; a removed device is "removed"
+// or "no longer available"; wine fails a write on a terminal that hung up
+// with "not ready". None of these comes from a port that merely is busy or slow: a busy port
+// fails its open, never a call once open, and a slow one times out.
+bool MeansDeviceLost(unsigned long error) {
+    switch (error) {
+        case ERROR_ACCESS_DENIED:
+        case ERROR_BAD_COMMAND:
+        case ERROR_DEVICE_NOT_CONNECTED:
+        case ERROR_DEVICE_REMOVED:
+        case ERROR_DEV_NOT_EXIST:
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_GEN_FAILURE:
+        case ERROR_INVALID_HANDLE:
+        case ERROR_NOT_READY:
+        case ERROR_OPERATION_ABORTED:
+            return true;
+        default:
+            return false;
+    }
 }
+
+namespace {
 
 DCB EmptyLineState() {
     DCB line{};
@@ -259,7 +280,7 @@ void Win32SerialDevice::checkPresence() {
 void Win32SerialDevice::noteFailure() {
     const DWORD error = GetLastError();
     lastError_ = ErrnoOfPortError(error);
-    if (MeansVanished(error)) {
+    if (MeansDeviceLost(error)) {
         lastError_ = EIO;
         vanished_ = true;
         begin_ = end_ = 0;

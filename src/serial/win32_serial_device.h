@@ -64,5 +64,7 @@ class Win32SerialDevice final : public SerialDevice {
 
 // The errno value that tells what a Windows error code says of a serial port.
 int ErrnoOfPortError(unsigned long error);
+// True for a Windows error code that a call on an open port gives once its device is gone.
+bool MeansDeviceLost(unsigned long error);
 
 }  // namespace serial

@@ -9,6 +9,16 @@
 #include "app/ui/handler_guard.h"
 
 namespace testing_app {
+namespace {
+
+// Where the user's own settings folder is looked for.
+#ifdef _WIN32
+constexpr const char* kConfigVariable = "APPDATA";
+#else
+constexpr const char* kConfigVariable = "XDG_CONFIG_HOME";
+#endif
+
+}  // namespace
 
 void FormTest::SetUp() {
     ASSERT_TRUE(workDir_.isValid());
@@ -16,10 +26,10 @@ void FormTest::SetUp() {
     ASSERT_TRUE(QDir::setCurrent(workDir_.path()));
     // The user's own view settings come from the working directory's folder, never from
     // the account running the tests.
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const char* configHome = std::getenv(kConfigVariable);
     previousConfigHome_ =
         configHome != nullptr ? std::optional<std::string>(configHome) : std::nullopt;
-    ::setenv("XDG_CONFIG_HOME", (workDir_.path() + "/view-config").toLocal8Bit().constData(), 1);
+    qputenv(kConfigVariable, (workDir_.path() + "/view-config").toLocal8Bit());
     ui::SetErrorReporter([this](const std::string& message) { errors.push_back(message); });
     ui::SetSaveQuestion([this](const std::string& question) {
         questions.push_back(question);
@@ -36,9 +46,9 @@ void FormTest::TearDown() {
     ui::SetSaveQuestion(nullptr);
     QDir::setCurrent(previousDir_);
     if (previousConfigHome_) {
-        ::setenv("XDG_CONFIG_HOME", previousConfigHome_->c_str(), 1);
+        qputenv(kConfigVariable, QByteArray::fromStdString(*previousConfigHome_));
     } else {
-        ::unsetenv("XDG_CONFIG_HOME");
+        qunsetenv(kConfigVariable);
     }
 }
 

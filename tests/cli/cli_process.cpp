@@ -108,6 +108,11 @@ std::string CliProcess::outputSoFar() {
     return outText_;
 }
 
+std::string CliProcess::errorSoFar() {
+    drain(0);
+    return errText_;
+}
+
 CliResult CliProcess::finish(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     CliResult result;

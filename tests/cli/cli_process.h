@@ -40,6 +40,8 @@ class CliProcess {
     void signal(int number);
     // Standard output so far (read while it runs).
     std::string outputSoFar();
+    // Standard error so far (read while it runs).
+    std::string errorSoFar();
     // Waits for the end, at most `limit` from now; the child is killed after it (code -1).
     CliResult finish(std::chrono::milliseconds limit = std::chrono::milliseconds(20000));
 

@@ -10,16 +10,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "cli/board_peer.h"
 #include "cli/cli_process.h"
 #include "cli/command_cases.h"
+#include "support/pseudo_terminal.h"
 
 namespace cli_test {
 namespace {
@@ -27,6 +32,34 @@ namespace {
 std::string EnvironmentOr(const char* name, const char* otherwise) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' ? value : otherwise;
+}
+
+using namespace std::chrono_literals;
+using kestrum_testing::Eventually;
+
+std::string ComPort() {
+    return EnvironmentOr("KESTRUM_COM_PORT", "COM5");
+}
+
+// The rows of a logger's "Time (ms),Index,AD0" output, each with its index in order and a
+// later time than the one before; how many there are.
+std::size_t ExpectRowsInOrder(const std::string& csv) {
+    const std::vector<std::string> lines = Lines(csv);
+    EXPECT_FALSE(lines.empty());
+    if (lines.empty()) return 0;
+    EXPECT_EQ(lines[0], "Time (ms),Index,AD0\r");
+    double previous = -1;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        double millis = 0;
+        int index = -1;
+        int value = -1;
+        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%lf,%d,%d", &millis, &index, &value), 3)
+            << lines[i];
+        EXPECT_EQ(index, static_cast<int>(i - 1)) << lines[i];
+        EXPECT_GT(millis, previous) << lines[i];
+        previous = millis;
+    }
+    return lines.size() - 1;
 }
 
 Launch WindowsCli() {
@@ -136,6 +169,83 @@ TEST_F(WindowsCliBesideLinux, SimRunsTheCounterOnTheBoardInMemory) {
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(CountingProblem(result.out), "") << result.out;
+}
+
+// The COM port's far end hangs up, as a board pulled out does: the port counts as lost, so a
+// command that was told not to wait for the board to come back ends with 1 at once, with the
+// port and why on standard error, and a logger has written every row it took in order.
+TEST_F(WindowsCliBesideLinux, AHangUpEndsTheCommandsThatDoNotReconnect) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::function<bool(const std::string&)> running;
+    };
+    const std::vector<Case> cases = {
+        {"monitor",
+         {"monitor", "--no-reconnect", "--seconds", "20"},
+         [](const std::string& out) { return Numbers(out).size() >= 3; }},
+        {"sample",
+         {"sample", "AD0", "--count", "0", "--no-reconnect"},
+         [](const std::string& out) { return Lines(out).size() >= 10; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardPeer board;
+        board.answer('E', "7\r");
+        board.countEvery(20ms);
+        PointComPortAt(board.path());
+        std::vector<std::string> arguments = {"--port", ComPort()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        CliProcess command(arguments, {}, WindowsCli());
+        ASSERT_TRUE(Eventually([&] { return c.running(command.outputSoFar()); }, 10000ms));
+        board.hangUp();
+        const auto hungUp = Clock::now();
+        const CliResult result = command.finish(10000ms);
+        EXPECT_LT(Clock::now() - hungUp, 3000ms);
+        EXPECT_EQ(result.code, 1) << result.err;
+        EXPECT_TRUE(result.err.starts_with("kestrum-cli: " + ComPort())) << result.err;
+        EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+        if (std::string(c.what) == "sample") ExpectRowsInOrder(result.out);
+    }
+}
+
+// A note on standard error reaches a pipe as it is written, not when the buffer is full or
+// the command ends: the monitor tells that it lost the board while it waits for it.
+TEST_F(WindowsCliBesideLinux, ANoteReachesStandardErrorWhileTheCommandRuns) {
+    BoardPeer board;
+    board.countEvery(20ms);
+    PointComPortAt(board.path());
+    CliProcess monitor({"--port", ComPort(), "monitor", "--seconds", "30"}, {}, WindowsCli());
+    ASSERT_TRUE(Eventually([&] { return Numbers(monitor.outputSoFar()).size() >= 3; }, 10000ms));
+    board.hangUp();
+    EXPECT_TRUE(Eventually(
+        [&] {
+            return monitor.errorSoFar().find("waiting for it to come back") != std::string::npos;
+        },
+        3000ms))
+        << monitor.errorSoFar();
+    monitor.signal(SIGINT);
+    monitor.finish(10000ms);
+}
+
+// Ctrl-C (wine hands the program SIGINT as the console's Ctrl-C) ends a logger with every row
+// it took written, and exit code 0.
+TEST_F(WindowsCliBesideLinux, CtrlCEndsTheLoggerWithEveryRowItTookWritten) {
+    CliProcess logger({"--port", ComPort(), "sample", "AD0", "--count", "0", "--interval", "0.002"},
+                      {}, WindowsCli());
+    const auto requests = [this] {
+        const std::string bytes = windowsBoard.received();
+        return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), 'E'));
+    };
+    ASSERT_TRUE(Eventually([&] { return requests() >= 300; }, 15000ms));
+    logger.signal(SIGINT);
+    const CliResult result = logger.finish(10000ms);
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    ASSERT_TRUE(windowsBoard.waitForQuiet(200ms, 2000ms));
+    const std::size_t rows = ExpectRowsInOrder(result.out);
+    EXPECT_GE(rows + 1, requests()) << "rows taken but not written";
+    EXPECT_GE(rows, 299u);
 }
 
 TEST_F(WindowsCliBesideLinux, PortsListsTheComPortFromTheRegistry) {

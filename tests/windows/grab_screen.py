@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the X display's root window (or the part given as x y width height) as a PNG: the
-screenshots of the Windows program under wine on Xvfb, which has no screenshot tool."""
+screenshots of the Windows program under wine on Xvfb, which has no screenshot tool. With
+--trim first, the black of the bare screen around the windows is left out."""
 import ctypes
 import struct
 import sys
@@ -25,7 +26,23 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
+def trimmed(rows, width, height):
+    """The rows and size of the smallest part holding every pixel that is not black."""
+    lit = [y for y in range(height) if any(rows[y])]
+    if not lit:
+        return rows, width, height
+    left = min(next(i for i, v in enumerate(rows[y]) if v) for y in lit) // 3
+    ends = max(len(rows[y]) - next(i for i, v in enumerate(reversed(rows[y])) if v)
+               for y in lit)
+    right = (ends + 2) // 3
+    part = [rows[y][left * 3:right * 3] for y in range(lit[0], lit[-1] + 1)]
+    return part, right - left, len(part)
+
+
 def main():
+    trim = len(sys.argv) > 1 and sys.argv[1] == "--trim"
+    if trim:
+        del sys.argv[1]
     out = sys.argv[1]
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -48,15 +65,20 @@ def main():
     if image.bits_per_pixel != 32:
         sys.exit("grab_screen: only 32-bit pixels are read")
     raw = ctypes.string_at(image.data, image.bytes_per_line * height)
-    rows = bytearray()
+    lines = []
     for row in range(height):
         line = raw[row * image.bytes_per_line:row * image.bytes_per_line + width * 4]
-        rows.append(0)
         pixels = bytearray(width * 3)
         pixels[0::3] = line[2::4]  # blue, green, red, pad in memory
         pixels[1::3] = line[1::4]
         pixels[2::3] = line[0::4]
-        rows += pixels
+        lines.append(bytes(pixels))
+    if trim:
+        lines, width, height = trimmed(lines, width, height)
+    rows = bytearray()
+    for line in lines:
+        rows.append(0)
+        rows += line
     with open(out, "wb") as png:
         png.write(b"\x89PNG\r\n\x1a\n")
         png.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))

@@ -1457,6 +1457,10 @@ Esc oder ein Menüpunkt beendet das Zeichnen</translation>
         <translation>%1. %2</translation>
     </message>
     <message>
+        <source>not a port: type a COM port's name (COM3) or its device name (\\.\COM3)</source>
+        <translation>keine Schnittstelle: Tippen Sie den Namen einer COM-Schnittstelle (COM3) oder ihren Gerätenamen (\\.\COM3) ein</translation>
+    </message>
+    <message>
         <source>Kestrum's udev rule (60-kestrum.rules, see the README) lets the user at the seat open the boards' ports.</source>
         <translation>Die udev-Regel von Kestrum (60-kestrum.rules, siehe README) erlaubt dem Benutzer am Arbeitsplatz, die Schnittstellen der Boards zu öffnen.</translation>
     </message>
