@@ -14,6 +14,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "app/board_on_terminal.h"
 #include "app/editor_actions.h"
 #include "app/form_fixture.h"
 #include "app/program_list_box.h"
@@ -393,27 +394,7 @@ TEST_F(EditorActionsTest, TheKeysRestWhileTheLabPanelCoversTheEditor) {
 
 // The download after moves, cuts and pastes sends the same bytes as the same program
 // clicked in line by line.
-class EditedDownload : public EditorActionsTest {
-  protected:
-    void SetUp() override {
-        EditorActionsTest::SetUp();
-        ASSERT_GE(board.masterFd(), 0);
-        writeSettings(board.path() + ":\r\nNano\r\n");
-        start();
-        ASSERT_EQ(board.receive(3, milliseconds(2000)), "V2\r");
-    }
-    void TearDown() override {
-        EditorActionsTest::TearDown();
-        serial::PortClose();
-    }
-    std::string download() {
-        click(62);
-        std::string bytes = board.receiveUntilQuiet(milliseconds(500));
-        form().Timer1->stop();
-        return bytes;
-    }
-    kestrum_testing::PseudoTerminal board;
-};
+using EditedDownload = kestrum_testing::BoardOnTerminal<EditorActionsTest>;
 
 TEST_F(EditedDownload, SendsTheBytesOfTheProgramClickedIn) {
     app::TForm1& f = form();

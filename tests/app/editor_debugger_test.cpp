@@ -12,6 +12,7 @@
 #include <chrono>
 #include <optional>
 
+#include "app/board_on_terminal.h"
 #include "app/core_services.h"
 #include "app/editor_actions.h"
 #include "app/editor_debugger.h"
@@ -236,27 +237,7 @@ TEST_F(DebuggerTest, TheStripShowsTheReturnStackInASubroutine) {
 
 // A breakpoint set on the virtual board, then another port: the marks stay in the list, the
 // download on the real board sends exactly the bytes of the same program without them.
-class RealBoardDebuggerTest : public DebuggerTest {
-  protected:
-    void SetUp() override {
-        DebuggerTest::SetUp();
-        ASSERT_GE(board.masterFd(), 0);
-        writeSettings(board.path() + ":\r\nNano\r\n");
-        start();
-        ASSERT_EQ(board.receive(3, milliseconds(2000)), "V2\r");
-    }
-    void TearDown() override {
-        DebuggerTest::TearDown();
-        serial::PortClose();
-    }
-    std::string download() {
-        click(62);
-        std::string bytes = board.receiveUntilQuiet(milliseconds(500));
-        form().Timer1->stop();
-        return bytes;
-    }
-    kestrum_testing::PseudoTerminal board;
-};
+using RealBoardDebuggerTest = kestrum_testing::BoardOnTerminal<DebuggerTest>;
 
 TEST_F(RealBoardDebuggerTest, BreakpointsAreRefusedWithTheReasonAndF10KeepsTheMenuBar) {
     app::TForm1& f = form();
