@@ -19,15 +19,7 @@ window="$root/build-win-window"
 started=$(date +%s)
 say() { echo "-- $* ($(($(date +%s) - started)) s)"; }
 
-# The Qt for Windows is made from sources kept beside the checkout (scripts/setup-windows-qt
-# says where it looks): without them, and with no Qt made before, this step cannot run here.
-found=0
-"$root/scripts/setup-windows-qt" --sources-found || found=$?
-if [ "$found" -eq 3 ]; then
-  echo "-- skipped: no Qt sources for Windows beside this checkout and none built before"
-  exit 0
-fi
-[ "$found" -eq 0 ] || exit "$found"
+source "$root/.ci/skip_without_windows_qt.sh"
 wine=/usr/lib/wine/wine64
 export PATH="/usr/lib/wine:$PATH" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work=$(mktemp -d /tmp/kestrum-wine-window-XXXXXX)
