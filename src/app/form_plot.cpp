@@ -50,7 +50,8 @@ ViewSettings ShownViewSettings(const ui::PlotViewer& viewer, const ui::PlotScale
     return {.measurementsShown = viewer.measurementsShown(),
             .pulseMeasurementsShown = viewer.pulseMeasurementsShown(),
             .scaleShown = scale.shown(),
-            .voltsShown = scale.voltsAsked()};
+            .voltsShown = scale.voltsAsked(),
+            .xyShown = viewer.xyShown()};
 }
 
 }  // namespace
@@ -66,6 +67,7 @@ void TForm1::createPlotArea() {
     const ViewSettings view = ReadViewSettings(ViewSettingsPath());
     plotViewer_->setMeasurementsShown(view.measurementsShown);
     plotViewer_->setPulseMeasurementsShown(view.pulseMeasurementsShown);
+    plotViewer_->setXyShown(view.xyShown);
     std::vector<std::unique_ptr<ui::PlotExporter>> exporters;
     // The picture is what the user sees: the plot with the cursors, the strip and the bit
     // traces' names where they show, as on the screen.
@@ -104,6 +106,7 @@ void TForm1::createPlotScale(const ViewSettings& view) {
     });
     plotViewer_->onKeptChanged([this] { plotScale_->refresh(); });
     plotScale_->setVoltsAsked(view.voltsShown);
+    plotScale_->setXyShown(view.xyShown);
     plotScale_->setShown(view.scaleShown);
 }
 
@@ -141,6 +144,12 @@ void TForm1::createPlotMenuEntries() {
         });
     });
     plotScale_->addMenuEntries(menu);
+    QAction* xy = menu.addAction(tr("XY view: AD0 against AD1"));
+    xy->setObjectName(QStringLiteral("XyViewEntry"));
+    xy->setCheckable(true);
+    xy->setChecked(plotViewer_->xyShown());
+    xy->setToolTip(tr("Shows the last \"AD0/1\" sweep as AD0 (up) against AD1 (across)"));
+    connect(xy, &QAction::toggled, this, ui::Guarded(this, &TForm1::XyViewClick));
     triggerControls_->addMenuEntry(menu);
     QAction* clear = menu.addAction(tr("Clear cursors"));
     connect(clear, &QAction::triggered, this, ui::Guarded(this, &TForm1::ClearCursorsClick));
@@ -222,6 +231,12 @@ void TForm1::PreviousSweepClick() {
 
 void TForm1::MeasurementsClick(bool shown) {
     plotViewer_->setMeasurementsShown(shown);
+    WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_, *plotScale_));
+}
+
+void TForm1::XyViewClick(bool shown) {
+    plotViewer_->setXyShown(shown);
+    plotScale_->setXyShown(shown);
     WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_, *plotScale_));
 }
 

@@ -304,7 +304,7 @@ TEST_F(PlotAreaTest, ARightClickOnThePlotOffersToOpenAndSaveAndToChangeWhatShows
     EXPECT_EQ(entries,
               (std::vector<QString>{"Open samples...", "Save picture...", "Save samples...",
                                     "Record to file...", "", "Measurements", "Scale", "Volts",
-                                    "Trigger", "Clear cursors"}));
+                                    "XY view: AD0 against AD1", "Trigger", "Clear cursors"}));
 }
 
 }  // namespace

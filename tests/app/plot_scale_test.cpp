@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -371,6 +372,47 @@ TEST_F(PlotScaleTest, TheChoicesAreKeptInViewIniOnceTheUserMakesThem) {
     entry("Scale").trigger();
     entry("Volts").trigger();
     EXPECT_EQ(FileText(viewSettings), "measurements=0\n");
+    EXPECT_TRUE(errors.empty());
+}
+
+// The XY view of an "AD0/1" sweep: off at start; switched on, it shows over the canvas and the
+// row under the grid labels AD1's values in place of the time; the choice is kept in view.ini.
+TEST_F(PlotScaleTest, TheXyViewLabelsAd1AcrossAndIsKeptInViewIni) {
+    const std::string viewSettings = directory() + "/view-config/kestrum/view.ini";
+    const QString xy = QStringLiteral("XY view: AD0 against AD1");
+    open("sweep.csv", TwoTraceSweep());
+    entry("Scale").trigger();
+    EXPECT_FALSE(entry(xy).isChecked());
+    EXPECT_FALSE(form().plotViewer().xyCanvas().isVisible());
+    const std::vector<std::string> timed = Texts(scale().labels());
+    EXPECT_NE(std::find(timed.begin(), timed.end(), "2000 ms"), timed.end());
+    const QImage live = form().Panel1Canvas->image().copy();
+
+    entry(xy).trigger();
+    EXPECT_TRUE(form().plotViewer().xyCanvas().isVisible());
+    EXPECT_EQ(form().Panel1Canvas->image(), live);
+    EXPECT_EQ(FileText(viewSettings), "measurements=0\nscale=1\nxy=1\n");
+    std::vector<std::string> across;
+    for (const ui::ScaleLabel& label : scale().labels())
+        if (!label.tickY) across.push_back(label.text.toStdString());
+    // As "XY" labels its horizontal values: the 0 gives way to the value column.
+    EXPECT_EQ(across, (std::vector<std::string>{"50", "100", "150", "200", "250"}));
+    // AD1 stays at 51: the sweep is a vertical line at its x, from AD0 0 to 255.
+    const QImage seen = form().plotViewer().seenPicture({});
+    const double at = designScale() * seen.devicePixelRatio();
+    for (const int ad0 : {20, 128, 230})
+        EXPECT_EQ(seen.pixelColor(static_cast<int>(lab::XyX(51) * at),
+                                  static_cast<int>(lab::ValueY(ad0) * at)),
+                  QColor(Qt::black))
+            << ad0;
+
+    form().close();
+    createForm();
+    form().plotMenu().setDialogRunner(&dialogs);
+    EXPECT_TRUE(entry(xy).isChecked());
+    EXPECT_TRUE(form().plotViewer().xyShown());
+    entry(xy).trigger();
+    EXPECT_EQ(FileText(viewSettings), "measurements=0\nscale=1\n");
     EXPECT_TRUE(errors.empty());
 }
 

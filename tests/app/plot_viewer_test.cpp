@@ -441,7 +441,6 @@ TEST(PlotViewer, ASweepSlowerThanItsGridSaysItsRealTimeOverTheCanvas) {
     EXPECT_TRUE(slow.viewer.overlay().showsSweepTime());
 }
 
-
 // The keyboard on the plot: a cursor goes to the middle sample of the view when chosen and
 // moves a sample (Shift: ten) at a time, the one chosen last (by key or click); + and -
 // zoom around it, and a zoomed view follows it and pans with Ctrl.
@@ -563,6 +562,88 @@ TEST(PlotViewer, KeysLeaveAPlotWithoutTimeAxisOrSweepAlone) {
         QTest::keyClick(&plot.canvas, key.key, key.modifiers);
         EXPECT_EQ(std::count(spy.keys.begin(), spy.keys.end(), key.key), key.taken ? 0 : 1)
             << QKeySequence(key.key | key.modifiers).toString().toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// AD1 a triangle over the sweep, twice; AD0 half of it plus 60: a straight transfer curve
+// from (60, 0) to (185, 250).
+lab::Sample HalfOfTriangle(int n) {
+    const int ad1 = n % 250 < 125 ? 2 * (n % 125) : 250 - 2 * (n % 125);
+    return lab_test::Values(ad1 / 2 + 60, ad1);
+}
+
+int CountOf(const QImage& image, QColor color) {
+    int count = 0;
+    for (int y = lab::kFrameTop + 1; y < lab::kFrameBottom - 1; ++y)
+        for (int x = lab::kFrameLeft + 1; x < lab::kFrameRight - 1; ++x)
+            count += image.pixelColor(x, y) == color ? 1 : 0;
+    return count;
+}
+
+TEST(PlotXyView, ShowsAd0AgainstAd1OverTheCanvasAndLeavesItsPixelsAlone) {
+    ViewedPlot plot(HalfOfTriangle);
+    plot.run(PlotMode::Ad01);
+    const QImage canvasBefore = plot.canvas.image().copy();
+    ASSERT_GT(CountOf(plot.shown(), Qt::red), 100);  // AD1's trace in time
+
+    plot.viewer.setXyShown(true);
+    const QImage shown = plot.shown();
+    EXPECT_EQ(plot.canvas.image(), canvasBefore);
+    EXPECT_TRUE(plot.viewer.xyCanvas().isVisible());
+    EXPECT_EQ(CountOf(shown, Qt::red), 0);  // the time view lies under it
+    for (const int ad1 : {0, 40, 124, 200, 250}) {
+        const QPoint onCurve(lab::XyX(ad1), lab::ValueY(ad1 / 2 + 60));
+        EXPECT_EQ(shown.pixelColor(onCurve), QColor(Qt::black)) << ad1;
+        // Off the curve, above and below it, the paper shows (away from the grid's lines).
+        for (const int off : {-6, 6}) {
+            const QPoint beside(onCurve.x(), onCurve.y() + off);
+            if ((beside.y() - lab::kGridTop) % lab::kGridRowHeight == 0) continue;
+            EXPECT_EQ(shown.pixelColor(beside), QColor(Qt::white)) << ad1 << " " << off;
+        }
+    }
+    // Where the time view drew AD0's peak, the XY view has paper.
+    const int peak = 125;
+    EXPECT_EQ(canvasBefore.pixelColor(lab::SweepX(peak, lab::kTimedStep, 13), lab::ValueY(185)),
+              QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(lab::SweepX(peak, lab::kTimedStep, 13), lab::ValueY(185)),
+              QColor(Qt::white));
+
+    plot.viewer.setXyShown(false);
+    EXPECT_FALSE(plot.viewer.xyCanvas().isVisible());
+    EXPECT_GT(CountOf(plot.shown(), Qt::red), 100);
+}
+
+TEST(PlotXyView, ThePointerReadsThePairNearestToIt) {
+    ViewedPlot plot(HalfOfTriangle);
+    plot.run(PlotMode::Ad01);
+    plot.viewer.setXyShown(true);
+    plot.send(QEvent::MouseMove, {lab::XyX(100), lab::ValueY(110) + 1});
+    const std::vector<ui::ReadoutLine>& lines = plot.viewer.overlay().hoverLines();
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[1].text, QStringLiteral("AD0 110"));
+    EXPECT_EQ(lines[2].text, QStringLiteral("AD1 100"));
+    // A click places no cursor on a view without time.
+    plot.click({lab::XyX(100), lab::ValueY(110)});
+    EXPECT_FALSE(plot.viewer.cursors().any());
+}
+
+// Only "AD0/1" has pairs: the view stays hidden over other modes, and a run of one hides it.
+TEST(PlotXyView, OtherModesShowNoXyView) {
+    ViewedPlot plot(HalfOfTriangle);
+    ViewedPlot plain(HalfOfTriangle);
+    plot.viewer.setXyShown(true);
+    for (const PlotMode mode : {PlotMode::Ad0, PlotMode::Ad012, PlotMode::Port}) {
+        plot.run(PlotMode::Ad01);
+        plain.run(PlotMode::Ad01);
+        EXPECT_TRUE(plot.viewer.xyCanvas().isVisible());
+        plot.run(mode);
+        plain.run(mode);
+        EXPECT_FALSE(plot.viewer.xyCanvas().isVisible()) << lab::SpecOf(mode).caption;
+        EXPECT_EQ(plot.shown(), plain.shown()) << lab::SpecOf(mode).caption;
     }
 }
 

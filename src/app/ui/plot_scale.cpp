@@ -16,6 +16,7 @@
 #include "app/ui/widget_text.h"
 #include "lab/plot_geometry.h"
 #include "lab/time_axis.h"
+#include "lab/xy_pairs.h"
 
 namespace ui {
 namespace {
@@ -147,6 +148,11 @@ void PlotScale::setVoltsAsked(bool asked) {
     refresh();
 }
 
+void PlotScale::setXyShown(bool shown) {
+    xyShown_ = shown;
+    refresh();
+}
+
 void PlotScale::keepAbove(QWidget& widget) {
     below_ = &widget;
     widget.installEventFilter(this);
@@ -173,6 +179,7 @@ void PlotScale::refresh() {
         takeContent(content_.mode, content_.sampleMillis);
         return;
     }
+    if (xyShown_ && lab::HasXyPairs(record)) mode = &lab::SpecOf(lab::PlotMode::Xy);
     takeContent(mode, lab::SampleMillisOf(record));
 }
 

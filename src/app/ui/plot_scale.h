@@ -74,6 +74,8 @@ class PlotScale : public QWidget {
     void onValueScaleChanged(std::function<void(const lab::ValueScale&)> changed) {
         valueScaleChanged_ = std::move(changed);
     }
+    // While the XY view shows an "AD0/1" sweep, the row under the grid labels AD1's values.
+    void setXyShown(bool shown);
     // The row keeps above `widget` while it shows.
     void keepAbove(QWidget& widget);
 
@@ -105,6 +107,7 @@ class PlotScale : public QWidget {
     QFont font_;
     bool shown_ = false;
     bool voltsAsked_ = false;
+    bool xyShown_ = false;
     ScaleContent content_;
     std::vector<ScaleLabel> labels_;
     QPointer<QWidget> below_;

@@ -16,6 +16,7 @@
 #include "lab/kept_sweep_drawing.h"
 #include "lab/plot_geometry.h"
 #include "lab/sweep_duration.h"
+#include "lab/xy_pairs.h"
 
 namespace ui {
 namespace {
@@ -47,11 +48,16 @@ PlotViewer::PlotViewer(PlotCanvas& canvas, lab::LastCycle& kept)
     : canvas_(canvas),
       kept_(kept),
       viewCanvas_(std::make_unique<PlotCanvas>(canvas.parentWidget(), canvas.scale())),
+      xyCanvas_(std::make_unique<PlotCanvas>(canvas.parentWidget(), canvas.scale())),
       overlay_(std::make_unique<PlotOverlay>(canvas.parentWidget(), canvas.scale())) {
     viewCanvas_->setObjectName(QStringLiteral("PlotViewCanvas"));
     viewCanvas_->setAttribute(Qt::WA_TransparentForMouseEvents);
     viewCanvas_->stackUnder(overlay_.get());
     viewCanvas_->hide();
+    xyCanvas_->setObjectName(QStringLiteral("PlotXyCanvas"));
+    xyCanvas_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    xyCanvas_->stackUnder(overlay_.get());
+    xyCanvas_->hide();
     overlay_->setObjectName(QStringLiteral("PlotOverlay"));
     canvas_.setMouseTracking(true);
     canvas_.installEventFilter(this);
@@ -66,6 +72,7 @@ void PlotViewer::runBegins() {
     opened_ = false;
     view_ = {};
     viewCanvas_->hide();
+    xyCanvas_->hide();
     overlay_->setSweepTime({});
 }
 
@@ -76,6 +83,7 @@ void PlotViewer::runEnds() {
 // Nothing to do while nothing is shown, so that a plain run costs nothing more (the sweep's
 // time is two numbers compared).
 void PlotViewer::sweepDone() {
+    if (xyShown_) redrawXy();
     if (cursors_.any()) refreshCursors();
     if (measurementsShown_) refreshStrip();
     refreshSweepTime();
@@ -87,6 +95,7 @@ void PlotViewer::showOpened(lab::SampleRecord record) {
     opened_ = true;
     view_ = {};
     redrawView();
+    redrawXy();
     refreshStrip();
     refreshSweepTime();
     if (keptChanged_) keptChanged_();
@@ -119,11 +128,24 @@ void PlotViewer::resetView() {
     setView({});
 }
 
+void PlotViewer::setXyShown(bool shown) {
+    if (shown == xyShown_) return;
+    xyShown_ = shown;
+    redrawXy();
+    refreshCursors();
+    overlay_->setHover({}, {}, std::nullopt);
+}
+
+bool PlotViewer::showsXy() const {
+    return xyShown_ && lab::HasXyPairs(kept_.record());
+}
+
 QImage PlotViewer::seenPicture(const std::vector<QWidget*>& alsoShown) const {
     QImage picture = canvas_.image().copy();
     picture.setDevicePixelRatio(canvas_.image().devicePixelRatio());
     QPainter painter(&picture);
     if (viewCanvas_->isVisible()) painter.drawImage(QPointF(0, 0), viewCanvas_->image());
+    if (xyCanvas_->isVisible()) painter.drawImage(QPointF(0, 0), xyCanvas_->image());
     std::vector<QWidget*> layers = alsoShown;
     layers.push_back(overlay_.get());
     for (QWidget* layer : layers) {
@@ -139,7 +161,8 @@ const lab::PlotModeSpec* PlotViewer::keptMode() const {
 
 bool PlotViewer::zoomable() const {
     const lab::PlotModeSpec* mode = keptMode();
-    return !running() && mode != nullptr && lab::CanZoom(*mode) && !kept_.record().rows.empty();
+    return !running() && !showsXy() && mode != nullptr && lab::CanZoom(*mode) &&
+           !kept_.record().rows.empty();
 }
 
 QPoint PlotViewer::designPoint(QPointF widgetPoint) const {
@@ -221,7 +244,7 @@ void PlotViewer::mouseMoved(QPointF at, bool leftHeld) {
 
 void PlotViewer::clicked(QPointF at) {
     const lab::PlotModeSpec* mode = keptMode();
-    if (mode == nullptr || !lab::CanZoom(*mode)) return;
+    if (mode == nullptr || !lab::CanZoom(*mode) || showsXy()) return;
     const QPointF pointed = pointedAt(at);
     const int index =
         lab::NearestShownSample(kept_.record(), *mode, view_, pointed.x(), pointed.y());
@@ -246,6 +269,7 @@ void PlotViewer::wheeled(QPointF at, int angle) {
 }
 
 void PlotViewer::hoverAt(QPointF at) {
+    if (showsXy()) return hoverXyAt(at);
     const lab::PlotModeSpec* mode = keptMode();
     const lab::SampleRecord& record = kept_.record();
     if (mode == nullptr) return;
@@ -263,6 +287,21 @@ void PlotViewer::hoverAt(QPointF at) {
         mark = QPoint(lab::ViewX(*mode, view_, index), lab::ValueY(row.traces[0]));
     }
     overlay_->setHover(SampleTexts(record, *mode, index, values_), designPoint(at), mark);
+}
+
+// The pair nearest to the pointer, read as the sweep's sample it was (its time, AD0, AD1).
+void PlotViewer::hoverXyAt(QPointF at) {
+    const lab::SampleRecord& record = kept_.record();
+    const QPointF pointed = pointedAt(at);
+    const int index = lab::NearestShownSample(record, lab::SpecOf(lab::PlotMode::Xy), {},
+                                              pointed.x(), pointed.y());
+    if (index < 0) {
+        overlay_->setHover({}, {}, std::nullopt);
+        return;
+    }
+    const lab::SampleRow& row = record.rows[static_cast<std::size_t>(index)];
+    overlay_->setHover(SampleTexts(record, *keptMode(), index, values_), designPoint(at),
+                       QPoint(lab::XyX(row.traces[1]), lab::ValueY(row.traces[0])));
 }
 
 bool PlotViewer::keyPressed(const QKeyEvent& key) {
@@ -305,7 +344,7 @@ bool PlotViewer::keyPressed(const QKeyEvent& key) {
 
 int PlotViewer::middleSample() const {
     const lab::PlotModeSpec* mode = keptMode();
-    if (mode == nullptr || !lab::CanZoom(*mode)) return -1;
+    if (mode == nullptr || !lab::CanZoom(*mode) || showsXy()) return -1;
     return lab::NearestSample(kept_.record(), *mode, view_,
                               (lab::kFrameLeft + lab::kFrameRight) / 2, 0);
 }
@@ -412,9 +451,19 @@ void PlotViewer::redrawView() {
     viewCanvas_->show();
 }
 
+void PlotViewer::redrawXy() {
+    if (!showsXy()) {
+        xyCanvas_->hide();
+        return;
+    }
+    lab::DrawKeptSweep(lab::XyPairsOf(kept_.record()), {}, *xyCanvas_);
+    xyCanvas_->show();
+}
+
+// The XY view has no time axis for the cursors to stand on: they rest while it shows.
 void PlotViewer::refreshCursors() {
     const lab::PlotModeSpec* mode = keptMode();
-    if (!cursors_.any() || mode == nullptr) {
+    if (!cursors_.any() || mode == nullptr || showsXy()) {
         overlay_->setCursors(std::nullopt, std::nullopt, {});
         describe();
         return;

@@ -14,6 +14,10 @@
 // view and an opened file are drawn on a canvas of their own over the live one; a sweep that
 // begins takes the view back to the live canvas.
 //
+// For "AD0/1", the XY view (off at start) shows the kept sweep as AD0 against AD1 on a canvas
+// of its own over the live one, as "XY" draws its pairs; it follows each sweep's end. While it
+// shows, the pointer reads the pair nearest to it and the time view's cursors and zoom rest.
+//
 // The keyboard on the focused plot: 1 and 2 choose a cursor (putting it on the sample in the
 // middle of the view where it is not set), Left and Right move the chosen one a sample
 // (Shift: ten samples; a zoomed view follows it), + and - zoom around it (or the middle),
@@ -69,6 +73,10 @@ class PlotViewer : public QObject {
     const lab::ValueScale& valueScale() const { return values_; }
     void clearCursors();
     void resetView();
+    // The XY view of an "AD0/1" sweep; it shows while it is on and the kept sweep has pairs.
+    void setXyShown(bool shown);
+    bool xyShown() const { return xyShown_; }
+    bool showsXy() const;
     // What a screen reader says of the sweep (its mode and values); the strip's and the
     // cursors' texts follow it in the plot's description while they show.
     void setSweepDescription(const QString& sweep);
@@ -83,6 +91,7 @@ class PlotViewer : public QObject {
     const lab::PlotCursors& cursors() const { return cursors_; }
     PlotOverlay& overlay() { return *overlay_; }
     PlotCanvas& viewCanvas() { return *viewCanvas_; }
+    PlotCanvas& xyCanvas() { return *xyCanvas_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +118,8 @@ class PlotViewer : public QObject {
     void describe();
     void setView(const lab::PlotView& view);
     void redrawView();
+    void redrawXy();
+    void hoverXyAt(QPointF at);
     void refreshCursors();
     void refreshStrip();
     void refreshSweepTime();
@@ -116,6 +127,7 @@ class PlotViewer : public QObject {
     PlotCanvas& canvas_;
     lab::LastCycle& kept_;
     std::unique_ptr<PlotCanvas> viewCanvas_;
+    std::unique_ptr<PlotCanvas> xyCanvas_;
     std::unique_ptr<PlotOverlay> overlay_;
     lab::PlotView view_;
     lab::ValueScale values_;
@@ -127,6 +139,7 @@ class PlotViewer : public QObject {
     bool measurementsShown_ = false;
     bool pulseMeasurementsShown_ = false;
     bool opened_ = false;  // the kept sweep came from a file
+    bool xyShown_ = false;
     int runs_ = 0;
     // The left button: where it went down, where a drag was last seen, whether it dragged.
     std::optional<QPoint> pressedAt_;

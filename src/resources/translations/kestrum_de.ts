@@ -589,6 +589,14 @@
         <translation>Messungen</translation>
     </message>
     <message>
+        <source>XY view: AD0 against AD1</source>
+        <translation>XY-Ansicht: AD0 über AD1</translation>
+    </message>
+    <message>
+        <source>Shows the last &quot;AD0/1&quot; sweep as AD0 (up) against AD1 (across)</source>
+        <translation>Zeigt den letzten Durchlauf von „AD0/1“ als AD0 (nach oben) über AD1 (nach rechts)</translation>
+    </message>
+    <message>
         <source>Clear cursors</source>
         <translation>Cursor entfernen</translation>
     </message>
