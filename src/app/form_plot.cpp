@@ -3,8 +3,8 @@
 // buttons (each runs lab::RunPlot with its mode until the run ends; clicked while a run goes
 // on, it ends that run first: lab/plot_turns.h), the two time fields, what the user reads
 // off the plot (ui::PlotViewer), the trigger's controls (ui::TriggerControls) and the context
-// menu that opens and saves samples, saves the picture and records, switches the trigger on,
-// and steps through an opened recording's sweeps.
+// menu that opens and saves samples, saves the picture and records, switches the scale, the
+// XY view and the trigger on, zooms the values and steps through an opened recording's sweeps.
 
 #include <QAction>
 #include <QFrame>
@@ -105,6 +105,11 @@ void TForm1::createPlotScale(const ViewSettings& view) {
         WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_, *plotScale_));
     });
     plotViewer_->onKeptChanged([this] { plotScale_->refresh(); });
+    // The scale and the trigger's marker follow the value axis's zoom.
+    plotViewer_->onValuesViewChanged([this](const lab::ValueView& values) {
+        plotScale_->setValueView(values);
+        triggerControls_->setValueView(values);
+    });
     plotScale_->setVoltsAsked(view.voltsShown);
     plotScale_->setXyShown(view.xyShown);
     plotScale_->setShown(view.scaleShown);
@@ -150,6 +155,7 @@ void TForm1::createPlotMenuEntries() {
     xy->setChecked(plotViewer_->xyShown());
     xy->setToolTip(tr("Shows the last \"AD0/1\" sweep as AD0 (up) against AD1 (across)"));
     connect(xy, &QAction::toggled, this, ui::Guarded(this, &TForm1::XyViewClick));
+    plotViewer_->addMenuEntries(menu);
     triggerControls_->addMenuEntry(menu);
     QAction* clear = menu.addAction(tr("Clear cursors"));
     connect(clear, &QAction::triggered, this, ui::Guarded(this, &TForm1::ClearCursorsClick));

@@ -148,6 +148,14 @@ void PlotScale::setVoltsAsked(bool asked) {
     refresh();
 }
 
+void PlotScale::setValueView(const lab::ValueView& view) {
+    if (view == valueView_) return;
+    valueView_ = view;
+    content_.lowCounts = view.lowCounts();
+    content_.highCounts = view.highCounts();
+    layOut();
+}
+
 void PlotScale::setXyShown(bool shown) {
     xyShown_ = shown;
     refresh();
@@ -261,7 +269,8 @@ void PlotScale::layOut() {
         lab::ValueTicks(content_.values, content_.lowCounts, content_.highCounts);
     const std::vector<QString> values = ValueLabelTexts(content_);
     for (std::size_t i = ticks.size(); i-- > 0;) {
-        const int y = static_cast<int>(std::lround(lab::ValueYAt(ticks[i].counts) * scale_));
+        const int y =
+            static_cast<int>(std::lround(lab::ViewValueYAt(valueView_, ticks[i].counts) * scale_));
         QRect box = boxAround(values[i], {textLeft, y}, Qt::AlignLeft | Qt::AlignVCenter);
         // A label at the frame's edge keeps inside it, its tick where the value lies.
         if (box.top() < inside.top()) box.moveTop(inside.top());

@@ -116,6 +116,25 @@
     </message>
 </context>
 <context>
+    <name>PlotZoom</name>
+    <message>
+        <source>Zoom in on values</source>
+        <translation>Werte vergrößern</translation>
+    </message>
+    <message>
+        <source>Ctrl with the wheel zooms the values around the pointer</source>
+        <translation>Strg mit dem Mausrad vergrößert die Werte um den Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Zoom out on values</source>
+        <translation>Werte verkleinern</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>app::EditorActions</name>
     <message>
         <source>it is no UTF-8 text</source>
