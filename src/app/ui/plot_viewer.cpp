@@ -181,8 +181,10 @@ void PlotViewer::addMenuEntries(QMenu& menu) {
     });
 }
 
+// The XY view draws the whole value axis: a zoomed view goes back to the fixed one first.
 void PlotViewer::setXyShown(bool shown) {
     if (shown == xyShown_) return;
+    if (shown) resetView();
     xyShown_ = shown;
     redrawXy();
     refreshCursors();
