@@ -4,7 +4,7 @@
 // triangle into an amplifier that clips, AD0 its output: the transfer curve), with the scale;
 // then the board's sine of [Sin] on "AD0" triggered at 230, the edge at the trigger point
 // zoomed with the wheel and, with Ctrl, on the value axis, the scale and the trigger's marker
-// following. Run it under a real X server so that
+// following, and the plot's menu open over it. Run it under a real X server so that
 // fonts and density are those of a desktop:
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/kestrum-xy-zoom-screenshots
@@ -13,10 +13,12 @@
 //       build/tests/app/kestrum-xy-zoom-screenshots docs/screenshots 192
 //
 // and with LANGUAGE=de LC_ALL=de_DE.UTF-8 for the German pictures (suffix de_96, de_192).
-// The second argument only names the files: plot_xy_96.png, plot_value_zoom_96.png.
+// The second argument only names the files: plot_xy_96.png, plot_value_zoom_96.png,
+// plot_zoom_menu_96.png.
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -30,6 +32,7 @@
 #include "app/screenshot_window.h"
 #include "app/ui/geometry.h"
 #include "app/ui/plot_canvas.h"
+#include "app/ui/plot_export_menu.h"
 #include "app/ui/plot_scale.h"
 #include "app/ui/plot_viewer.h"
 #include "app/ui/trigger_controls.h"
@@ -106,6 +109,15 @@ int main(int argc, char** argv) {
         WheelAt(*form.Panel1Canvas, 100, lab::ValueY(236), 12, Qt::ControlModifier);
         testing_app::RunFor(300);
         saved &= testing_app::SaveWindowPicture(form, name.arg(QStringLiteral("value_zoom")));
+
+        // The plot's menu with its entries for the XY view and the values' zoom.
+        QMenu& menu = form.plotMenu().menu();
+        const double scale = ui::DesignScale(*form.Panel1Canvas);
+        menu.popup(form.Panel1Canvas->mapToGlobal(
+            QPoint(static_cast<int>(420 * scale), static_cast<int>(40 * scale))));
+        testing_app::RunFor(200);
+        saved &= testing_app::SaveWindowPicture(form, name.arg(QStringLiteral("zoom_menu")));
+        menu.close();
     }
     return saved ? 0 : 1;
 }
