@@ -683,9 +683,9 @@ std::vector<int> BlackRows(const QImage& picture, int x) {
 
 // The picture's rows above and below the frame, as one image each.
 std::pair<QImage, QImage> OutsideRows(const QImage& picture) {
-    return {picture.copy(0, 0, picture.width(), lab::kFrameTop),
-            picture.copy(0, lab::kFrameBottom, picture.width(),
-                         picture.height() - lab::kFrameBottom)};
+    return {
+        picture.copy(0, 0, picture.width(), lab::kFrameTop),
+        picture.copy(0, lab::kFrameBottom, picture.width(), picture.height() - lab::kFrameBottom)};
 }
 
 TEST(PlotValueZoom, CtrlAndTheWheelZoomTheValuesAroundThePointerOverTheCanvas) {
