@@ -3,8 +3,8 @@
 // buttons (each runs lab::RunPlot with its mode until the run ends; clicked while a run goes
 // on, it ends that run first: lab/plot_turns.h), the two time fields, what the user reads
 // off the plot (ui::PlotViewer), the trigger's controls (ui::TriggerControls) and the context
-// menu that opens and saves samples, saves the picture and records, switches the trigger on,
-// and steps through an opened recording's sweeps.
+// menu that opens and saves samples, saves the picture and records, switches the scale, the
+// XY view and the trigger on, zooms the values and steps through an opened recording's sweeps.
 
 #include <QAction>
 #include <QFrame>
@@ -50,7 +50,8 @@ ViewSettings ShownViewSettings(const ui::PlotViewer& viewer, const ui::PlotScale
     return {.measurementsShown = viewer.measurementsShown(),
             .pulseMeasurementsShown = viewer.pulseMeasurementsShown(),
             .scaleShown = scale.shown(),
-            .voltsShown = scale.voltsAsked()};
+            .voltsShown = scale.voltsAsked(),
+            .xyShown = viewer.xyShown()};
 }
 
 }  // namespace
@@ -66,6 +67,7 @@ void TForm1::createPlotArea() {
     const ViewSettings view = ReadViewSettings(ViewSettingsPath());
     plotViewer_->setMeasurementsShown(view.measurementsShown);
     plotViewer_->setPulseMeasurementsShown(view.pulseMeasurementsShown);
+    plotViewer_->setXyShown(view.xyShown);
     std::vector<std::unique_ptr<ui::PlotExporter>> exporters;
     // The picture is what the user sees: the plot with the cursors, the strip and the bit
     // traces' names where they show, as on the screen.
@@ -103,7 +105,13 @@ void TForm1::createPlotScale(const ViewSettings& view) {
         WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_, *plotScale_));
     });
     plotViewer_->onKeptChanged([this] { plotScale_->refresh(); });
+    // The scale and the trigger's marker follow the value axis's zoom.
+    plotViewer_->onValuesViewChanged([this](const lab::ValueView& values) {
+        plotScale_->setValueView(values);
+        triggerControls_->setValueView(values);
+    });
     plotScale_->setVoltsAsked(view.voltsShown);
+    plotScale_->setXyShown(view.xyShown);
     plotScale_->setShown(view.scaleShown);
 }
 
@@ -141,6 +149,13 @@ void TForm1::createPlotMenuEntries() {
         });
     });
     plotScale_->addMenuEntries(menu);
+    QAction* xy = menu.addAction(tr("XY view: AD0 against AD1"));
+    xy->setObjectName(QStringLiteral("XyViewEntry"));
+    xy->setCheckable(true);
+    xy->setChecked(plotViewer_->xyShown());
+    xy->setToolTip(tr("Shows the last \"AD0/1\" sweep as AD0 (up) against AD1 (across)"));
+    connect(xy, &QAction::toggled, this, ui::Guarded(this, &TForm1::XyViewClick));
+    plotViewer_->addMenuEntries(menu);
     triggerControls_->addMenuEntry(menu);
     QAction* clear = menu.addAction(tr("Clear cursors"));
     connect(clear, &QAction::triggered, this, ui::Guarded(this, &TForm1::ClearCursorsClick));
@@ -222,6 +237,12 @@ void TForm1::PreviousSweepClick() {
 
 void TForm1::MeasurementsClick(bool shown) {
     plotViewer_->setMeasurementsShown(shown);
+    WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_, *plotScale_));
+}
+
+void TForm1::XyViewClick(bool shown) {
+    plotViewer_->setXyShown(shown);
+    plotScale_->setXyShown(shown);
     WriteViewSettings(ViewSettingsPath(), ShownViewSettings(*plotViewer_, *plotScale_));
 }
 

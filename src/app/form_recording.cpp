@@ -11,6 +11,7 @@
 #include "app/sweep_browser.h"
 #include "app/t_form1.h"
 #include "app/ui/plot_export_menu.h"
+#include "app/ui/plot_scale.h"
 #include "app/ui/plot_viewer.h"
 #include "app/ui/svg_picture.h"
 
@@ -28,6 +29,7 @@ void TForm1::createRecordings() {
         .readout = readout_,
         .clock = plotClock_,
         .locale = captionLocale_,
+        .values = [this] { return plotScale_->valueScale(); },
         .scale = scale_,
     });
     sweeps_ = std::make_unique<SweepBrowser>(SweepBrowser::Parts{

@@ -107,7 +107,9 @@ void RecordingPanel::createIndicator() {
 std::unique_ptr<Recording> RecordingPanel::start(bool readout) {
     dialog_->fileName.clear();
     if (!dialog_->Execute()) return nullptr;
-    auto recording = std::make_unique<Recording>(dialog_->fileName, parts_.clock.now(), limits_);
+    auto recording = std::make_unique<Recording>(
+        dialog_->fileName, parts_.clock.now(), limits_,
+        !readout && parts_.values ? parts_.values() : lab::ValueScale{});
     if (readout) {
         recording->startReadoutFile();
     } else if (parts_.viewer.running() && !parts_.lastCycle.record().mode.empty()) {

@@ -9,6 +9,7 @@
 // thread of the recording's own writes them, so a sweep never waits for the disk.
 
 #include <QLocale>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,10 +46,11 @@ class RecordingPanel {
         QWidget& panel;                // Panel1: the indicator's parent
         QWidget& pictures;             // the indicator lies under it (Image1)
         ui::PlotViewer& viewer;
-        const lab::LastCycle& lastCycle;  // the sweep's samples
-        const lab::Readout& readout;      // the tick's numbers
-        lab::PlotClock& clock;            // the rows' times
-        const QLocale& locale;            // of the indicator's numbers
+        const lab::LastCycle& lastCycle;          // the sweep's samples
+        const lab::Readout& readout;              // the tick's numbers
+        lab::PlotClock& clock;                    // the rows' times
+        const QLocale& locale;                    // of the indicator's numbers
+        std::function<lab::ValueScale()> values;  // counts, or volts the plot is recorded in
         double scale;
     };
     explicit RecordingPanel(Parts parts);

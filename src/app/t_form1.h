@@ -288,6 +288,7 @@ class TForm1 : public QMainWindow {
     void NextSweepClick();
     void PreviousSweepClick();
     void MeasurementsClick(bool shown);
+    void XyViewClick(bool shown);
     void ClearCursorsClick();
     void HomeKeyPress();
     ui::PlotViewer& plotViewer() { return *plotViewer_; }

@@ -21,6 +21,7 @@ constexpr std::string_view kMeasurementsKey = "measurements=";
 constexpr std::string_view kPulseMeasurementsKey = "pulse_measurements=";
 constexpr std::string_view kScaleKey = "scale=";
 constexpr std::string_view kVoltsKey = "volts=";
+constexpr std::string_view kXyKey = "xy=";
 // A few lines of "name=value": no more of a file is read.
 constexpr std::size_t kViewSettingsBytesRead = 64 * 1024;
 
@@ -56,6 +57,7 @@ ViewSettings ReadViewSettings(const std::string& path) {
             settings.pulseMeasurementsShown = line.substr(kPulseMeasurementsKey.size()) == "1";
         if (line.starts_with(kScaleKey)) settings.scaleShown = line.substr(kScaleKey.size()) == "1";
         if (line.starts_with(kVoltsKey)) settings.voltsShown = line.substr(kVoltsKey.size()) == "1";
+        if (line.starts_with(kXyKey)) settings.xyShown = line.substr(kXyKey.size()) == "1";
     });
     return settings;
 }
@@ -68,7 +70,8 @@ bool WriteViewSettings(const std::string& path, const ViewSettings& settings) {
     // it was.
     for (const auto& [key, on] :
          {std::pair{kPulseMeasurementsKey, settings.pulseMeasurementsShown},
-          std::pair{kScaleKey, settings.scaleShown}, std::pair{kVoltsKey, settings.voltsShown}}) {
+          std::pair{kScaleKey, settings.scaleShown}, std::pair{kVoltsKey, settings.voltsShown},
+          std::pair{kXyKey, settings.xyShown}}) {
         if (!on) continue;
         text += key;
         text += "1\n";

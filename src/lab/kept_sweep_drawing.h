@@ -4,7 +4,7 @@
 // same trace style, same calls), in a plot view. In the fixed view the calls are exactly
 // those of the live sweep, so the drawing matches it pixel for pixel. In a zoomed view only
 // the samples in the frame and one either side of it are drawn; what reaches beyond the
-// frame is the surface's to cut off.
+// frame, along either axis, is the surface's to cut off.
 
 #include "lab/drawing_surface.h"
 #include "lab/last_cycle.h"

@@ -91,9 +91,13 @@ bool CanZoom(const PlotModeSpec& modeRow) {
     return modeRow.style != TraceStyle::XyCurve;
 }
 
+bool CanZoomValues(const PlotModeSpec& modeRow) {
+    return IsTimed(modeRow);
+}
+
 PlotModeSpec ViewedModeRow(const PlotModeSpec& modeRow, const PlotView& view) {
     PlotModeSpec viewed = modeRow;
-    if (view.isFixed()) return viewed;
+    if (view.timeFixed()) return viewed;
     viewed.step = modeRow.step * view.zoom;
     viewed.xOffset = modeRow.xOffset - view.shift;
     return viewed;
@@ -110,12 +114,17 @@ PlotView ZoomedAround(const PlotModeSpec& modeRow, const PlotView& view, double 
     const double zoom = std::clamp(view.zoom * factor, 1.0, kMaxZoom);
     const double fromOffset = pointerX - modeRow.xOffset;
     const double unzoomed = (fromOffset + view.shift) / view.zoom;
-    return Clamped(modeRow, {zoom, RoundToPixel(unzoomed * zoom - fromOffset)});
+    PlotView zoomed = view;
+    zoomed.zoom = zoom;
+    zoomed.shift = RoundToPixel(unzoomed * zoom - fromOffset);
+    return Clamped(modeRow, zoomed);
 }
 
 PlotView PannedBy(const PlotModeSpec& modeRow, const PlotView& view, int dx) {
     if (!CanZoom(modeRow)) return view;
-    return Clamped(modeRow, {view.zoom, view.shift - dx});
+    PlotView panned = view;
+    panned.shift = view.shift - dx;
+    return Clamped(modeRow, panned);
 }
 
 int NearestSample(const SampleRecord& record, const PlotModeSpec& modeRow, const PlotView& view,

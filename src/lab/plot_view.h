@@ -4,10 +4,12 @@
 // along the time axis (up to 25 times) and panned. Values keep their scale of 0 to 255.
 // A zoomed view draws sample i at x = R(i * step * zoom) + offset - shift, the mapping of the
 // live plot with a longer step; in the fixed view (zoom 1, shift 0) that is the live plot's
-// mapping exactly. "XY" has no time axis and is not zoomed.
+// mapping exactly. "XY" has no time axis and is not zoomed. The timed modes' value axis
+// zooms and pans too (lab/value_view.h).
 
 #include "lab/last_cycle.h"
 #include "lab/plot_modes.h"
+#include "lab/value_view.h"
 
 namespace lab {
 
@@ -16,12 +18,16 @@ inline constexpr double kMaxZoom = 25;
 struct PlotView {
     double zoom = 1;
     int shift = 0;  // pixels of the zoomed sweep left of the frame
+    ValueView values;
 
-    bool isFixed() const { return zoom == 1 && shift == 0; }
+    bool timeFixed() const { return zoom == 1 && shift == 0; }
+    bool isFixed() const { return timeFixed() && values.isFixed(); }
     friend bool operator==(const PlotView&, const PlotView&) = default;
 };
 
 bool CanZoom(const PlotModeSpec& modeRow);
+// The modes that ask for each sample zoom their value axis too.
+bool CanZoomValues(const PlotModeSpec& modeRow);
 
 // The mode's row as the view draws it (its step and offset changed).
 PlotModeSpec ViewedModeRow(const PlotModeSpec& modeRow, const PlotView& view);

@@ -33,13 +33,18 @@ bool SameNames(const std::vector<std::string_view>& names, const std::vector<std
 // recording takes no more memory than one sweep.
 class SweepReader {
   public:
-    SweepReader(const std::vector<std::string>& traceNames, CsvLines& lines, bool keepEarlier)
-        : traceNames_(traceNames), lines_(lines), keepEarlier_(keepEarlier) {}
+    // `voltColumns` follow the traces' counts; they are read past, the counts being the values.
+    SweepReader(const std::vector<std::string>& traceNames, std::size_t voltColumns,
+                CsvLines& lines, bool keepEarlier)
+        : traceNames_(traceNames),
+          voltColumns_(voltColumns),
+          lines_(lines),
+          keepEarlier_(keepEarlier) {}
 
     // Reads one row; true when it began a sweep.
     bool readRow(std::string_view line) {
         const std::vector<std::string_view> fields =
-            lines_.fieldsOf(line, kLeadingCount + traceNames_.size());
+            lines_.fieldsOf(line, kLeadingCount + traceNames_.size() + voltColumns_);
         const double elapsed = elapsedOf(fields[1]);
         const PlotModeSpec& modeRow = modeOf(fields[2]);
         const std::optional<int> index = WholeNumber(fields[3]);
@@ -88,6 +93,7 @@ class SweepReader {
     }
 
     const std::vector<std::string>& traceNames_;
+    std::size_t voltColumns_;
     CsvLines& lines_;
     bool keepEarlier_;
     std::vector<RecordedSweep> sweeps_;
@@ -101,12 +107,33 @@ std::vector<std::string> TraceColumns(std::string_view header) {
             fields.end()};
 }
 
+// The columns of volts after the traces' counts: each trace's "<name> (V)", in their order,
+// for all of the traces or none.
+std::size_t VoltColumnsOf(const std::vector<std::string>& columns) {
+    const auto volts = static_cast<std::size_t>(
+        std::count_if(columns.begin(), columns.end(),
+                      [](const std::string& column) { return column.ends_with(" (V)"); }));
+    const std::size_t traces = columns.size() - volts;
+    if (volts != traces) return 0;
+    for (std::size_t i = 0; i < volts; ++i)
+        if (columns[traces + i] != VoltColumnName(columns[i])) return 0;
+    return volts;
+}
+
+struct RecordingColumns {
+    std::vector<std::string> traceNames;
+    std::size_t voltColumns = 0;
+};
+
 // Reads a recording's header; raises when the line is none.
-std::vector<std::string> RecordingTraceNames(CsvLines& lines) {
+RecordingColumns RecordingColumnsOf(CsvLines& lines) {
     const std::string header(lines.next());
     if (!IsRecordingHeader(header))
         lines.fail(messages::Message(kNotRecordingHeader, {Quoted(header)}));
-    return TraceColumns(header);
+    std::vector<std::string> columns = TraceColumns(header);
+    const std::size_t volts = VoltColumnsOf(columns);
+    columns.resize(columns.size() - volts);
+    return {std::move(columns), volts};
 }
 
 }  // namespace
@@ -120,8 +147,8 @@ bool IsRecordingHeader(std::string_view headerLine) {
 std::vector<RecordedSweep> ParseRecordingCsv(std::string_view text, const std::string& fileName) {
     TextLines source(text);
     CsvLines lines(source, fileName);
-    const std::vector<std::string> traceNames = RecordingTraceNames(lines);
-    SweepReader reader(traceNames, lines, true);
+    const RecordingColumns columns = RecordingColumnsOf(lines);
+    SweepReader reader(columns.traceNames, columns.voltColumns, lines, true);
     lines.readRows([&reader](std::string_view line) { reader.readRow(line); },
                    CsvLines::LastLine::AlwaysCut);
     std::vector<RecordedSweep> sweeps = std::move(reader).sweeps();
@@ -140,8 +167,10 @@ SweepsFile::SweepsFile(const std::string& path) : path_(path) {
         file_.reset();
         return;
     }
-    traceNames_ = RecordingTraceNames(lines);
-    SweepReader reader(traceNames_, lines, false);
+    RecordingColumns columns = RecordingColumnsOf(lines);
+    traceNames_ = std::move(columns.traceNames);
+    voltColumns_ = columns.voltColumns;
+    SweepReader reader(traceNames_, voltColumns_, lines, false);
     lines.readRows(
         [&](std::string_view line) {
             const Start start{lines.offsetOfCurrent(), lines.lineNumber() - 1};
@@ -159,7 +188,7 @@ RecordedSweep SweepsFile::sweep(std::size_t index) {
     const std::uint64_t limit = index + 1 < starts_.size() ? starts_[index + 1].offset : end_;
     FileLines source(*file_, start.offset);
     CsvLines lines(source, path_, start.lineNumber);
-    SweepReader reader(traceNames_, lines, true);
+    SweepReader reader(traceNames_, voltColumns_, lines, true);
     while (!lines.atEnd() && lines.offsetOfNext() < limit)
         reader.readRow(lines.next());
     std::vector<RecordedSweep> sweeps = std::move(reader).sweeps();

@@ -4,7 +4,8 @@
 // "Clock time,Elapsed (ms),Mode,Index" and the traces of a mode, then rows whose index
 // counts from 0 in each sweep; a row of index 0 begins the next sweep. Each sweep becomes a
 // record as the mode's sweep keeps it, its times counting from its own first row, to be
-// shown one at a time. "Open samples..." takes both kinds of file (SweepsFile).
+// shown one at a time. "Open samples..." takes both kinds of file (SweepsFile). A recording
+// in volts has a column "<trace> (V)" after the counts for each trace: it is read by its counts.
 //
 // A recording is read as a stream and kept as an index of where its sweeps begin, each read
 // again from the file when it is wanted: a recording of any size the disk holds opens in
@@ -59,6 +60,7 @@ class SweepsFile {
     std::string path_;
     std::optional<files::InputFile> file_;
     std::vector<std::string> traceNames_;
+    std::size_t voltColumns_ = 0;  // after the counts, read past
     std::vector<Start> starts_;
     std::uint64_t end_ = 0;  // just after the last row taken
     std::optional<RecordedSweep> samples_;

@@ -12,18 +12,18 @@ namespace {
 // the first answered sample.
 class LineDrawing : public SweepDrawing {
   public:
-    LineDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface)
-        : modeRow_(modeRow), surface_(surface) {}
+    LineDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface, const ValueView& values)
+        : modeRow_(modeRow), surface_(surface), values_(values) {}
 
     void first(const Sample& sample) override { resume(0, sample); }
     void resume(int index, const Sample& sample) override {
         penDown_ = sample.answered(0);
-        if (penDown_) surface_.moveTo(x(index), ValueY(sample.values[0]));
+        if (penDown_) surface_.moveTo(x(index), ViewValueY(values_, sample.values[0]));
     }
     void next(int index, const Sample& sample) override {
         if (!penDown_) return resume(index, sample);
         penDown_ = sample.answered(0);
-        if (penDown_) surface_.lineTo(x(index), ValueY(sample.values[0]));
+        if (penDown_) surface_.lineTo(x(index), ViewValueY(values_, sample.values[0]));
     }
 
   private:
@@ -31,6 +31,7 @@ class LineDrawing : public SweepDrawing {
 
     const PlotModeSpec& modeRow_;
     DrawingSurface& surface_;
+    ValueView values_;
     bool penDown_ = false;  // the pen stands on the sample before, which was answered
 };
 
@@ -38,8 +39,8 @@ class LineDrawing : public SweepDrawing {
 // were answered.
 class TracesDrawing : public SweepDrawing {
   public:
-    TracesDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface)
-        : modeRow_(modeRow), surface_(surface) {}
+    TracesDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface, const ValueView& values)
+        : modeRow_(modeRow), surface_(surface), values_(values) {}
 
     void first(const Sample& sample) override { previous_ = sample; }
     void resume(int, const Sample& sample) override { previous_ = sample; }
@@ -49,8 +50,8 @@ class TracesDrawing : public SweepDrawing {
             if (modeRow_.colorsEachTrace) surface_.setPenColor(modeRow_.traceColors[trace]);
             const auto value = static_cast<int>(trace);
             if (!previous_.answered(value) || !sample.answered(value)) continue;
-            surface_.moveTo(x(index - 1), ValueY(previous_.values[trace]));
-            surface_.lineTo(x(index), ValueY(sample.values[trace]));
+            surface_.moveTo(x(index - 1), ViewValueY(values_, previous_.values[trace]));
+            surface_.lineTo(x(index), ViewValueY(values_, sample.values[trace]));
         }
         previous_ = sample;
     }
@@ -60,6 +61,7 @@ class TracesDrawing : public SweepDrawing {
 
     const PlotModeSpec& modeRow_;
     DrawingSurface& surface_;
+    ValueView values_;
     Sample previous_;
 };
 
@@ -93,8 +95,8 @@ class XyDrawing : public SweepDrawing {
 // gap.
 class BitStepsDrawing : public SweepDrawing {
   public:
-    BitStepsDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface)
-        : modeRow_(modeRow), surface_(surface) {}
+    BitStepsDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface, const ValueView& values)
+        : modeRow_(modeRow), surface_(surface), values_(values) {}
 
     void first(const Sample& sample) override {
         previous_ = sample.values[0];
@@ -107,9 +109,9 @@ class BitStepsDrawing : public SweepDrawing {
         const int value = sample.values[0];
         if (previousAnswered_ && sample.answered(0)) {
             for (int bit = 0; bit < 8; ++bit) {
-                surface_.moveTo(left, BitY(bit, previous_));
-                surface_.lineTo(right, BitY(bit, previous_));
-                surface_.lineTo(right, BitY(bit, value));
+                surface_.moveTo(left, ViewBitY(values_, bit, previous_));
+                surface_.lineTo(right, ViewBitY(values_, bit, previous_));
+                surface_.lineTo(right, ViewBitY(values_, bit, value));
             }
         }
         first(sample);
@@ -118,25 +120,26 @@ class BitStepsDrawing : public SweepDrawing {
   private:
     const PlotModeSpec& modeRow_;
     DrawingSurface& surface_;
+    ValueView values_;
     int previous_ = 0;
     bool previousAnswered_ = true;
 };
 
 }  // namespace
 
-std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& modeRow,
-                                               DrawingSurface& surface) {
+std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface,
+                                               const ValueView& values) {
     switch (modeRow.style) {
         case TraceStyle::Line:
-            return std::make_unique<LineDrawing>(modeRow, surface);
+            return std::make_unique<LineDrawing>(modeRow, surface, values);
         case TraceStyle::Traces:
-            return std::make_unique<TracesDrawing>(modeRow, surface);
+            return std::make_unique<TracesDrawing>(modeRow, surface, values);
         case TraceStyle::XyCurve:
             return std::make_unique<XyDrawing>(surface);
         case TraceStyle::BitSteps:
-            return std::make_unique<BitStepsDrawing>(modeRow, surface);
+            return std::make_unique<BitStepsDrawing>(modeRow, surface, values);
     }
-    return std::make_unique<LineDrawing>(modeRow, surface);
+    return std::make_unique<LineDrawing>(modeRow, surface, values);
 }
 
 }  // namespace lab

@@ -5,13 +5,16 @@
 // says; sample i of a sweep lies at x = R(i * step) + offset of its mode. A value the board
 // did not answer is a gap: no line runs into it or out of it, and the trace goes on from
 // the next answered sample with a move to it. A sweep answered throughout is drawn with
-// exactly the calls it would have without gaps.
+// exactly the calls it would have without gaps. A kept sweep drawn again in a view with its
+// value axis zoomed maps its values through that view (lab/value_view.h); the live sweep's
+// view is the fixed one.
 
 #include <memory>
 
 #include "lab/drawing_surface.h"
 #include "lab/plot_modes.h"
 #include "lab/sample.h"
+#include "lab/value_view.h"
 
 namespace lab {
 
@@ -25,7 +28,7 @@ class SweepDrawing {
     virtual void resume(int index, const Sample& sample) = 0;
 };
 
-std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& modeRow,
-                                               DrawingSurface& surface);
+std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface,
+                                               const ValueView& values = {});
 
 }  // namespace lab

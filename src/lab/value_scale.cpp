@@ -23,14 +23,16 @@ int DecimalsOf(double step) {
     return decimals;
 }
 
-// The finest round step that marks at most kMaxValueTicks values from `low` to `high`.
-double StepFor(double low, double high) {
+// The finest round step that marks at most kMaxValueTicks values from `low` to `high`; a
+// whole number where the values are counts, which the board gives whole.
+double StepFor(double low, double high, bool whole) {
     const double span = high - low;
     if (!(span > 0)) return 1;
     double power = std::pow(10.0, std::floor(std::log10(span / kMaxValueTicks)) - 1);
     for (;;) {
         for (const double mantissa : kStepMantissas) {
             const double step = mantissa * power;
+            if (whole && std::abs(step - std::round(step)) > kTickSlack) continue;
             const double first = std::ceil(low / step - kTickSlack);
             const double last = std::floor(high / step + kTickSlack);
             if (last - first + 1 <= kMaxValueTicks) return step;
@@ -58,7 +60,7 @@ std::vector<ValueTick> ValueTicks(const ValueScale& scale, double lowCounts, dou
     std::vector<ValueTick> ticks;
     const double low = scale.shown(lowCounts);
     const double high = scale.shown(highCounts);
-    const double step = StepFor(low, high);
+    const double step = StepFor(low, high, !scale.inVolts());
     const int decimals = DecimalsOf(step);
     const double last = std::floor(high / step + kTickSlack);
     for (double n = std::ceil(low / step - kTickSlack); n <= last; ++n) {

@@ -37,7 +37,8 @@ struct ValueTick {
 
 // Round values of the shown unit from `lowCounts` to `highCounts` (both included), a step of
 // 1, 2, 2.5 or 5 times a power of ten, the finest that gives at most kMaxValueTicks of them:
-// counts 0, 50, ... 250; 3.3 V: 0, 0.5, ... 3.0 V.
+// counts 0, 50, ... 250; 3.3 V: 0, 0.5, ... 3.0 V. Counts take whole steps only (a stretch of
+// 17 counts: every 5).
 inline constexpr int kMaxValueTicks = 8;
 std::vector<ValueTick> ValueTicks(const ValueScale& scale, double lowCounts = 0,
                                   double highCounts = kMaxCount);

@@ -22,9 +22,11 @@ std::vector<std::string_view> ReadoutNames() {
 
 }  // namespace
 
-Recording::Recording(std::string path, double startMillis, RecordingLimits limits)
+Recording::Recording(std::string path, double startMillis, RecordingLimits limits,
+                     lab::ValueScale values)
     : path_(std::move(path)),
       limits_(limits),
+      values_(values),
       startMillis_(startMillis),
       startWall_(lab::WallClock::now()) {}
 
@@ -33,15 +35,19 @@ Recording::~Recording() {
 }
 
 void Recording::startFile(const lab::SampleRecord& record) {
-    makeFile(lab::TraceNamesOf(record), record.mode);
+    std::string header = lab::RecordingHeader(lab::TraceNamesOf(record));
+    for (std::size_t trace = 0;
+         trace < static_cast<std::size_t>(lab::VoltTraceCount(record, values_)); ++trace)
+        header.append(",").append(lab::VoltColumnName(record.traceNames[trace]));
+    makeFile(std::move(header), record.mode);
 }
 
 void Recording::startReadoutFile() {
-    makeFile(ReadoutNames(), lab::kReadoutMode);
+    makeFile(lab::RecordingHeader(ReadoutNames()), lab::kReadoutMode);
 }
 
-void Recording::makeFile(std::span<const std::string_view> traceNames, std::string_view mode) {
-    writer_ = std::make_unique<RecordingWriter>(path_, lab::RecordingHeader(traceNames), limits_);
+void Recording::makeFile(std::string header, std::string_view mode) {
+    writer_ = std::make_unique<RecordingWriter>(path_, std::move(header), limits_);
     mode_ = mode;
 }
 
@@ -58,10 +64,12 @@ void Recording::addSample(const lab::SampleRecord& record, double firstMillis) {
         return endWith(messages::Message(kOtherMode, {mode_, std::string(record.mode)}));
     const lab::SampleRow& row = record.rows.back();
     const double taken = firstMillis + row.timeMillis;
-    writer_->add(lab::RecordingRow(
+    std::string text = lab::RecordingRow(
         isoTimeAt(taken), taken - startMillis_, record.mode, row.index,
         std::span<const int>(row.traces.data(), static_cast<std::size_t>(record.traceCount)),
-        row.unanswered));
+        row.unanswered);
+    lab::AppendVoltFields(text, record, row, values_);
+    writer_->add(std::move(text));
 }
 
 void Recording::addReadout(std::span<const int> values, const lab::ReadoutRows& stale,

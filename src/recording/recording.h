@@ -8,7 +8,9 @@
 // A plot recording takes the sweeps that begin after it started, from their first sample
 // on; its header names the traces of the first sweep's mode, so its file is made then (or at
 // once when the mode is known at the start). A sample of another mode ends it with a message,
-// as a failing disk does; the rows written stay.
+// as a failing disk does; the rows written stay. With values in volts, a plot recording's
+// header and rows give each analogue trace a column of its volts after the counts
+// ("AD0 (V)"), as "Save samples..." does; the reader reads such a file by its counts.
 
 #include <array>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "lab/last_cycle.h"
 #include "lab/readout.h"
 #include "lab/recording_rows.h"
+#include "lab/value_scale.h"
 #include "messages/message.h"
 #include "recording/recording_writer.h"
 
@@ -28,7 +31,9 @@ namespace recording {
 class Recording {
   public:
     // `startMillis`: now on the plot clock, which the rows' elapsed times count from.
-    Recording(std::string path, double startMillis, RecordingLimits limits = {});
+    // `values`: counts, or the volts the plot's sweeps are recorded in too.
+    Recording(std::string path, double startMillis, RecordingLimits limits = {},
+              lab::ValueScale values = {});
     ~Recording();
 
     // Makes the file now with the header of `record`'s traces; raises std::runtime_error
@@ -56,12 +61,13 @@ class Recording {
 
   private:
     // The file with the header of these traces, for sweeps (or ticks) of `mode`.
-    void makeFile(std::span<const std::string_view> traceNames, std::string_view mode);
+    void makeFile(std::string header, std::string_view mode);
     std::string isoTimeAt(double millis);
     void endWith(messages::Message message);
 
     std::string path_;
     RecordingLimits limits_;
+    lab::ValueScale values_;
     double startMillis_;
     lab::WallClock::time_point startWall_;
     lab::IsoTimeText isoTime_;

@@ -302,9 +302,10 @@ TEST_F(PlotAreaTest, ARightClickOnThePlotOffersToOpenAndSaveAndToChangeWhatShows
     menu->close();
     // "Next sweep" and "Previous sweep" show only with an opened recording of several sweeps.
     EXPECT_EQ(entries,
-              (std::vector<QString>{"Open samples...", "Save picture...", "Save samples...",
-                                    "Record to file...", "", "Measurements", "Scale", "Volts",
-                                    "Trigger", "Clear cursors"}));
+              (std::vector<QString>{
+                  "Open samples...", "Save picture...", "Save samples...", "Record to file...", "",
+                  "Measurements", "Scale", "Volts", "XY view: AD0 against AD1", "Zoom in on values",
+                  "Zoom out on values", "Reset zoom", "Trigger", "Clear cursors"}));
 }
 
 }  // namespace

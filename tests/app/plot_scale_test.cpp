@@ -10,11 +10,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,6 +36,7 @@
 #include "app/ui/trigger_controls.h"
 #include "lab/plot_geometry.h"
 #include "lab/value_scale.h"
+#include "lab/value_view.h"
 
 namespace testing_app {
 namespace {
@@ -371,6 +377,153 @@ TEST_F(PlotScaleTest, TheChoicesAreKeptInViewIniOnceTheUserMakesThem) {
     entry("Scale").trigger();
     entry("Volts").trigger();
     EXPECT_EQ(FileText(viewSettings), "measurements=0\n");
+    EXPECT_TRUE(errors.empty());
+}
+
+// The XY view of an "AD0/1" sweep: off at start; switched on, it shows over the canvas and the
+// row under the grid labels AD1's values in place of the time; the choice is kept in view.ini.
+TEST_F(PlotScaleTest, TheXyViewLabelsAd1AcrossAndIsKeptInViewIni) {
+    const std::string viewSettings = directory() + "/view-config/kestrum/view.ini";
+    const QString xy = QStringLiteral("XY view: AD0 against AD1");
+    open("sweep.csv", TwoTraceSweep());
+    entry("Scale").trigger();
+    EXPECT_FALSE(entry(xy).isChecked());
+    EXPECT_FALSE(form().plotViewer().xyCanvas().isVisible());
+    const std::vector<std::string> timed = Texts(scale().labels());
+    EXPECT_NE(std::find(timed.begin(), timed.end(), "2000 ms"), timed.end());
+    const QImage live = form().Panel1Canvas->image().copy();
+
+    entry(xy).trigger();
+    EXPECT_TRUE(form().plotViewer().xyCanvas().isVisible());
+    EXPECT_EQ(form().Panel1Canvas->image(), live);
+    EXPECT_EQ(FileText(viewSettings), "measurements=0\nscale=1\nxy=1\n");
+    std::vector<std::string> across;
+    for (const ui::ScaleLabel& label : scale().labels())
+        if (!label.tickY) across.push_back(label.text.toStdString());
+    // As "XY" labels its horizontal values: the 0 gives way to the value column.
+    EXPECT_EQ(across, (std::vector<std::string>{"50", "100", "150", "200", "250"}));
+    // AD1 stays at 51: the sweep is a vertical line at its x, from AD0 0 to 255.
+    const QImage seen = form().plotViewer().seenPicture({});
+    const double at = designScale() * seen.devicePixelRatio();
+    for (const int ad0 : {20, 128, 230})
+        EXPECT_EQ(seen.pixelColor(static_cast<int>(lab::XyX(51) * at),
+                                  static_cast<int>(lab::ValueY(ad0) * at)),
+                  QColor(Qt::black))
+            << ad0;
+
+    form().close();
+    createForm();
+    form().plotMenu().setDialogRunner(&dialogs);
+    EXPECT_TRUE(entry(xy).isChecked());
+    EXPECT_TRUE(form().plotViewer().xyShown());
+    entry(xy).trigger();
+    EXPECT_EQ(FileText(viewSettings), "measurements=0\nscale=1\n");
+    EXPECT_TRUE(errors.empty());
+}
+
+// Ctrl with the wheel zooms the values: the scale's labels mark the stretch in view at the
+// heights where the view draws them, the trigger's marker stands at its level in the view
+// (hiding while the level lies outside it) and a drag of it reads the zoomed axis; the
+// canvas keeps what the sweep drew; "Reset zoom" brings all back.
+TEST_F(PlotScaleTest, TheLabelsAndTheTriggersMarkerFollowTheValuesZoom) {
+    open("sweep.csv", TwoTraceSweep());
+    entry("Scale").trigger();
+    entry("Trigger").trigger();
+    ui::TriggerLevelMarker& marker = form().triggerControls().marker();
+    form().triggerControls().levelBox().setValue(100);
+    const std::vector<std::string> fixedLabels = Texts(scale().labels());
+    const QImage live = form().Panel1Canvas->image().copy();
+    const double s = designScale();
+    const auto px = [s](double design) { return static_cast<int>(std::lround(design * s)); };
+
+    const QPoint at(px(400), px(lab::ValueY(100)));
+    QWheelEvent wheel(at, form().Panel1Canvas->mapToGlobal(at), {}, {0, 120 * 6}, Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(form().Panel1Canvas, &wheel);
+    const lab::ValueView view = form().plotViewer().view().values;
+    ASSERT_GT(view.zoom, 3);
+    EXPECT_EQ(form().Panel1Canvas->image(), live);
+    EXPECT_TRUE(form().plotViewer().viewCanvas().isVisible());
+
+    // Round counts of the stretch in view, each at its height in the view.
+    const std::vector<lab::ValueTick> ticks =
+        lab::ValueTicks({}, view.lowCounts(), view.highCounts());
+    std::vector<std::string> values;
+    for (const ui::ScaleLabel& label : scale().labels()) {
+        if (!label.tickY) continue;
+        values.push_back(label.text.toStdString());
+        const auto tick = std::find_if(ticks.begin(), ticks.end(), [&](const lab::ValueTick& t) {
+            return std::to_string(static_cast<int>(t.value)) == label.text.toStdString();
+        });
+        ASSERT_NE(tick, ticks.end()) << label.text.toStdString();
+        EXPECT_NEAR(*label.tickY, lab::ViewValueYAt(view, tick->counts) * s, 1)
+            << label.text.toStdString();
+        EXPECT_GE(tick->counts, view.lowCounts());
+        EXPECT_LE(tick->counts, view.highCounts());
+    }
+    EXPECT_GE(values.size(), 3U);
+    EXPECT_NE(Texts(scale().labels()), fixedLabels);
+    expectLabelsApart(form().triggerControls().bar().geometry());
+
+    // The marker stands at level 100 in the view, and a drag reads the zoomed axis.
+    EXPECT_TRUE(marker.isVisible());
+    EXPECT_NEAR(marker.geometry().center().y(), px(lab::ViewValueY(view, 100)), 1);
+    const QPoint grip = marker.rect().center();
+    QTest::mousePress(&marker, Qt::LeftButton, Qt::NoModifier, grip);
+    const double wantedY = lab::ViewValueYAt(view, 104);
+    const QPoint to(grip.x(), px(wantedY) - marker.y());
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), marker.mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&marker, &move);
+    QTest::mouseRelease(&marker, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(form().triggerControls().levelBox().value(), 104);
+    // A level outside the stretch in view has no place on it.
+    form().triggerControls().levelBox().setValue(static_cast<int>(view.highCounts()) + 5);
+    EXPECT_FALSE(marker.isVisible());
+    form().triggerControls().levelBox().setValue(static_cast<int>(view.lowCounts()) + 1);
+    EXPECT_TRUE(marker.isVisible());
+
+    entry("Reset zoom").trigger();
+    EXPECT_TRUE(form().plotViewer().view().isFixed());
+    EXPECT_EQ(Texts(scale().labels()), fixedLabels);
+    EXPECT_NEAR(marker.geometry().center().y(),
+                lab::ValueY(static_cast<int>(view.lowCounts()) + 1) * s, 1);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The menu's entries zoom around the height where the menu opened, each as far as it can.
+TEST_F(PlotScaleTest, TheMenusZoomEntriesZoomAroundWhereTheMenuOpened) {
+    open("sweep.csv", TwoTraceSweep());
+    const QPoint at(static_cast<int>(400 * designScale()),
+                    static_cast<int>(lab::ValueY(200) * designScale()));
+    // Opens the plot's menu there, as a right click does, and chooses `text` in it.
+    const auto choose = [&](const QString& text) {
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at,
+                                     form().Panel1Canvas->mapToGlobal(at));
+        QApplication::sendEvent(form().Panel1Canvas, &rightClick);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        const bool enabled = entry(text).isEnabled();
+        menu->close();
+        if (enabled) entry(text).trigger();
+    };
+    const double pointed = lab::CountsAtViewY({}, at.y() / designScale());
+    choose("Zoom out on values");  // nothing to zoom out of
+    EXPECT_TRUE(form().plotViewer().view().isFixed());
+    choose("Reset zoom");
+    EXPECT_TRUE(form().plotViewer().view().isFixed());
+    choose("Zoom in on values");
+    choose("Zoom in on values");
+    const lab::ValueView view = form().plotViewer().view().values;
+    EXPECT_NEAR(view.zoom, 4, 1e-9);
+    EXPECT_NEAR(lab::CountsAtViewY(view, at.y() / designScale()), pointed, 1e-9);
+    choose("Zoom out on values");
+    EXPECT_NEAR(form().plotViewer().view().values.zoom, 2, 1e-9);
+    for (int i = 0; i < 8; ++i)
+        choose("Zoom in on values");
+    EXPECT_NEAR(form().plotViewer().view().values.zoom, lab::kMaxValueZoom, 1e-9);
+    choose("Reset zoom");
+    EXPECT_TRUE(form().plotViewer().view().isFixed());
     EXPECT_TRUE(errors.empty());
 }
 

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -441,7 +442,6 @@ TEST(PlotViewer, ASweepSlowerThanItsGridSaysItsRealTimeOverTheCanvas) {
     EXPECT_TRUE(slow.viewer.overlay().showsSweepTime());
 }
 
-
 // The keyboard on the plot: a cursor goes to the middle sample of the view when chosen and
 // moves a sample (Shift: ten) at a time, the one chosen last (by key or click); + and -
 // zoom around it, and a zoomed view follows it and pans with Ctrl.
@@ -552,18 +552,304 @@ TEST(PlotViewer, KeysLeaveAPlotWithoutTimeAxisOrSweepAlone) {
         Qt::KeyboardModifiers modifiers;
         bool taken;
     };
-    const std::vector<Key> keys = {
-        {Qt::Key_1, Qt::NoModifier, true},       {Qt::Key_Right, Qt::NoModifier, true},
-        {Qt::Key_Left, Qt::ShiftModifier, true}, {Qt::Key_Left, Qt::ControlModifier, true},
-        {Qt::Key_Plus, Qt::NoModifier, true},    {Qt::Key_1, Qt::ControlModifier, false},
-        {Qt::Key_Left, Qt::AltModifier, false},  {Qt::Key_Minus, Qt::ControlModifier, false},
-        {Qt::Key_A, Qt::NoModifier, false}};
+    const std::vector<Key> keys = {{Qt::Key_1, Qt::NoModifier, true},
+                                   {Qt::Key_Right, Qt::NoModifier, true},
+                                   {Qt::Key_Left, Qt::ShiftModifier, true},
+                                   {Qt::Key_Left, Qt::ControlModifier, true},
+                                   {Qt::Key_Plus, Qt::NoModifier, true},
+                                   {Qt::Key_1, Qt::ControlModifier, false},
+                                   {Qt::Key_Left, Qt::AltModifier, false},
+                                   {Qt::Key_Minus, Qt::AltModifier, false},
+                                   {Qt::Key_A, Qt::NoModifier, false},
+                                   {Qt::Key_Up, Qt::NoModifier, false},
+                                   // Ctrl with them zooms and pans the values.
+                                   {Qt::Key_Minus, Qt::ControlModifier, true},
+                                   {Qt::Key_Plus, Qt::ControlModifier, true},
+                                   {Qt::Key_Up, Qt::ControlModifier, true},
+                                   {Qt::Key_Down, Qt::ControlModifier, true}};
     for (const Key& key : keys) {
         spy.keys.clear();
         QTest::keyClick(&plot.canvas, key.key, key.modifiers);
         EXPECT_EQ(std::count(spy.keys.begin(), spy.keys.end(), key.key), key.taken ? 0 : 1)
             << QKeySequence(key.key | key.modifiers).toString().toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// AD1 a triangle over the sweep, twice; AD0 half of it plus 60: a straight transfer curve
+// from (60, 0) to (185, 250).
+lab::Sample HalfOfTriangle(int n) {
+    const int ad1 = n % 250 < 125 ? 2 * (n % 125) : 250 - 2 * (n % 125);
+    return lab_test::Values(ad1 / 2 + 60, ad1);
+}
+
+int CountOf(const QImage& image, QColor color) {
+    int count = 0;
+    for (int y = lab::kFrameTop + 1; y < lab::kFrameBottom - 1; ++y)
+        for (int x = lab::kFrameLeft + 1; x < lab::kFrameRight - 1; ++x)
+            count += image.pixelColor(x, y) == color ? 1 : 0;
+    return count;
+}
+
+TEST(PlotXyView, ShowsAd0AgainstAd1OverTheCanvasAndLeavesItsPixelsAlone) {
+    ViewedPlot plot(HalfOfTriangle);
+    plot.run(PlotMode::Ad01);
+    const QImage canvasBefore = plot.canvas.image().copy();
+    ASSERT_GT(CountOf(plot.shown(), Qt::red), 100);  // AD1's trace in time
+
+    plot.viewer.setXyShown(true);
+    const QImage shown = plot.shown();
+    EXPECT_EQ(plot.canvas.image(), canvasBefore);
+    EXPECT_TRUE(plot.viewer.xyCanvas().isVisible());
+    EXPECT_EQ(CountOf(shown, Qt::red), 0);  // the time view lies under it
+    for (const int ad1 : {0, 40, 124, 200, 250}) {
+        const QPoint onCurve(lab::XyX(ad1), lab::ValueY(ad1 / 2 + 60));
+        EXPECT_EQ(shown.pixelColor(onCurve), QColor(Qt::black)) << ad1;
+        // Off the curve, above and below it, the paper shows (away from the grid's lines).
+        for (const int off : {-6, 6}) {
+            const QPoint beside(onCurve.x(), onCurve.y() + off);
+            if ((beside.y() - lab::kGridTop) % lab::kGridRowHeight == 0) continue;
+            EXPECT_EQ(shown.pixelColor(beside), QColor(Qt::white)) << ad1 << " " << off;
+        }
+    }
+    // Where the time view drew AD0's peak, the XY view has paper.
+    const int peak = 125;
+    EXPECT_EQ(canvasBefore.pixelColor(lab::SweepX(peak, lab::kTimedStep, 13), lab::ValueY(185)),
+              QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(lab::SweepX(peak, lab::kTimedStep, 13), lab::ValueY(185)),
+              QColor(Qt::white));
+
+    plot.viewer.setXyShown(false);
+    EXPECT_FALSE(plot.viewer.xyCanvas().isVisible());
+    EXPECT_GT(CountOf(plot.shown(), Qt::red), 100);
+}
+
+TEST(PlotXyView, ThePointerReadsThePairNearestToIt) {
+    ViewedPlot plot(HalfOfTriangle);
+    plot.run(PlotMode::Ad01);
+    plot.viewer.setXyShown(true);
+    plot.send(QEvent::MouseMove, {lab::XyX(100), lab::ValueY(110) + 1});
+    const std::vector<ui::ReadoutLine>& lines = plot.viewer.overlay().hoverLines();
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[1].text, QStringLiteral("AD0 110"));
+    EXPECT_EQ(lines[2].text, QStringLiteral("AD1 100"));
+    // A click places no cursor on a view without time.
+    plot.click({lab::XyX(100), lab::ValueY(110)});
+    EXPECT_FALSE(plot.viewer.cursors().any());
+}
+
+// Only "AD0/1" has pairs: the view stays hidden over other modes, and a run of one hides it.
+TEST(PlotXyView, OtherModesShowNoXyView) {
+    ViewedPlot plot(HalfOfTriangle);
+    ViewedPlot plain(HalfOfTriangle);
+    plot.viewer.setXyShown(true);
+    for (const PlotMode mode : {PlotMode::Ad0, PlotMode::Ad012, PlotMode::Port}) {
+        plot.run(PlotMode::Ad01);
+        plain.run(PlotMode::Ad01);
+        EXPECT_TRUE(plot.viewer.xyCanvas().isVisible());
+        plot.run(mode);
+        plain.run(mode);
+        EXPECT_FALSE(plot.viewer.xyCanvas().isVisible()) << lab::SpecOf(mode).caption;
+        EXPECT_EQ(plot.shown(), plain.shown()) << lab::SpecOf(mode).caption;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A small signal: 120 with a sine of 3 counts on it, 100 samples a period.
+lab::Sample Small(int n) {
+    return lab_test::Values(static_cast<int>(std::lround(120 + 3 * std::sin(n * 2 * M_PI / 100))),
+                            static_cast<int>(std::lround(60 + 2 * std::cos(n * 2 * M_PI / 100))));
+}
+
+void Wheel(ViewedPlot& plot, QPoint at, int notches, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(at, plot.canvas.mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&plot.canvas, &event);
+}
+
+// The rows of column x where the picture is black, inside the frame.
+std::vector<int> BlackRows(const QImage& picture, int x) {
+    std::vector<int> rows;
+    for (int y = lab::kFrameTop + 1; y < lab::kFrameBottom - 1; ++y)
+        if (picture.pixelColor(x, y) == QColor(Qt::black)) rows.push_back(y);
+    return rows;
+}
+
+// The picture's rows above and below the frame, as one image each.
+std::pair<QImage, QImage> OutsideRows(const QImage& picture) {
+    return {
+        picture.copy(0, 0, picture.width(), lab::kFrameTop),
+        picture.copy(0, lab::kFrameBottom, picture.width(), picture.height() - lab::kFrameBottom)};
+}
+
+TEST(PlotValueZoom, CtrlAndTheWheelZoomTheValuesAroundThePointerOverTheCanvas) {
+    ViewedPlot plot(Small);
+    plot.run(PlotMode::Ad0);
+    const QImage canvasBefore = plot.canvas.image().copy();
+    const QImage shownBefore = plot.shown();
+    const QPoint pointer(400, lab::ValueY(121));
+    const double countsAtPointer = lab::CountsAtViewY({}, pointer.y());
+
+    Wheel(plot, pointer, 12, Qt::ControlModifier);
+    plot.leave();
+    const lab::ValueView values = plot.viewer.view().values;
+    EXPECT_NEAR(values.zoom, std::pow(1.25, 12), 1e-9);
+    EXPECT_NEAR(lab::CountsAtViewY(values, pointer.y()), countsAtPointer, 1e-9);
+    EXPECT_TRUE(plot.viewer.view().timeFixed());  // the time axis stays
+    EXPECT_EQ(plot.canvas.image(), canvasBefore);
+    const QImage zoomed = plot.shown();
+    // Each sample's value where the zoomed axis puts it: 3 counts now span far more rows.
+    for (const int index : {0, 25, 50, 75, 130, 499}) {
+        const lab::SampleRow& row = plot.lastCycle.record().rows[static_cast<std::size_t>(index)];
+        const QPoint at(lab::SweepX(index, lab::kTimedStep, lab::kGridLeft),
+                        lab::ViewValueY(values, row.traces[0]));
+        EXPECT_EQ(zoomed.pixelColor(at), QColor(Qt::black)) << index;
+    }
+    int before = 0;
+    int after = 0;
+    for (int x = lab::kGridLeft; x < 880; ++x) {
+        before = std::max(before, static_cast<int>(BlackRows(shownBefore, x).size()));
+        after = std::max(after, static_cast<int>(BlackRows(zoomed, x).size()));
+    }
+    EXPECT_GT(after, 3 * before);
+    // What reaches beyond the frame is cut off at it.
+    EXPECT_EQ(OutsideRows(zoomed), OutsideRows(shownBefore));
+
+    // The pointer's mark stands on the zoomed trace; the readout keeps the sample's counts.
+    plot.send(QEvent::MouseMove, ViewedPlot::AtSample(50));
+    const std::optional<QPoint> mark = plot.viewer.overlay().hoverMark();
+    ASSERT_TRUE(mark.has_value());
+    const int value50 = plot.lastCycle.record().rows[50].traces[0];
+    EXPECT_EQ(mark->y(), lab::ViewValueY(values, value50));
+    EXPECT_EQ(plot.viewer.overlay().hoverLines().at(1).text, QStringLiteral("AD0 %1").arg(value50));
+    plot.leave();
+
+    // Ctrl with the wheel the other way goes back to the whole axis, pixel for pixel.
+    Wheel(plot, pointer, -12, Qt::ControlModifier);
+    plot.leave();  // the wheel shows the value under the pointer
+    EXPECT_TRUE(plot.viewer.view().isFixed());
+    EXPECT_EQ(plot.shown(), shownBefore);
+}
+
+TEST(PlotValueZoom, ShiftWheelKeysAndADragPanTheValuesAndResetReturnsToTheLiveDrawing) {
+    ViewedPlot plot(Small);
+    plot.run(PlotMode::Ad01);
+    const QImage shownBefore = plot.shown();
+    Wheel(plot, {400, 200}, 8, Qt::ControlModifier);
+    const lab::ValueView zoomed = plot.viewer.view().values;
+    ASSERT_GT(zoomed.zoom, 5);
+    const auto lowAfter = [&](double dy) { return lab::ValuesPannedBy(zoomed, dy).low; };
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        double dy;  // the pan it stands for, in pixels down
+    };
+    const std::vector<Case> cases = {
+        {"Shift and the wheel up",
+         [&] {
+             Wheel(plot, {400, 200}, 1, Qt::ShiftModifier);
+         },
+         36},
+        {"Shift and the wheel down",
+         [&] {
+             Wheel(plot, {400, 200}, -2, Qt::ShiftModifier);
+         },
+         -72},
+        {"Ctrl+Up", [&] { QTest::keyClick(&plot.canvas, Qt::Key_Up, Qt::ControlModifier); }, 36},
+        {"Ctrl+Down", [&] { QTest::keyClick(&plot.canvas, Qt::Key_Down, Qt::ControlModifier); },
+         -36},
+        {"a drag 30 pixels down",
+         [&] {
+             plot.send(QEvent::MouseButtonPress, {300, 150}, Qt::LeftButton, Qt::LeftButton);
+             plot.send(QEvent::MouseMove, {300, 165}, Qt::NoButton, Qt::LeftButton);
+             plot.send(QEvent::MouseMove, {300, 180}, Qt::NoButton, Qt::LeftButton);
+             plot.send(QEvent::MouseButtonRelease, {300, 180});
+         },
+         30},
+    };
+    for (const Case& c : cases) {
+        plot.viewer.resetView();
+        Wheel(plot, {400, 200}, 8, Qt::ControlModifier);
+        ASSERT_EQ(plot.viewer.view().values, zoomed) << c.what;
+        c.act();
+        EXPECT_NEAR(plot.viewer.view().values.low, lowAfter(c.dy), 1e-9) << c.what;
+        EXPECT_EQ(plot.viewer.view().values.zoom, zoomed.zoom) << c.what;
+        EXPECT_FALSE(plot.viewer.cursors().any()) << c.what;  // a drag is no click
+    }
+    plot.viewer.resetView();
+    plot.leave();  // the wheel shows the value under the pointer
+    EXPECT_TRUE(plot.viewer.view().isFixed());
+    EXPECT_EQ(plot.shown(), shownBefore);
+}
+
+// A sine over the whole axis, zoomed, runs out of the frame at its top and bottom: the view
+// cuts it off there, and the frame's edges stay, at every zoom.
+TEST(PlotValueZoom, WhatReachesBeyondTheFrameIsCutOffAtIt) {
+    ViewedPlot plot(Wavy);
+    plot.run(PlotMode::Ad01);
+    const QImage shownBefore = plot.shown();
+    for (const int notches : {1, 4, 10, 20}) {
+        plot.viewer.resetView();
+        Wheel(plot, {400, 190}, notches, Qt::ControlModifier);
+        plot.leave();
+        ASSERT_FALSE(plot.viewer.view().values.isFixed()) << notches;
+        const QImage zoomed = plot.shown();
+        EXPECT_EQ(OutsideRows(zoomed), OutsideRows(shownBefore)) << notches;
+        for (int x = lab::kFrameLeft; x < lab::kFrameRight; ++x) {
+            EXPECT_EQ(zoomed.pixelColor(x, lab::kFrameTop), QColor(Qt::black)) << x;
+            EXPECT_EQ(zoomed.pixelColor(x, lab::kFrameBottom - 1), QColor(Qt::black)) << x;
+        }
+    }
+}
+
+// The value axis zooms in the modes that ask for each sample, and only between sweeps.
+TEST(PlotValueZoom, OnlyTheAskingModesZoomTheirValuesAndNotWhileASweepRuns) {
+    struct Case {
+        PlotMode mode;
+        bool zooms;
+    };
+    for (const Case& c :
+         {Case{PlotMode::Ad0, true}, Case{PlotMode::Ad1, true}, Case{PlotMode::Ad01, true},
+          Case{PlotMode::Ad012, true}, Case{PlotMode::Port, true}, Case{PlotMode::Plotter, false},
+          Case{PlotMode::Plotter2, false}, Case{PlotMode::Bits, false},
+          Case{PlotMode::Xy, false}}) {
+        ViewedPlot plot(Wavy);
+        plot.run(c.mode);
+        Wheel(plot, {400, 200}, 3, Qt::ControlModifier);
+        EXPECT_EQ(!plot.viewer.view().values.isFixed(), c.zooms) << lab::SpecOf(c.mode).caption;
+    }
+    ViewedPlot running(Wavy);
+    running.run(PlotMode::Ad0);
+    running.viewer.runBegins();
+    Wheel(running, {400, 200}, 3, Qt::ControlModifier);
+    EXPECT_TRUE(running.viewer.view().isFixed());
+    running.viewer.runEnds();
+}
+
+// The bit traces of "Port 0...7" stretch about the zero line: bit 0's step grows with the zoom.
+TEST(PlotValueZoom, PortsBitTracesStretch) {
+    ViewedPlot plot(Rect);
+    plot.run(PlotMode::Port);
+    Wheel(plot, {400, lab::kValueBaseY}, 4, Qt::ControlModifier);
+    const lab::ValueView values = plot.viewer.view().values;
+    ASSERT_FALSE(values.isFixed());
+    const QImage zoomed = plot.shown();
+    // Rect is 255 for 16 samples, then 0: bit 0 high at sample 5, low at sample 20.
+    const int high = lab::ViewBitY(values, 0, 1);
+    const int low = lab::ViewBitY(values, 0, 0);
+    EXPECT_GT(low - high, lab::kBitRise);
+    EXPECT_EQ(zoomed.pixelColor(lab::SweepX(5, lab::kTimedStep, lab::kGridLeft), high),
+              QColor(Qt::black));
+    ASSERT_LT(low, lab::kFrameBottom - 1);
+    EXPECT_EQ(zoomed.pixelColor(lab::SweepX(20, lab::kTimedStep, lab::kGridLeft), low),
+              QColor(Qt::black));
 }
 
 }  // namespace

@@ -18,10 +18,12 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +38,7 @@
 #include "app/ui/fitting_label.h"
 #include "app/ui/plot_canvas.h"
 #include "app/ui/plot_export_menu.h"
+#include "app/ui/plot_scale.h"
 #include "app/ui/plot_viewer.h"
 #include "board/played_trace.h"
 #include "board/virtual_board.h"
@@ -171,6 +174,46 @@ TEST_F(RecordingOnVirtualBoard, ThreeSweepsOfAd0MakeFifteenHundredRowsOfTheKeptS
     EXPECT_EQ(row[19], '.');
     EXPECT_TRUE(row[23] == '+' || row[23] == '-') << row;
     EXPECT_EQ(row.find(",AD0,0,"), row.find(',', 30)) << row;
+    EXPECT_TRUE(errors.empty());
+}
+
+// With volts on, the recording gives each sample's volts after its counts, as "Save
+// samples..." does, and opens again by its counts.
+TEST_F(RecordingOnVirtualBoard, InVoltsEachRowGivesTheVoltsAfterTheCounts) {
+    form().ScrollBar3->setValue(0);  // the Nano's 1.1 V reference
+    form().plotScale().setVoltsAsked(true);
+    ASSERT_TRUE(form().plotScale().valueScale().inVolts());
+    recordPlotInto(path("volts.csv"));
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    const std::vector<std::vector<int>> kept =
+        runAd0([](std::size_t sweeps) { return sweeps < 2; });
+    ASSERT_EQ(kept.size(), 2U);
+    plotEntry("Stop recording").trigger();
+    form().finishRecordings();
+
+    const std::string text = FileText(path("volts.csv"));
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1),
+              "Clock time,Elapsed (ms),Mode,Index,AD0,AD0 (V)\r\n");
+    std::istringstream lines(text.substr(text.find('\n') + 1));
+    std::string line;
+    std::size_t rows = 0;
+    while (std::getline(lines, line)) {
+        ASSERT_TRUE(line.ends_with('\r')) << line;
+        line.pop_back();
+        const std::size_t volts = line.rfind(',');
+        const std::size_t counts = line.rfind(',', volts - 1);
+        const int value = std::stoi(line.substr(counts + 1, volts - counts - 1));
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%.3f", value * 1.1 / 255);
+        ASSERT_EQ(line.substr(volts + 1), expected) << line;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 2 * kSweepSamples);
+    const std::vector<lab::RecordedSweep> sweeps = lab::ParseRecordingCsv(text, "volts.csv");
+    ASSERT_EQ(sweeps.size(), 2U);
+    for (std::size_t s = 0; s < sweeps.size(); ++s)
+        for (std::size_t i = 0; i < kSweepSamples; ++i)
+            ASSERT_EQ(sweeps[s].record.rows[i].traces[0], kept[s][i]) << s << ", " << i;
     EXPECT_TRUE(errors.empty());
 }
 

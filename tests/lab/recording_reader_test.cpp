@@ -110,6 +110,44 @@ TEST(RecordingReader, WhatIsNoRecordingOfSweepsIsRefusedWithItsLine) {
     EXPECT_EQ(Message(tooLong), "\"rec.csv\", line 502: more rows than a sweep of \"AD0\" has");
 }
 
+// A recording in volts: a column of volts after the counts for each trace, read past; the
+// counts are the values, in the file as when it opens.
+TEST(RecordingReader, ARecordingInVoltsReadsByItsCounts) {
+    const std::string voltsHeader =
+        "Clock time,Elapsed (ms),Mode,Index,AD0,AD1,AD0 (V),AD1 (V)\r\n";
+    const std::string text = voltsHeader + "t,0.000,AD0/1,0,128,51,1.656,0.660\r\n" +
+                             "t,4.000,AD0/1,1,,255,,3.300\r\n" +
+                             "t,8.000,AD0/1,0,7,9,0.091,0.116\r\n";
+    const std::vector<lab::RecordedSweep> sweeps = lab::ParseRecordingCsv(text, "rec.csv");
+    ASSERT_EQ(sweeps.size(), 2U);
+    ASSERT_EQ(sweeps[0].record.rows.size(), 2U);
+    EXPECT_EQ(sweeps[0].record.mode, "AD0/1");
+    EXPECT_EQ(sweeps[0].record.rows[0].traces[0], 128);
+    EXPECT_EQ(sweeps[0].record.rows[0].traces[1], 51);
+    EXPECT_FALSE(sweeps[0].record.rows[1].answered(0));
+    EXPECT_EQ(sweeps[0].record.rows[1].traces[1], 255);
+    EXPECT_EQ(sweeps[1].record.rows[0].traces[0], 7);
+    const TempFile file(text);
+    lab::SweepsFile opened(file.path());
+    ASSERT_EQ(opened.count(), 2U);
+    EXPECT_EQ(opened.sweep(1).record.rows[0].traces[1], 9);
+
+    // Volts columns that are not each trace's, in order, name no traces of a mode.
+    const struct {
+        std::string header;
+        std::string row;
+    } wrong[] = {
+        {"Clock time,Elapsed (ms),Mode,Index,AD0,AD1,AD1 (V)\r\n", "t,0.000,AD0/1,0,1,2,3\r\n"},
+        {"Clock time,Elapsed (ms),Mode,Index,AD0,AD1,AD1 (V),AD0 (V)\r\n",
+         "t,0.000,AD0/1,0,1,2,3,4\r\n"},
+    };
+    for (const auto& c : wrong)
+        EXPECT_NE(Message(c.header + c.row).find("no plot mode of these traces"), std::string::npos)
+            << c.header;
+    EXPECT_EQ(Message(voltsHeader + "t,0.000,AD0/1,0,1,2\r\n"),
+              "\"rec.csv\", line 2: 6 columns where the header has 8");
+}
+
 TEST(RecordingReader, OpenSamplesTakesASamplesFileAsOneSweepAndARecordingAsItsSweeps) {
     const TempFile samples("Time (ms),Index,AD1\r\n0.000,0,5\r\n4.000,1,6\r\n");
     const std::vector<lab::RecordedSweep> one = lab::ReadSweepsFile(samples.path());

@@ -108,11 +108,17 @@ TEST(ValueTicks, MarkRoundValuesOfTheShownUnitAcrossTheAxis) {
         // A stretch of the axis (a zoomed view) gets finer marks.
         {std::nullopt, 100, 130, "100 105 110 115 120 125 130", 0},
         {3.3, 100, 110, "1.30 1.32 1.34 1.36 1.38 1.40 1.42", 2},
+        // Counts come whole: their steps are whole numbers, never 2.5 or 0.5.
+        {std::nullopt, 219.7, 237.3, "220 225 230 235", 0},
+        {std::nullopt, 120, 130.2, "120 122 124 126 128 130", 0},
+        {std::nullopt, 100, 104, "100 101 102 103 104", 0},
+        {std::nullopt, 100.2, 100.8, "", 0},
     };
     for (const Case& c : cases) {
         const std::vector<lab::ValueTick> ticks =
             lab::ValueTicks(lab::ValueScale{c.reference}, c.low, c.high);
-        EXPECT_EQ(TicksText(ticks), c.ticks) << c.reference.value_or(0);
+        EXPECT_EQ(TicksText(ticks), c.ticks) << c.reference.value_or(0) << " " << c.low;
+        if (std::string(c.ticks).empty()) continue;
         ASSERT_FALSE(ticks.empty());
         EXPECT_EQ(ticks.front().decimals, c.decimals);
         EXPECT_LE(ticks.size(), static_cast<std::size_t>(lab::kMaxValueTicks));

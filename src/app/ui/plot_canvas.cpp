@@ -77,6 +77,20 @@ void PlotCanvas::clearOutside(int left, int right) {
     update();
 }
 
+void PlotCanvas::clearOutsideRows(int top, int bottom) {
+    finishPainting();
+    QPainter p(&image_);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    const double ratio = image_.devicePixelRatio();
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const int first = realPixelsOf(top).first;
+    const int end = realPixelsOf(bottom).first;
+    p.fillRect(QRect(0, 0, image_.width(), first), Qt::transparent);
+    p.fillRect(QRect(0, end, image_.width(), image_.height() - end), Qt::transparent);
+    p.end();
+    update();
+}
+
 void PlotCanvas::setPenColor(lab::Rgb color) {
     penColor_ = ToColor(color);
 }

@@ -40,6 +40,8 @@ class PlotCanvas : public QWidget, public lab::DrawingSurface {
     // Makes every pixel left of design column `left` and from column `right` on transparent,
     // so that only the columns between keep what was drawn.
     void clearOutside(int left, int right);
+    // The same for the rows above design row `top` and from row `bottom` on.
+    void clearOutsideRows(int top, int bottom);
 
     void setPenColor(lab::Rgb color) override;
     void setPenWidth(int width) override;

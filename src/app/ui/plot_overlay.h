@@ -56,6 +56,8 @@ class PlotOverlay : public QWidget {
     // Where the label under the pointer, the strip and the cursors' readout lie, in the
     // widget's pixels (empty when hidden).
     QRect hoverRect() const { return hoverRect_; }
+    // Where the mark on the sample under the pointer lies, in design pixels.
+    std::optional<QPoint> hoverMark() const { return mark_; }
     QRect stripRect() const { return stripRect_; }
     QRect cursorReadoutRect() const { return readoutRect_; }
     QRect sweepTimeRect() const { return sweepTimeRect_; }

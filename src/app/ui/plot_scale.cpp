@@ -16,6 +16,7 @@
 #include "app/ui/widget_text.h"
 #include "lab/plot_geometry.h"
 #include "lab/time_axis.h"
+#include "lab/xy_pairs.h"
 
 namespace ui {
 namespace {
@@ -147,6 +148,19 @@ void PlotScale::setVoltsAsked(bool asked) {
     refresh();
 }
 
+void PlotScale::setValueView(const lab::ValueView& view) {
+    if (view == valueView_) return;
+    valueView_ = view;
+    content_.lowCounts = view.lowCounts();
+    content_.highCounts = view.highCounts();
+    layOut();
+}
+
+void PlotScale::setXyShown(bool shown) {
+    xyShown_ = shown;
+    refresh();
+}
+
 void PlotScale::keepAbove(QWidget& widget) {
     below_ = &widget;
     widget.installEventFilter(this);
@@ -173,6 +187,7 @@ void PlotScale::refresh() {
         takeContent(content_.mode, content_.sampleMillis);
         return;
     }
+    if (xyShown_ && lab::HasXyPairs(record)) mode = &lab::SpecOf(lab::PlotMode::Xy);
     takeContent(mode, lab::SampleMillisOf(record));
 }
 
@@ -254,7 +269,8 @@ void PlotScale::layOut() {
         lab::ValueTicks(content_.values, content_.lowCounts, content_.highCounts);
     const std::vector<QString> values = ValueLabelTexts(content_);
     for (std::size_t i = ticks.size(); i-- > 0;) {
-        const int y = static_cast<int>(std::lround(lab::ValueYAt(ticks[i].counts) * scale_));
+        const int y =
+            static_cast<int>(std::lround(lab::ViewValueYAt(valueView_, ticks[i].counts) * scale_));
         QRect box = boxAround(values[i], {textLeft, y}, Qt::AlignLeft | Qt::AlignVCenter);
         // A label at the frame's edge keeps inside it, its tick where the value lies.
         if (box.top() < inside.top()) box.moveTop(inside.top());

@@ -24,6 +24,7 @@
 #include "lab/last_cycle.h"
 #include "lab/plot_modes.h"
 #include "lab/value_scale.h"
+#include "lab/value_view.h"
 
 class QAction;
 class QMenu;
@@ -74,6 +75,10 @@ class PlotScale : public QWidget {
     void onValueScaleChanged(std::function<void(const lab::ValueScale&)> changed) {
         valueScaleChanged_ = std::move(changed);
     }
+    // The value axis's view: the labels mark the stretch in view, where the plot draws it.
+    void setValueView(const lab::ValueView& view);
+    // While the XY view shows an "AD0/1" sweep, the row under the grid labels AD1's values.
+    void setXyShown(bool shown);
     // The row keeps above `widget` while it shows.
     void keepAbove(QWidget& widget);
 
@@ -105,6 +110,8 @@ class PlotScale : public QWidget {
     QFont font_;
     bool shown_ = false;
     bool voltsAsked_ = false;
+    bool xyShown_ = false;
+    lab::ValueView valueView_;
     ScaleContent content_;
     std::vector<ScaleLabel> labels_;
     QPointer<QWidget> below_;

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/plot_viewer.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -11,14 +15,21 @@
 #include <cmath>
 
 #include "app/ui/geometry.h"
+#include "app/ui/handler_guard.h"
 #include "app/ui/widget_text.h"
 #include "lab/answered_samples.h"
 #include "lab/kept_sweep_drawing.h"
 #include "lab/plot_geometry.h"
 #include "lab/sweep_duration.h"
+#include "lab/xy_pairs.h"
 
 namespace ui {
 namespace {
+
+// The words of the zoom's menu entries.
+struct PlotZoom {
+    Q_DECLARE_TR_FUNCTIONS(PlotZoom)
+};
 
 // One notch of the wheel zooms by this much.
 constexpr double kZoomPerNotch = 1.25;
@@ -30,6 +41,9 @@ constexpr int kDragStart = 3;
 constexpr double kZoomPerKey = 1.5;
 constexpr int kLongCursorStep = 10;
 constexpr int kPanStep = 88;
+// A notch of the wheel with Shift, and Ctrl with Up or Down, pan the values a grid row.
+constexpr int kValuePanStep = 36;
+constexpr double kValueZoomPerEntry = 2;
 
 // The frame's left and right edges, drawn again over a zoomed sweep cut off at them.
 void DrawFrameSides(lab::DrawingSurface& surface) {
@@ -41,17 +55,34 @@ void DrawFrameSides(lab::DrawingSurface& surface) {
     surface.lineTo(lab::kFrameRight - 1, lab::kFrameBottom);
 }
 
+// Its top and bottom edges, the same over values zoomed beyond them.
+void DrawFrameTopAndBottom(lab::DrawingSurface& surface) {
+    surface.setPenWidth(1);
+    surface.setPenColor(lab::kBlack);
+    surface.moveTo(lab::kFrameLeft, lab::kFrameTop);
+    surface.lineTo(lab::kFrameRight, lab::kFrameTop);
+    surface.moveTo(lab::kFrameLeft, lab::kFrameBottom - 1);
+    surface.lineTo(lab::kFrameRight, lab::kFrameBottom - 1);
+}
+
+constexpr double kFrameMiddleY = (lab::kFrameTop + lab::kFrameBottom) / 2.0;
+
 }  // namespace
 
 PlotViewer::PlotViewer(PlotCanvas& canvas, lab::LastCycle& kept)
     : canvas_(canvas),
       kept_(kept),
       viewCanvas_(std::make_unique<PlotCanvas>(canvas.parentWidget(), canvas.scale())),
+      xyCanvas_(std::make_unique<PlotCanvas>(canvas.parentWidget(), canvas.scale())),
       overlay_(std::make_unique<PlotOverlay>(canvas.parentWidget(), canvas.scale())) {
     viewCanvas_->setObjectName(QStringLiteral("PlotViewCanvas"));
     viewCanvas_->setAttribute(Qt::WA_TransparentForMouseEvents);
     viewCanvas_->stackUnder(overlay_.get());
     viewCanvas_->hide();
+    xyCanvas_->setObjectName(QStringLiteral("PlotXyCanvas"));
+    xyCanvas_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    xyCanvas_->stackUnder(overlay_.get());
+    xyCanvas_->hide();
     overlay_->setObjectName(QStringLiteral("PlotOverlay"));
     canvas_.setMouseTracking(true);
     canvas_.installEventFilter(this);
@@ -64,8 +95,11 @@ PlotViewer::~PlotViewer() {
 void PlotViewer::runBegins() {
     ++runs_;
     opened_ = false;
+    const bool valuesWereZoomed = !view_.values.isFixed();
     view_ = {};
+    if (valuesWereZoomed && valuesViewChanged_) valuesViewChanged_(view_.values);
     viewCanvas_->hide();
+    xyCanvas_->hide();
     overlay_->setSweepTime({});
 }
 
@@ -76,6 +110,7 @@ void PlotViewer::runEnds() {
 // Nothing to do while nothing is shown, so that a plain run costs nothing more (the sweep's
 // time is two numbers compared).
 void PlotViewer::sweepDone() {
+    if (xyShown_) redrawXy();
     if (cursors_.any()) refreshCursors();
     if (measurementsShown_) refreshStrip();
     refreshSweepTime();
@@ -85,8 +120,11 @@ void PlotViewer::sweepDone() {
 void PlotViewer::showOpened(lab::SampleRecord record) {
     kept_.keep(std::move(record));
     opened_ = true;
+    const bool valuesWereZoomed = !view_.values.isFixed();
     view_ = {};
+    if (valuesWereZoomed && valuesViewChanged_) valuesViewChanged_(view_.values);
     redrawView();
+    redrawXy();
     refreshStrip();
     refreshSweepTime();
     if (keptChanged_) keptChanged_();
@@ -119,11 +157,50 @@ void PlotViewer::resetView() {
     setView({});
 }
 
+void PlotViewer::addMenuEntries(QMenu& menu) {
+    zoomInEntry_ = menu.addAction(PlotZoom::tr("Zoom in on values"));
+    zoomInEntry_->setObjectName(QStringLiteral("ZoomValuesInEntry"));
+    zoomInEntry_->setToolTip(
+        PlotZoom::tr("Ctrl with the wheel zooms the values around the pointer"));
+    zoomOutEntry_ = menu.addAction(PlotZoom::tr("Zoom out on values"));
+    zoomOutEntry_->setObjectName(QStringLiteral("ZoomValuesOutEntry"));
+    resetZoomEntry_ = menu.addAction(PlotZoom::tr("Reset zoom"));
+    resetZoomEntry_->setObjectName(QStringLiteral("ResetZoomEntry"));
+    const auto around = [this] { return menuAtY_.value_or(kFrameMiddleY); };
+    connect(zoomInEntry_, &QAction::triggered, this,
+            [this, around] { RunGuarded([&] { zoomValues(kValueZoomPerEntry, around()); }); });
+    connect(zoomOutEntry_, &QAction::triggered, this,
+            [this, around] { RunGuarded([&] { zoomValues(1 / kValueZoomPerEntry, around()); }); });
+    connect(resetZoomEntry_, &QAction::triggered, this,
+            [this] { RunGuarded([this] { resetView(); }); });
+    connect(&menu, &QMenu::aboutToShow, this, [this] {
+        const bool zoomable = valuesZoomable();
+        zoomInEntry_->setEnabled(zoomable && view_.values.zoom < lab::kMaxValueZoom);
+        zoomOutEntry_->setEnabled(zoomable && view_.values.zoom > 1);
+        resetZoomEntry_->setEnabled(!running() && !view_.isFixed());
+    });
+}
+
+// The XY view draws the whole value axis: a zoomed view goes back to the fixed one first.
+void PlotViewer::setXyShown(bool shown) {
+    if (shown == xyShown_) return;
+    if (shown) resetView();
+    xyShown_ = shown;
+    redrawXy();
+    refreshCursors();
+    overlay_->setHover({}, {}, std::nullopt);
+}
+
+bool PlotViewer::showsXy() const {
+    return xyShown_ && lab::HasXyPairs(kept_.record());
+}
+
 QImage PlotViewer::seenPicture(const std::vector<QWidget*>& alsoShown) const {
     QImage picture = canvas_.image().copy();
     picture.setDevicePixelRatio(canvas_.image().devicePixelRatio());
     QPainter painter(&picture);
     if (viewCanvas_->isVisible()) painter.drawImage(QPointF(0, 0), viewCanvas_->image());
+    if (xyCanvas_->isVisible()) painter.drawImage(QPointF(0, 0), xyCanvas_->image());
     std::vector<QWidget*> layers = alsoShown;
     layers.push_back(overlay_.get());
     for (QWidget* layer : layers) {
@@ -137,9 +214,29 @@ const lab::PlotModeSpec* PlotViewer::keptMode() const {
     return lab::SpecOfCaption(kept_.record().mode);
 }
 
+bool PlotViewer::valuesZoomable() const {
+    const lab::PlotModeSpec* mode = keptMode();
+    return zoomable() && lab::CanZoomValues(*mode);
+}
+
+void PlotViewer::zoomValues(double factor, double aroundY) {
+    if (!valuesZoomable()) return;
+    lab::PlotView view = view_;
+    view.values = lab::ValuesZoomedAround(view_.values, factor, aroundY);
+    setView(view);
+}
+
+void PlotViewer::panValues(double dy) {
+    if (!valuesZoomable()) return;
+    lab::PlotView view = view_;
+    view.values = lab::ValuesPannedBy(view_.values, dy);
+    setView(view);
+}
+
 bool PlotViewer::zoomable() const {
     const lab::PlotModeSpec* mode = keptMode();
-    return !running() && mode != nullptr && lab::CanZoom(*mode) && !kept_.record().rows.empty();
+    return !running() && !showsXy() && mode != nullptr && lab::CanZoom(*mode) &&
+           !kept_.record().rows.empty();
 }
 
 QPoint PlotViewer::designPoint(QPointF widgetPoint) const {
@@ -173,6 +270,7 @@ bool PlotViewer::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() == Qt::LeftButton) {
                 pressedAt_ = mouse->position().toPoint();
                 dragX_ = designPoint(mouse->position()).x();
+                dragY_ = designPoint(mouse->position()).y();
                 dragging_ = false;
             }
             return false;
@@ -191,15 +289,20 @@ bool PlotViewer::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::Wheel: {
             const auto* wheel = static_cast<QWheelEvent*>(event);
-            wheeled(wheel->position(), wheel->angleDelta().y());
+            // Some systems turn a wheel with Shift into a sideways one.
+            const QPoint delta = wheel->angleDelta();
+            wheeled(wheel->position(), delta.y() != 0 ? delta.y() : delta.x(), wheel->modifiers());
             return true;
         }
         case QEvent::KeyPress:
             return keyPressed(*static_cast<QKeyEvent*>(event));
         case QEvent::ToolTip:
             return showToolTipBelowFrame(*static_cast<QHelpEvent*>(event));
-        case QEvent::Leave:
         case QEvent::ContextMenu:
+            menuAtY_ = static_cast<QContextMenuEvent*>(event)->pos().y() / canvas_.scale();
+            overlay_->setHover({}, {}, std::nullopt);
+            return false;
+        case QEvent::Leave:
             overlay_->setHover({}, {}, std::nullopt);
             return false;
         default:
@@ -211,17 +314,21 @@ void PlotViewer::mouseMoved(QPointF at, bool leftHeld) {
     if (leftHeld && pressedAt_ && zoomable() &&
         (dragging_ || (at.toPoint() - *pressedAt_).manhattanLength() >= kDragStart)) {
         dragging_ = true;
-        const int x = designPoint(at).x();
+        const QPoint point = designPoint(at);
         const lab::PlotModeSpec* mode = keptMode();
-        setView(lab::PannedBy(*mode, view_, x - dragX_));
-        dragX_ = x;
+        lab::PlotView view = lab::PannedBy(*mode, view_, point.x() - dragX_);
+        if (lab::CanZoomValues(*mode))
+            view.values = lab::ValuesPannedBy(view.values, point.y() - dragY_);
+        setView(view);
+        dragX_ = point.x();
+        dragY_ = point.y();
     }
     hoverAt(at);
 }
 
 void PlotViewer::clicked(QPointF at) {
     const lab::PlotModeSpec* mode = keptMode();
-    if (mode == nullptr || !lab::CanZoom(*mode)) return;
+    if (mode == nullptr || !lab::CanZoom(*mode) || showsXy()) return;
     const QPointF pointed = pointedAt(at);
     const int index =
         lab::NearestShownSample(kept_.record(), *mode, view_, pointed.x(), pointed.y());
@@ -238,14 +345,22 @@ void PlotViewer::doubleClicked() {
     resetView();
 }
 
-void PlotViewer::wheeled(QPointF at, int angle) {
+void PlotViewer::wheeled(QPointF at, int angle, Qt::KeyboardModifiers modifiers) {
     if (!zoomable() || angle == 0) return;
-    const double factor = std::pow(kZoomPerNotch, angle / kAnglePerNotch);
-    setView(lab::ZoomedAround(*keptMode(), view_, factor, designPoint(at).x()));
+    const double notches = angle / kAnglePerNotch;
+    if (modifiers & Qt::ControlModifier) {
+        zoomValues(std::pow(kZoomPerNotch, notches), at.y() / canvas_.scale());
+    } else if (modifiers & Qt::ShiftModifier) {
+        panValues(notches * kValuePanStep);
+    } else {
+        const double factor = std::pow(kZoomPerNotch, notches);
+        setView(lab::ZoomedAround(*keptMode(), view_, factor, designPoint(at).x()));
+    }
     hoverAt(at);
 }
 
 void PlotViewer::hoverAt(QPointF at) {
+    if (showsXy()) return hoverXyAt(at);
     const lab::PlotModeSpec* mode = keptMode();
     const lab::SampleRecord& record = kept_.record();
     if (mode == nullptr) return;
@@ -260,9 +375,25 @@ void PlotViewer::hoverAt(QPointF at) {
     if (mode->style == lab::TraceStyle::XyCurve) {
         mark = QPoint(lab::XyX(row.traces[1]), lab::ValueY(row.traces[0]));
     } else if (mode->style != lab::TraceStyle::BitSteps && row.answered(0)) {
-        mark = QPoint(lab::ViewX(*mode, view_, index), lab::ValueY(row.traces[0]));
+        mark =
+            QPoint(lab::ViewX(*mode, view_, index), lab::ViewValueY(view_.values, row.traces[0]));
     }
     overlay_->setHover(SampleTexts(record, *mode, index, values_), designPoint(at), mark);
+}
+
+// The pair nearest to the pointer, read as the sweep's sample it was (its time, AD0, AD1).
+void PlotViewer::hoverXyAt(QPointF at) {
+    const lab::SampleRecord& record = kept_.record();
+    const QPointF pointed = pointedAt(at);
+    const int index = lab::NearestShownSample(record, lab::SpecOf(lab::PlotMode::Xy), {},
+                                              pointed.x(), pointed.y());
+    if (index < 0) {
+        overlay_->setHover({}, {}, std::nullopt);
+        return;
+    }
+    const lab::SampleRow& row = record.rows[static_cast<std::size_t>(index)];
+    overlay_->setHover(SampleTexts(record, *keptMode(), index, values_), designPoint(at),
+                       QPoint(lab::XyX(row.traces[1]), lab::ValueY(row.traces[0])));
 }
 
 bool PlotViewer::keyPressed(const QKeyEvent& key) {
@@ -291,12 +422,25 @@ bool PlotViewer::keyPressed(const QKeyEvent& key) {
         }
         case Qt::Key_Plus:
         case Qt::Key_Equal:
+            if ((modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier) {
+                zoomValues(kZoomPerKey, kFrameMiddleY);
+                return true;
+            }
             if (modifiers & ~Qt::ShiftModifier) return false;
             zoomByKey(kZoomPerKey);
             return true;
         case Qt::Key_Minus:
+            if (modifiers == Qt::ControlModifier) {
+                zoomValues(1 / kZoomPerKey, kFrameMiddleY);
+                return true;
+            }
             if (!plain) return false;
             zoomByKey(1 / kZoomPerKey);
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (modifiers != Qt::ControlModifier) return false;
+            panValues(key.key() == Qt::Key_Up ? kValuePanStep : -kValuePanStep);
             return true;
         default:
             return false;
@@ -305,7 +449,7 @@ bool PlotViewer::keyPressed(const QKeyEvent& key) {
 
 int PlotViewer::middleSample() const {
     const lab::PlotModeSpec* mode = keptMode();
-    if (mode == nullptr || !lab::CanZoom(*mode)) return -1;
+    if (mode == nullptr || !lab::CanZoom(*mode) || showsXy()) return -1;
     return lab::NearestSample(kept_.record(), *mode, view_,
                               (lab::kFrameLeft + lab::kFrameRight) / 2, 0);
 }
@@ -339,7 +483,7 @@ void PlotViewer::moveCursorBy(int samples) {
 
 // A zoomed view pans so that the sample at `index` stays inside the frame.
 void PlotViewer::keepInView(int index) {
-    if (!zoomable() || view_.isFixed()) return;
+    if (!zoomable() || view_.timeFixed()) return;
     const int x = lab::ViewX(*keptMode(), view_, index);
     const int left = lab::kFrameLeft + 1;
     const int right = lab::kFrameRight - 2;
@@ -394,9 +538,11 @@ void PlotViewer::describe() {
 
 void PlotViewer::setView(const lab::PlotView& view) {
     if (view == view_) return;
+    const bool valuesChanged = !(view.values == view_.values);
     view_ = view;
     redrawView();
     refreshCursors();
+    if (valuesChanged && valuesViewChanged_) valuesViewChanged_(view_.values);
 }
 
 void PlotViewer::redrawView() {
@@ -405,16 +551,31 @@ void PlotViewer::redrawView() {
         return;
     }
     lab::DrawKeptSweep(kept_.record(), view_, *viewCanvas_);
-    if (!view_.isFixed()) {
+    if (!view_.timeFixed()) {
         viewCanvas_->clearOutside(lab::kFrameLeft + 1, lab::kFrameRight - 1);
         DrawFrameSides(*viewCanvas_);
+    }
+    if (!view_.values.isFixed()) {
+        viewCanvas_->clearOutsideRows(lab::kFrameTop + 1, lab::kFrameBottom - 1);
+        DrawFrameTopAndBottom(*viewCanvas_);
+        if (!view_.timeFixed()) DrawFrameSides(*viewCanvas_);
     }
     viewCanvas_->show();
 }
 
+void PlotViewer::redrawXy() {
+    if (!showsXy()) {
+        xyCanvas_->hide();
+        return;
+    }
+    lab::DrawKeptSweep(lab::XyPairsOf(kept_.record()), {}, *xyCanvas_);
+    xyCanvas_->show();
+}
+
+// The XY view has no time axis for the cursors to stand on: they rest while it shows.
 void PlotViewer::refreshCursors() {
     const lab::PlotModeSpec* mode = keptMode();
-    if (!cursors_.any() || mode == nullptr) {
+    if (!cursors_.any() || mode == nullptr || showsXy()) {
         overlay_->setCursors(std::nullopt, std::nullopt, {});
         describe();
         return;

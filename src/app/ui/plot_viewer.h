@@ -10,16 +10,25 @@
 // the board did not answer, which are gaps in the plot); a click places a cursor
 // (the first, then the second, then moves the nearer one); with no sweep running, the wheel
 // zooms the time axis around the pointer (up to 25 times), a drag pans and a double-click
-// returns to the fixed view (keeping the cursors as they were before its clicks). A zoomed
+// returns to the fixed view (keeping the cursors as they were before its clicks). For the
+// modes that ask for each sample the value axis zooms too: Ctrl with the wheel (or the
+// menu's "Zoom in on values" and "Zoom out on values") around the pointer's height, up to 25
+// times; Shift with the wheel or a drag pans it, and "Reset zoom" returns to the fixed view.
+// The values then keep their counts; the scale and the trigger's marker follow the view. A zoomed
 // view and an opened file are drawn on a canvas of their own over the live one; a sweep that
 // begins takes the view back to the live canvas.
+//
+// For "AD0/1", the XY view (off at start) shows the kept sweep as AD0 against AD1 on a canvas
+// of its own over the live one, as "XY" draws its pairs; it follows each sweep's end. While it
+// shows, the pointer reads the pair nearest to it and the time view's cursors and zoom rest.
 //
 // The keyboard on the focused plot: 1 and 2 choose a cursor (putting it on the sample in the
 // middle of the view where it is not set), Left and Right move the chosen one a sample
 // (Shift: ten samples; a zoomed view follows it), + and - zoom around it (or the middle),
-// Ctrl+Left and Ctrl+Right pan a grid column. While the value under the pointer shows, the
-// plot's tooltip shows below the frame, where it covers none of the plot's readings. A screen
-// reader reads the strip's and the cursors' texts in the plot's description.
+// Ctrl+Left and Ctrl+Right pan a grid column; Ctrl with + and - zooms the values around the
+// middle of the frame, Ctrl+Up and Ctrl+Down pan them a grid row. While the value under the pointer
+// shows, the plot's tooltip shows below the frame, where it covers none of the plot's readings. A
+// screen reader reads the strip's and the cursors' texts in the plot's description.
 
 #include <QImage>
 #include <QObject>
@@ -36,8 +45,10 @@
 #include "lab/plot_view.h"
 #include "lab/value_scale.h"
 
+class QAction;
 class QHelpEvent;
 class QKeyEvent;
+class QMenu;
 
 namespace ui {
 
@@ -69,6 +80,17 @@ class PlotViewer : public QObject {
     const lab::ValueScale& valueScale() const { return values_; }
     void clearCursors();
     void resetView();
+    // The value axis's entries of the plot's menu: zoom in and out around where the menu
+    // opened, and back to the fixed view.
+    void addMenuEntries(QMenu& menu);
+    // Told whenever the value axis's view changes (zoomed, panned, back to the fixed view).
+    void onValuesViewChanged(std::function<void(const lab::ValueView&)> changed) {
+        valuesViewChanged_ = std::move(changed);
+    }
+    // The XY view of an "AD0/1" sweep; it shows while it is on and the kept sweep has pairs.
+    void setXyShown(bool shown);
+    bool xyShown() const { return xyShown_; }
+    bool showsXy() const;
     // What a screen reader says of the sweep (its mode and values); the strip's and the
     // cursors' texts follow it in the plot's description while they show.
     void setSweepDescription(const QString& sweep);
@@ -83,6 +105,7 @@ class PlotViewer : public QObject {
     const lab::PlotCursors& cursors() const { return cursors_; }
     PlotOverlay& overlay() { return *overlay_; }
     PlotCanvas& viewCanvas() { return *viewCanvas_; }
+    PlotCanvas& xyCanvas() { return *xyCanvas_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,13 +113,16 @@ class PlotViewer : public QObject {
   private:
     const lab::PlotModeSpec* keptMode() const;
     bool zoomable() const;
+    bool valuesZoomable() const;
+    void zoomValues(double factor, double aroundY);
+    void panValues(double dy);
     QPoint designPoint(QPointF widgetPoint) const;
     QPointF pointedAt(QPointF widgetPoint) const;
     // Each takes the pointer where the widget's event has it.
     void mouseMoved(QPointF at, bool leftHeld);
     void clicked(QPointF at);
     void doubleClicked();
-    void wheeled(QPointF at, int angle);
+    void wheeled(QPointF at, int angle, Qt::KeyboardModifiers modifiers);
     void hoverAt(QPointF at);
     bool keyPressed(const QKeyEvent& key);
     void chooseCursor(lab::CursorId which);
@@ -109,6 +135,8 @@ class PlotViewer : public QObject {
     void describe();
     void setView(const lab::PlotView& view);
     void redrawView();
+    void redrawXy();
+    void hoverXyAt(QPointF at);
     void refreshCursors();
     void refreshStrip();
     void refreshSweepTime();
@@ -116,6 +144,7 @@ class PlotViewer : public QObject {
     PlotCanvas& canvas_;
     lab::LastCycle& kept_;
     std::unique_ptr<PlotCanvas> viewCanvas_;
+    std::unique_ptr<PlotCanvas> xyCanvas_;
     std::unique_ptr<PlotOverlay> overlay_;
     lab::PlotView view_;
     lab::ValueScale values_;
@@ -124,13 +153,21 @@ class PlotViewer : public QObject {
     lab::CursorId chosenCursor_ = lab::CursorId::First;
     QString sweepDescription_;
     std::function<void()> keptChanged_;
+    std::function<void(const lab::ValueView&)> valuesViewChanged_;
+    // Where the plot's menu last opened, in design pixels: its zoom keeps that height.
+    std::optional<double> menuAtY_;
+    QAction* zoomInEntry_ = nullptr;
+    QAction* zoomOutEntry_ = nullptr;
+    QAction* resetZoomEntry_ = nullptr;
     bool measurementsShown_ = false;
     bool pulseMeasurementsShown_ = false;
     bool opened_ = false;  // the kept sweep came from a file
+    bool xyShown_ = false;
     int runs_ = 0;
     // The left button: where it went down, where a drag was last seen, whether it dragged.
     std::optional<QPoint> pressedAt_;
     int dragX_ = 0;
+    int dragY_ = 0;
     bool dragging_ = false;
     bool releaseEndsDoubleClick_ = false;
 };

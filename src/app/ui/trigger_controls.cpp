@@ -22,6 +22,7 @@
 #include "app/ui/plot_overlay.h"
 #include "app/ui/widget_text.h"
 #include "lab/plot_geometry.h"
+#include "lab/value_scale.h"
 
 namespace ui {
 namespace {
@@ -60,7 +61,17 @@ void TriggerLevelMarker::setLevel(int level) {
 }
 
 int TriggerLevelMarker::tipY() const {
-    return lab::ValueY(level_);
+    return lab::ViewValueY(view_, level_);
+}
+
+void TriggerLevelMarker::setValueView(const lab::ValueView& view) {
+    view_ = view;
+    place();
+}
+
+bool TriggerLevelMarker::levelInView() const {
+    const int y = tipY();
+    return y > lab::kFrameTop && y < lab::kFrameBottom - 1;
 }
 
 void TriggerLevelMarker::place() {
@@ -85,9 +96,8 @@ void TriggerLevelMarker::paintEvent(QPaintEvent*) {
 
 int TriggerLevelMarker::levelAtPanelY(double widgetY) const {
     const double designY = (y() + widgetY) / scale_;
-    const auto level =
-        static_cast<int>(std::lround((lab::kValueBaseY - designY) / lab::kValueScale));
-    return std::clamp(level, 0, 255);
+    const auto level = static_cast<int>(std::lround(lab::CountsAtViewY(view_, designY)));
+    return std::clamp(level, 0, lab::kMaxCount);
 }
 
 void TriggerLevelMarker::moveByUser(int level) {
@@ -135,8 +145,12 @@ TriggerControls::TriggerControls(QWidget* panel, double scale, PlotOverlay& over
     marker_->setToolTip(tr("Trigger level: drag it up or down"));
     marker_->setAccessibleName(tr("Trigger level"));
     marker_->onMoved([this](int level) { levelBox_->setValue(level); });
-    connect(levelBox_, &QSpinBox::valueChanged, marker_,
-            [this](int level) { RunGuarded([this, level] { marker_->setLevel(level); }); });
+    connect(levelBox_, &QSpinBox::valueChanged, marker_, [this](int level) {
+        RunGuarded([this, level] {
+            marker_->setLevel(level);
+            showParts();
+        });
+    });
 
     waitingHint_ = new HintLabel(tr("Waiting for the trigger (Esc stops)"), HintLabel::Look::Boxed,
                                  scale, panel);
@@ -237,7 +251,12 @@ void TriggerControls::setOn(bool on) {
 void TriggerControls::showParts() {
     bar_->setVisible(on_);
     levelBox_->setEnabled(!bitMode_);
-    marker_->setVisible(on_ && !bitMode_);
+    marker_->setVisible(on_ && !bitMode_ && marker_->levelInView());
+}
+
+void TriggerControls::setValueView(const lab::ValueView& view) {
+    marker_->setValueView(view);
+    showParts();
 }
 
 lab::TriggerSettings TriggerControls::settings() const {

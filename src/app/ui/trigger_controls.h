@@ -17,6 +17,7 @@
 
 #include "lab/plot_modes.h"
 #include "lab/trigger.h"
+#include "lab/value_view.h"
 
 class QAction;
 class QComboBox;
@@ -38,8 +39,11 @@ class TriggerLevelMarker : public QWidget {
     int level() const { return level_; }
     // Told whenever the user moves the marker.
     void onMoved(std::function<void(int level)> moved) { moved_ = std::move(moved); }
-    // The panel's design y of the marker's tip.
+    // The panel's design y of the marker's tip, where the value axis's view draws the level.
     int tipY() const;
+    void setValueView(const lab::ValueView& view);
+    // Whether the level lies in the frame in that view.
+    bool levelInView() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +58,7 @@ class TriggerLevelMarker : public QWidget {
 
     double scale_;
     int level_ = 128;
+    lab::ValueView view_;
     std::function<void(int)> moved_;
 };
 
@@ -75,6 +80,9 @@ class TriggerControls : public QObject {
     // where the mode has it) and the level marker shows for the analogue modes.
     void modeBegins(const lab::PlotModeSpec& modeRow);
     void showWaiting(bool waiting);
+    // The value axis's view changed: the marker stands where the level now is drawn, and
+    // hides while the level lies outside the frame.
+    void setValueView(const lab::ValueView& view);
 
     QFrame& bar() { return *bar_; }
     TriggerLevelMarker& marker() { return *marker_; }

@@ -116,6 +116,25 @@
     </message>
 </context>
 <context>
+    <name>PlotZoom</name>
+    <message>
+        <source>Zoom in on values</source>
+        <translation>Werte vergrößern</translation>
+    </message>
+    <message>
+        <source>Ctrl with the wheel zooms the values around the pointer</source>
+        <translation>Strg mit dem Mausrad vergrößert die Werte um den Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Zoom out on values</source>
+        <translation>Werte verkleinern</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>app::EditorActions</name>
     <message>
         <source>it is no UTF-8 text</source>
@@ -587,6 +606,14 @@
     <message>
         <source>Measurements</source>
         <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>XY view: AD0 against AD1</source>
+        <translation>XY-Ansicht: AD0 über AD1</translation>
+    </message>
+    <message>
+        <source>Shows the last &quot;AD0/1&quot; sweep as AD0 (up) against AD1 (across)</source>
+        <translation>Zeigt den letzten Durchlauf von „AD0/1“ als AD0 (nach oben) über AD1 (nach rechts)</translation>
     </message>
     <message>
         <source>Clear cursors</source>
