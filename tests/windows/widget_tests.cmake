@@ -52,8 +52,10 @@ endfunction()
 
 kestrum_windows_widget_test(app_output_line_test SOURCES ${tests}/app/output_line_edit_test.cpp)
 kestrum_windows_widget_test(app_start_up_test SOURCES ${tests}/app/start_up_test.cpp GERMAN)
-kestrum_windows_widget_test(app_german_window_test
-  SOURCES ${tests}/app/german_window_test.cpp ${tests}/app/core_texts_test.cpp ONLY_GERMAN)
+# The messages' German is checked on Linux, where its test raises each one on real files,
+# devices and pseudo-terminals; the translation tool reads the Windows-only sources too.
+kestrum_windows_widget_test(app_german_window_test SOURCES ${tests}/app/german_window_test.cpp
+  ONLY_GERMAN)
 kestrum_windows_widget_test(app_editor_widget_test SOURCES ${tests}/app/editor_widget_test.cpp
   GERMAN)
 kestrum_windows_widget_test(app_lab_group_box_test SOURCES ${tests}/app/lab_group_box_test.cpp
