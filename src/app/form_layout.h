@@ -302,7 +302,7 @@ struct PlotButtonRow {
     ui::DesignRect rect;
     QPushButton* TForm1::*member;
     void (TForm1::*click)();
-    std::string_view caption() const { return lab::SpecOf(mode).caption; }
+    std::string_view caption() const { return lab::TraitsOf(mode).caption; }
 };
 inline constexpr std::array<PlotButtonRow, 9> kPlotButtons = {{
     {66, lab::PlotMode::Plotter, {15, 380, 72, 32}, &TForm1::Button66, &TForm1::Button66Click},

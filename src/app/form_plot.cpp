@@ -206,10 +206,10 @@ void TForm1::runPlot(lab::PlotMode mode) {
         .lastCycle = state_.lastCycle,
         .clock = plotClock_,
     };
-    hints_->showBitTraceNames(lab::SpecOf(mode).style == lab::TraceStyle::BitSteps);
+    hints_->showBitTraceNames(lab::TraitsOf(mode).style == lab::TraceStyle::BitSteps);
     hints_->setPlotSilentHintShown(false);
-    triggerControls_->modeBegins(lab::SpecOf(mode));
-    plotScale_->modeBegins(lab::SpecOf(mode), lab::MeasDelay(Edit10->text().toStdString()));
+    triggerControls_->modeBegins(lab::TraitsOf(mode));
+    plotScale_->modeBegins(lab::TraitsOf(mode), lab::MeasDelay(Edit10->text().toStdString()));
     sweeps_->forget();
     // The viewer learns of the run's end also when an error leaves it.
     struct RunWatch {

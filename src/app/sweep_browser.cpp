@@ -86,7 +86,7 @@ void SweepBrowser::show(std::size_t index, lab::SampleRecord record) {
     shown_ = index;
     shownRecord_ = std::move(record);
     const lab::SampleRecord& shown = shownRecord_;
-    const lab::PlotModeSpec* mode = lab::SpecOfCaption(shown.mode);
+    const lab::PlotModeTraits* mode = lab::TraitsOfCaption(shown.mode);
     parts_.viewer.showOpened(shown);
     parts_.hints.showBitTraceNames(mode != nullptr && mode->style == lab::TraceStyle::BitSteps);
     parts_.hints.setPlotSilentHintShown(mode != nullptr && !shown.rows.empty() &&

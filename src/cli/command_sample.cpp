@@ -76,7 +76,7 @@ class WatchingClock : public lab::SerialPlotClock {
 // request does.
 class CsvSink : public lab::SweepSink {
   public:
-    CsvSink(const lab::PlotModeSpec& modeRow, recording::LogOutput& output, bool& portLost,
+    CsvSink(const lab::PlotModeTraits& modeRow, recording::LogOutput& output, bool& portLost,
             bool& stopRequested)
         : log_(modeRow, output), portLost_(portLost), stopRequested_(stopRequested) {
         stopUnless(output.ok());
@@ -133,7 +133,7 @@ double IntervalMillis(const CommandArguments& arguments) {
 
 int RunSample(const ToolOptions& options, const CommandArguments& arguments) {
     const lab::PlotMode mode = ModeNamed(arguments.positionals.front());
-    const lab::PlotModeSpec& modeRow = lab::SpecOf(mode);
+    const lab::PlotModeTraits& modeRow = lab::TraitsOf(mode);
     const auto countText = arguments.value("--count");
     const int count = countText ? Count("--count", *countText) : modeRow.samples;
     const double intervalMillis = IntervalMillis(arguments);

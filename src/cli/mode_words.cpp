@@ -8,7 +8,7 @@
 namespace cli {
 
 std::string_view ModeWord(lab::PlotMode mode) {
-    const std::string_view caption = lab::SpecOf(mode).caption;
+    const std::string_view caption = lab::TraitsOf(mode).caption;
     return caption.substr(0, caption.find(' '));
 }
 
@@ -20,7 +20,7 @@ std::optional<lab::PlotMode> ModeOfWord(std::string_view word) {
 
 std::vector<lab::PlotMode> ModesAsListed() {
     std::vector<lab::PlotMode> modes(lab::kAllPlotModes.begin(), lab::kAllPlotModes.end());
-    const auto timed = [](lab::PlotMode mode) { return lab::IsTimed(lab::SpecOf(mode)); };
+    const auto timed = [](lab::PlotMode mode) { return lab::IsTimed(lab::TraitsOf(mode)); };
     const auto streamed = std::stable_partition(modes.begin(), modes.end(), timed);
     std::sort(streamed, modes.end(),
               [](lab::PlotMode a, lab::PlotMode b) { return ModeWord(a) < ModeWord(b); });

@@ -15,15 +15,15 @@ bool AllAnswered(const SampleRecord& record) {
 }
 
 // The next row from `index` on in steps of `step` (1 or -1) whose sample shows; -1 when none.
-int NextShown(const SampleRecord& record, const PlotModeSpec& modeRow, int index, int step) {
+int NextShown(const SampleRecord& record, const PlotModeTraits& modeRow, int index, int step) {
     for (; index >= 0 && static_cast<std::size_t>(index) < record.rows.size(); index += step)
         if (ShowsSample(record, modeRow, index)) return index;
     return -1;
 }
 
 // "XY" finds its nearest point in the plane: among the points that show.
-int NearestShownPoint(const SampleRecord& record, const PlotModeSpec& modeRow, const PlotView& view,
-                      double x, double y) {
+int NearestShownPoint(const SampleRecord& record, const PlotModeTraits& modeRow,
+                      const PlotView& view, double x, double y) {
     SampleRecord shown = record;
     shown.rows.clear();
     std::vector<int> rowOf;
@@ -52,7 +52,7 @@ int AnsweredValues(const SampleRecord& record, int trace) {
     return count;
 }
 
-bool SampleShows(const PlotModeSpec& modeRow, const Sample& sample) {
+bool SampleShows(const PlotModeTraits& modeRow, const Sample& sample) {
     const int values = modeRow.valuesPerSample;
     if (modeRow.style == TraceStyle::XyCurve) return sample.allAnswered(values);
     for (int value = 0; value < values; ++value)
@@ -60,7 +60,7 @@ bool SampleShows(const PlotModeSpec& modeRow, const Sample& sample) {
     return false;
 }
 
-bool ShowsSample(const SampleRecord& record, const PlotModeSpec& modeRow, int index) {
+bool ShowsSample(const SampleRecord& record, const PlotModeTraits& modeRow, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= record.rows.size()) return false;
     const SampleRow& row = record.rows[static_cast<std::size_t>(index)];
     const auto traces = static_cast<std::size_t>(record.traceCount);
@@ -69,11 +69,11 @@ bool ShowsSample(const SampleRecord& record, const PlotModeSpec& modeRow, int in
     return missing < traces;
 }
 
-bool AnySampleShows(const SampleRecord& record, const PlotModeSpec& modeRow) {
+bool AnySampleShows(const SampleRecord& record, const PlotModeTraits& modeRow) {
     return NextShown(record, modeRow, 0, 1) >= 0;
 }
 
-int NearestShownSample(const SampleRecord& record, const PlotModeSpec& modeRow,
+int NearestShownSample(const SampleRecord& record, const PlotModeTraits& modeRow,
                        const PlotView& view, double x, double y) {
     if (AllAnswered(record)) return NearestSample(record, modeRow, view, x, y);
     if (!CanZoom(modeRow)) return NearestShownPoint(record, modeRow, view, x, y);

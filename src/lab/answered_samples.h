@@ -16,15 +16,15 @@ int UnansweredSamples(const SampleRecord& record);
 // The rows in which trace `trace` has a value.
 int AnsweredValues(const SampleRecord& record, int trace);
 // Whether `sample` of a sweep of `modeRow` shows: some value of it was answered ("XY": both).
-bool SampleShows(const PlotModeSpec& modeRow, const Sample& sample);
+bool SampleShows(const PlotModeTraits& modeRow, const Sample& sample);
 // Whether the sample in row `index` shows: some value of it was answered ("XY": both).
-bool ShowsSample(const SampleRecord& record, const PlotModeSpec& modeRow, int index);
+bool ShowsSample(const SampleRecord& record, const PlotModeTraits& modeRow, int index);
 // Whether any sample of `record` shows.
-bool AnySampleShows(const SampleRecord& record, const PlotModeSpec& modeRow);
+bool AnySampleShows(const SampleRecord& record, const PlotModeTraits& modeRow);
 
 // The sample that shows nearest to panel point (x, y), as NearestSample finds it among the
 // samples that show; -1 when none does.
-int NearestShownSample(const SampleRecord& record, const PlotModeSpec& modeRow,
+int NearestShownSample(const SampleRecord& record, const PlotModeTraits& modeRow,
                        const PlotView& view, double x, double y);
 
 }  // namespace lab

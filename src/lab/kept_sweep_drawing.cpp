@@ -17,7 +17,7 @@ struct IndexRange {
 
 // The rows to draw: all in the fixed view; in a zoomed one those in the frame, widened by
 // one row either side so that the traces run on to the frame's edges.
-IndexRange RowsInView(const PlotModeSpec& modeRow, const PlotView& view, int rowCount) {
+IndexRange RowsInView(const PlotModeTraits& modeRow, const PlotView& view, int rowCount) {
     if (view.timeFixed()) return {0, rowCount - 1};
     int first = 0;
     while (first < rowCount - 1 && ViewX(modeRow, view, first + 1) < kFrameLeft)
@@ -32,9 +32,9 @@ IndexRange RowsInView(const PlotModeSpec& modeRow, const PlotView& view, int row
 
 void DrawKeptSweep(const SampleRecord& record, const PlotView& view, DrawingSurface& surface) {
     Raster(surface);
-    const PlotModeSpec* modeRow = SpecOfCaption(record.mode);
+    const PlotModeTraits* modeRow = TraitsOfCaption(record.mode);
     if (modeRow == nullptr || record.rows.empty()) return;
-    const PlotModeSpec viewed = ViewedModeRow(*modeRow, view);
+    const PlotModeTraits viewed = ViewedModeRow(*modeRow, view);
     const std::unique_ptr<SweepDrawing> drawing = MakeSweepDrawing(viewed, surface, view.values);
     surface.setPenColor(kBlack);
     surface.setPenWidth(modeRow->penWidth);

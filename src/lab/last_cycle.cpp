@@ -13,7 +13,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kTimeColumn = "Time (ms)";
 constexpr std::string_view kIndexColumn = "Index";
 
-std::array<int, kMaxTraces> TraceValues(const PlotModeSpec& modeRow, const Sample& sample) {
+std::array<int, kMaxTraces> TraceValues(const PlotModeTraits& modeRow, const Sample& sample) {
     std::array<int, kMaxTraces> traces{};
     if (modeRow.style == TraceStyle::BitSteps) {
         for (std::size_t bit = 0; bit < traces.size(); ++bit)
@@ -26,7 +26,7 @@ std::array<int, kMaxTraces> TraceValues(const PlotModeSpec& modeRow, const Sampl
 }
 
 // The bit modes' eight traces share their sample's one value.
-std::bitset<kMaxTraces> UnansweredTraces(const PlotModeSpec& modeRow, const Sample& sample) {
+std::bitset<kMaxTraces> UnansweredTraces(const PlotModeTraits& modeRow, const Sample& sample) {
     std::bitset<kMaxTraces> unanswered;
     if (sample.unanswered.none()) return unanswered;
     if (modeRow.style == TraceStyle::BitSteps) {
@@ -40,7 +40,7 @@ std::bitset<kMaxTraces> UnansweredTraces(const PlotModeSpec& modeRow, const Samp
 
 }  // namespace
 
-int LastCycle::startCycle(const PlotModeSpec& modeRow) {
+int LastCycle::startCycle(const PlotModeTraits& modeRow) {
     modeRow_ = &modeRow;
     record_ = EmptyRecordOf(modeRow);
     return ++ticket_;
@@ -57,7 +57,7 @@ bool LastCycle::add(int ticket, double timeMillis, int index, const Sample& samp
     return true;
 }
 
-SampleRecord EmptyRecordOf(const PlotModeSpec& modeRow) {
+SampleRecord EmptyRecordOf(const PlotModeTraits& modeRow) {
     SampleRecord record;
     record.mode = modeRow.caption;
     record.timed = IsTimed(modeRow);
@@ -66,7 +66,7 @@ SampleRecord EmptyRecordOf(const PlotModeSpec& modeRow) {
     return record;
 }
 
-SampleRow MakeSampleRow(const PlotModeSpec& modeRow, double timeMillis, int index,
+SampleRow MakeSampleRow(const PlotModeTraits& modeRow, double timeMillis, int index,
                         const Sample& sample) {
     return {timeMillis, index, TraceValues(modeRow, sample), UnansweredTraces(modeRow, sample)};
 }
@@ -108,7 +108,7 @@ std::string SamplesCsvHeader(const SampleRecord& record, const ValueScale& value
     return text;
 }
 
-Sample SampleOf(const PlotModeSpec& modeRow, const SampleRow& row) {
+Sample SampleOf(const PlotModeTraits& modeRow, const SampleRow& row) {
     Sample sample;
     if (modeRow.style == TraceStyle::BitSteps) {
         for (std::size_t bit = 0; bit < row.traces.size(); ++bit)

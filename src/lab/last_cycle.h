@@ -46,7 +46,7 @@ class LastCycle {
   public:
     // Starts the record of a new cycle of `modeRow`, dropping the one before; the ticket names
     // the cycle in add().
-    int startCycle(const PlotModeSpec& modeRow);
+    int startCycle(const PlotModeTraits& modeRow);
     // The cycle with this ticket asks for a sample every `intervalMillis`.
     void schedule(int ticket, double intervalMillis);
     // Adds sample `index`, taken at `timeMillis` on the plot clock, while the cycle with
@@ -60,7 +60,7 @@ class LastCycle {
     void keep(SampleRecord record);
 
   private:
-    const PlotModeSpec* modeRow_ = nullptr;
+    const PlotModeTraits* modeRow_ = nullptr;
     SampleRecord record_;
     int ticket_ = 0;
     double firstTime_ = 0;
@@ -94,12 +94,12 @@ void AppendValueFields(std::string& text, std::span<const int> values,
 
 // A record of `modeRow` without rows, and the row of one sample of it (the bit modes' eight
 // traces split from the value).
-SampleRecord EmptyRecordOf(const PlotModeSpec& modeRow);
-SampleRow MakeSampleRow(const PlotModeSpec& modeRow, double timeMillis, int index,
+SampleRecord EmptyRecordOf(const PlotModeTraits& modeRow);
+SampleRow MakeSampleRow(const PlotModeTraits& modeRow, double timeMillis, int index,
                         const Sample& sample);
 
 // The sample a row was taken from: its values, or for the bit modes the byte of its bits
 // (unanswered when any bit is).
-Sample SampleOf(const PlotModeSpec& modeRow, const SampleRow& row);
+Sample SampleOf(const PlotModeTraits& modeRow, const SampleRow& row);
 
 }  // namespace lab

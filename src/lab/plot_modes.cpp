@@ -11,7 +11,7 @@ namespace {
 constexpr int kPairedOffset = 13;  // the modes that draw two or three traces per sample
 constexpr std::array<Rgb, kMaxValuesPerSample> kAnalogColors = {kBlack, kRed, kGreen};
 
-constexpr std::array<PlotModeSpec, 9> kModes = {{
+constexpr std::array<PlotModeTraits, 9> kModes = {{
     {.mode = PlotMode::Plotter,
      .caption = "Plotter",
      .samples = 256,
@@ -101,12 +101,12 @@ constexpr std::array<PlotModeSpec, 9> kModes = {{
 
 }  // namespace
 
-const PlotModeSpec& SpecOf(PlotMode mode) {
+const PlotModeTraits& TraitsOf(PlotMode mode) {
     return kModes[static_cast<std::size_t>(mode)];
 }
 
-const PlotModeSpec* SpecOfCaption(std::string_view caption) {
-    for (const PlotModeSpec& modeRow : kModes)
+const PlotModeTraits* TraitsOfCaption(std::string_view caption) {
+    for (const PlotModeTraits& modeRow : kModes)
         if (modeRow.caption == caption) return &modeRow;
     return nullptr;
 }

@@ -31,7 +31,7 @@ inline constexpr double kDiscardPauseMillis = 20;  // "AD0/1/2": between its two
 
 inline constexpr int kEverySample = 1 << 30;
 
-struct PlotModeSpec {
+struct PlotModeTraits {
     PlotMode mode;
     std::string_view caption;
     std::string_view requests{};  // letters asked per sample; empty: the board streams
@@ -54,12 +54,12 @@ struct PlotModeSpec {
     std::array<std::string_view, kMaxTraces> traceNames{};
 };
 
-const PlotModeSpec& SpecOf(PlotMode mode);
+const PlotModeTraits& TraitsOf(PlotMode mode);
 // The row of the mode with this caption; nullptr when no mode has it.
-const PlotModeSpec* SpecOfCaption(std::string_view caption);
+const PlotModeTraits* TraitsOfCaption(std::string_view caption);
 
 // A timed mode asks for every sample on the sample schedule; the others read a stream.
-inline bool IsTimed(const PlotModeSpec& modeRow) {
+inline bool IsTimed(const PlotModeTraits& modeRow) {
     return !modeRow.requests.empty();
 }
 

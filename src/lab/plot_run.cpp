@@ -21,7 +21,7 @@ namespace {
 // fires (the first cycle starts both afresh at once too).
 class PlotSink : public SweepSink {
   public:
-    PlotSink(const PlotModeSpec& modeRow, PlotContext& context, bool startsOnTrigger,
+    PlotSink(const PlotModeTraits& modeRow, PlotContext& context, bool startsOnTrigger,
              bool firstCycle)
         : modeRow_(modeRow),
           context_(context),
@@ -82,7 +82,7 @@ class PlotSink : public SweepSink {
         if (context_.window.boardSilent) context_.window.boardSilent(silent);
     }
 
-    const PlotModeSpec& modeRow_;
+    const PlotModeTraits& modeRow_;
     PlotContext& context_;
     std::unique_ptr<SweepDrawing> drawing_;
     bool startsOnTrigger_;
@@ -93,13 +93,13 @@ class PlotSink : public SweepSink {
 };
 
 // The trigger of this cycle's sweep; Off where the mode has none.
-TriggerSettings CycleTrigger(const PlotModeSpec& modeRow, const PlotContext& context) {
+TriggerSettings CycleTrigger(const PlotModeTraits& modeRow, const PlotContext& context) {
     if (!context.window.triggerSettings || !CanTrigger(modeRow)) return {};
     return context.window.triggerSettings();
 }
 
 // Whether the sweep ran (for a triggered one: its trigger fired).
-bool RunSweepOfCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotContext& context,
+bool RunSweepOfCycle(const PlotModeTraits& modeRow, SampleSource& source, PlotContext& context,
                      bool triggered, bool firstCycle) {
     PlotSink sink(modeRow, context, triggered, firstCycle);
     const SweepTiming timing{
@@ -121,7 +121,7 @@ bool RunSweepOfCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotCont
 }
 
 // One cycle; true when the run ends with it (a Single sweep that ran).
-bool RunCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotContext& context,
+bool RunCycle(const PlotModeTraits& modeRow, SampleSource& source, PlotContext& context,
               bool firstCycle) {
     const TriggerSettings trigger = CycleTrigger(modeRow, context);
     if (!trigger.on() || firstCycle) Raster(context.surface);
@@ -134,7 +134,7 @@ bool RunCycle(const PlotModeSpec& modeRow, SampleSource& source, PlotContext& co
 }  // namespace
 
 SerialSampleSource SerialSourceFor(PlotMode mode) {
-    const PlotModeSpec& modeRow = SpecOf(mode);
+    const PlotModeTraits& modeRow = TraitsOf(mode);
     return SerialSampleSource(modeRow.requests, modeRow.valuesPerSample);
 }
 
@@ -145,7 +145,7 @@ void RunPlot(PlotMode mode, PlotContext& context) {
 }
 
 void RunPlot(PlotMode mode, SampleSource& source, PlotContext& context) {
-    const PlotModeSpec& modeRow = SpecOf(mode);
+    const PlotModeTraits& modeRow = TraitsOf(mode);
     if (modeRow.setsLongReadTimeout) source.setReadTimeout(kLongReadTimeout);
     context.stopRequested = false;
     for (bool firstCycle = true;; firstCycle = false) {

@@ -11,16 +11,16 @@ namespace lab {
 namespace {
 
 // Pixels from the first to the last sample a full sweep draws in the fixed view.
-double FullWidth(const PlotModeSpec& modeRow) {
+double FullWidth(const PlotModeTraits& modeRow) {
     return (std::min(modeRow.samples, modeRow.drawnSamples) - 1) * modeRow.step;
 }
 
-int MaxShift(const PlotModeSpec& modeRow, double zoom) {
+int MaxShift(const PlotModeTraits& modeRow, double zoom) {
     const double width = FullWidth(modeRow);
     return std::max(0, RoundToPixel(width * zoom) - RoundToPixel(width));
 }
 
-PlotView Clamped(const PlotModeSpec& modeRow, PlotView view) {
+PlotView Clamped(const PlotModeTraits& modeRow, PlotView view) {
     view.zoom = std::clamp(view.zoom, 1.0, kMaxZoom);
     view.shift = std::clamp(view.shift, 0, MaxShift(modeRow, view.zoom));
     return view;
@@ -52,8 +52,8 @@ constexpr int kSearchReach = 2;
 
 // The sample of a sweep drawn nearest to x; of two drawn as near, the one whose place before
 // rounding to a pixel lies nearer.
-int NearestSweepSample(const PlotModeSpec& modeRow, const PlotView& view, int last, double x) {
-    const PlotModeSpec viewed = ViewedModeRow(modeRow, view);
+int NearestSweepSample(const PlotModeTraits& modeRow, const PlotView& view, int last, double x) {
+    const PlotModeTraits viewed = ViewedModeRow(modeRow, view);
     const double position = (x - viewed.xOffset) / viewed.step;
     const auto guess = static_cast<int>(std::lround(position));
     int nearest = -1;
@@ -73,9 +73,9 @@ int NearestSweepSample(const PlotModeSpec& modeRow, const PlotView& view, int la
 }
 
 // The sample whose level a bit trace draws through the pixel that holds x.
-int SampleOfStep(const PlotModeSpec& modeRow, const PlotView& view, int last, double x) {
+int SampleOfStep(const PlotModeTraits& modeRow, const PlotView& view, int last, double x) {
     const auto pixel = static_cast<int>(std::floor(x + 0.5));
-    const PlotModeSpec viewed = ViewedModeRow(modeRow, view);
+    const PlotModeTraits viewed = ViewedModeRow(modeRow, view);
     int sample =
         std::clamp(static_cast<int>(std::floor((pixel - viewed.xOffset) / viewed.step)), 0, last);
     while (sample < last && ViewX(modeRow, view, sample + 1) <= pixel)
@@ -87,28 +87,28 @@ int SampleOfStep(const PlotModeSpec& modeRow, const PlotView& view, int last, do
 
 }  // namespace
 
-bool CanZoom(const PlotModeSpec& modeRow) {
+bool CanZoom(const PlotModeTraits& modeRow) {
     return modeRow.style != TraceStyle::XyCurve;
 }
 
-bool CanZoomValues(const PlotModeSpec& modeRow) {
+bool CanZoomValues(const PlotModeTraits& modeRow) {
     return IsTimed(modeRow);
 }
 
-PlotModeSpec ViewedModeRow(const PlotModeSpec& modeRow, const PlotView& view) {
-    PlotModeSpec viewed = modeRow;
+PlotModeTraits ViewedModeRow(const PlotModeTraits& modeRow, const PlotView& view) {
+    PlotModeTraits viewed = modeRow;
     if (view.timeFixed()) return viewed;
     viewed.step = modeRow.step * view.zoom;
     viewed.xOffset = modeRow.xOffset - view.shift;
     return viewed;
 }
 
-int ViewX(const PlotModeSpec& modeRow, const PlotView& view, int index) {
-    const PlotModeSpec viewed = ViewedModeRow(modeRow, view);
+int ViewX(const PlotModeTraits& modeRow, const PlotView& view, int index) {
+    const PlotModeTraits viewed = ViewedModeRow(modeRow, view);
     return SweepX(index, viewed.step, viewed.xOffset);
 }
 
-PlotView ZoomedAround(const PlotModeSpec& modeRow, const PlotView& view, double factor,
+PlotView ZoomedAround(const PlotModeTraits& modeRow, const PlotView& view, double factor,
                       int pointerX) {
     if (!CanZoom(modeRow)) return view;
     const double zoom = std::clamp(view.zoom * factor, 1.0, kMaxZoom);
@@ -120,14 +120,14 @@ PlotView ZoomedAround(const PlotModeSpec& modeRow, const PlotView& view, double 
     return Clamped(modeRow, zoomed);
 }
 
-PlotView PannedBy(const PlotModeSpec& modeRow, const PlotView& view, int dx) {
+PlotView PannedBy(const PlotModeTraits& modeRow, const PlotView& view, int dx) {
     if (!CanZoom(modeRow)) return view;
     PlotView panned = view;
     panned.shift = view.shift - dx;
     return Clamped(modeRow, panned);
 }
 
-int NearestSample(const SampleRecord& record, const PlotModeSpec& modeRow, const PlotView& view,
+int NearestSample(const SampleRecord& record, const PlotModeTraits& modeRow, const PlotView& view,
                   double x, double y) {
     if (record.rows.empty()) return -1;
     if (!CanZoom(modeRow)) return NearestXySample(record, x, y);

@@ -25,21 +25,21 @@ struct PlotView {
     friend bool operator==(const PlotView&, const PlotView&) = default;
 };
 
-bool CanZoom(const PlotModeSpec& modeRow);
+bool CanZoom(const PlotModeTraits& modeRow);
 // The modes that ask for each sample zoom their value axis too.
-bool CanZoomValues(const PlotModeSpec& modeRow);
+bool CanZoomValues(const PlotModeTraits& modeRow);
 
 // The mode's row as the view draws it (its step and offset changed).
-PlotModeSpec ViewedModeRow(const PlotModeSpec& modeRow, const PlotView& view);
+PlotModeTraits ViewedModeRow(const PlotModeTraits& modeRow, const PlotView& view);
 // x of sample `index` in the view.
-int ViewX(const PlotModeSpec& modeRow, const PlotView& view, int index);
+int ViewX(const PlotModeTraits& modeRow, const PlotView& view, int index);
 
 // The view zoomed by `factor` with the point under panel x `pointerX` kept in place; the
 // zoom stays within 1 and kMaxZoom and the sweep keeps filling the frame.
-PlotView ZoomedAround(const PlotModeSpec& modeRow, const PlotView& view, double factor,
+PlotView ZoomedAround(const PlotModeTraits& modeRow, const PlotView& view, double factor,
                       int pointerX);
 // The view with the sweep dragged `dx` pixels to the right, as far as the sweep reaches.
-PlotView PannedBy(const PlotModeSpec& modeRow, const PlotView& view, int dx);
+PlotView PannedBy(const PlotModeTraits& modeRow, const PlotView& view, int dx);
 
 // The sample of `record` drawn under the panel point (x, y): in design pixels, whole numbers
 // at a pixel's centre, fractions where the screen's pixel under the pointer lies between
@@ -47,7 +47,7 @@ PlotView PannedBy(const PlotModeSpec& modeRow, const PlotView& view, int dx);
 // are drawn at the pixel centres their x names); for the bit traces the one whose level runs
 // through x (sample i from its x up to the pixel before sample i + 1); in the plane for "XY".
 // -1 when the record is empty.
-int NearestSample(const SampleRecord& record, const PlotModeSpec& modeRow, const PlotView& view,
+int NearestSample(const SampleRecord& record, const PlotModeTraits& modeRow, const PlotView& view,
                   double x, double y);
 
 }  // namespace lab

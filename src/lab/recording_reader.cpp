@@ -46,7 +46,7 @@ class SweepReader {
         const std::vector<std::string_view> fields =
             lines_.fieldsOf(line, kLeadingCount + traceNames_.size() + voltColumns_);
         const double elapsed = elapsedOf(fields[1]);
-        const PlotModeSpec& modeRow = modeOf(fields[2]);
+        const PlotModeTraits& modeRow = modeOf(fields[2]);
         const std::optional<int> index = WholeNumber(fields[3]);
         if (index == 0) begin(modeRow, elapsed);
         if (sweeps_.empty() || !index || *index != rowsOfSweep() ||
@@ -75,7 +75,7 @@ class SweepReader {
   private:
     int rowsOfSweep() const { return static_cast<int>(sweeps_.back().record.rows.size()); }
 
-    void begin(const PlotModeSpec& modeRow, double elapsed) {
+    void begin(const PlotModeTraits& modeRow, double elapsed) {
         if (!keepEarlier_) sweeps_.clear();
         sweeps_.push_back({EmptyRecordOf(modeRow), elapsed});
     }
@@ -85,8 +85,8 @@ class SweepReader {
         return lastElapsed_;
     }
 
-    const PlotModeSpec& modeOf(std::string_view caption) {
-        const PlotModeSpec* modeRow = SpecOfCaption(caption);
+    const PlotModeTraits& modeOf(std::string_view caption) {
+        const PlotModeTraits* modeRow = TraitsOfCaption(caption);
         if (modeRow == nullptr || !SameNames(TraceNamesOf(EmptyRecordOf(*modeRow)), traceNames_))
             lines_.fail(messages::Message(kNoModeOfTraces, {Quoted(caption)}));
         return *modeRow;

@@ -17,7 +17,7 @@ constexpr messages::Pattern kNotSamplesHeader =
     KESTRUM_MESSAGE("lab", "the header %1 is not one that \"Save samples...\" writes");
 
 struct HeaderMode {
-    const PlotModeSpec* modeRow = nullptr;
+    const PlotModeTraits* modeRow = nullptr;
     int voltColumns = 0;  // after the counts, read past: the counts are the values
 };
 
@@ -26,7 +26,7 @@ constexpr ValueScale kAnyVolts{1.0};
 
 HeaderMode ModeOfHeader(std::string_view header) {
     for (const PlotMode mode : kAllPlotModes) {
-        const PlotModeSpec& modeRow = SpecOf(mode);
+        const PlotModeTraits& modeRow = TraitsOf(mode);
         const SampleRecord record = EmptyRecordOf(modeRow);
         if (SamplesCsvHeader(record) == header) return {&modeRow, 0};
         const int voltColumns = VoltTraceCount(record, kAnyVolts);
@@ -39,7 +39,7 @@ HeaderMode ModeOfHeader(std::string_view header) {
 // Reads the sample rows after the header into `record`.
 class RowReader {
   public:
-    RowReader(const PlotModeSpec& modeRow, SampleRecord& record, CsvLines& lines, int voltColumns)
+    RowReader(const PlotModeTraits& modeRow, SampleRecord& record, CsvLines& lines, int voltColumns)
         : record_(record),
           lines_(lines),
           maxRows_(std::min(modeRow.samples, modeRow.drawnSamples)),

@@ -12,7 +12,7 @@ constexpr double kInputCheckMillis = 5;
 
 class Sweep {
   public:
-    Sweep(const PlotModeSpec& modeRow, SampleSource& source, SweepSink& sink,
+    Sweep(const PlotModeTraits& modeRow, SampleSource& source, SweepSink& sink,
           const SweepTiming& timing)
         : modeRow_(modeRow), source_(source), sink_(sink), timing_(timing) {}
 
@@ -129,7 +129,7 @@ class Sweep {
         if (timing_.waitingForNumbers) timing_.waitingForNumbers(waiting);
     }
 
-    const PlotModeSpec& modeRow_;
+    const PlotModeTraits& modeRow_;
     SampleSource& source_;
     SweepSink& sink_;
     const SweepTiming& timing_;
@@ -138,7 +138,7 @@ class Sweep {
 
 }  // namespace
 
-bool RunSweep(const PlotModeSpec& modeRow, SampleSource& source, int count, SweepSink& sink,
+bool RunSweep(const PlotModeTraits& modeRow, SampleSource& source, int count, SweepSink& sink,
               const SweepTiming& timing) {
     return Sweep(modeRow, source, sink, timing).run(count);
 }

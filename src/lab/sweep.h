@@ -56,7 +56,7 @@ struct SweepTiming {
 // Runs one sweep of `modeRow` taking `count` samples (kUntilStopped: until a stop request).
 // True when the preparation was over and samples were taken (`sink.started()` ran); false
 // when a stop request ended a streaming mode's wait for its first bytes.
-bool RunSweep(const PlotModeSpec& modeRow, SampleSource& source, int count, SweepSink& sink,
+bool RunSweep(const PlotModeTraits& modeRow, SampleSource& source, int count, SweepSink& sink,
               const SweepTiming& timing);
 
 }  // namespace lab

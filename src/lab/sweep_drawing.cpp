@@ -12,7 +12,7 @@ namespace {
 // the first answered sample.
 class LineDrawing : public SweepDrawing {
   public:
-    LineDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface, const ValueView& values)
+    LineDrawing(const PlotModeTraits& modeRow, DrawingSurface& surface, const ValueView& values)
         : modeRow_(modeRow), surface_(surface), values_(values) {}
 
     void first(const Sample& sample) override { resume(0, sample); }
@@ -29,7 +29,7 @@ class LineDrawing : public SweepDrawing {
   private:
     int x(int index) const { return SweepX(index, modeRow_.step, modeRow_.xOffset); }
 
-    const PlotModeSpec& modeRow_;
+    const PlotModeTraits& modeRow_;
     DrawingSurface& surface_;
     ValueView values_;
     bool penDown_ = false;  // the pen stands on the sample before, which was answered
@@ -39,7 +39,7 @@ class LineDrawing : public SweepDrawing {
 // were answered.
 class TracesDrawing : public SweepDrawing {
   public:
-    TracesDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface, const ValueView& values)
+    TracesDrawing(const PlotModeTraits& modeRow, DrawingSurface& surface, const ValueView& values)
         : modeRow_(modeRow), surface_(surface), values_(values) {}
 
     void first(const Sample& sample) override { previous_ = sample; }
@@ -59,7 +59,7 @@ class TracesDrawing : public SweepDrawing {
   private:
     int x(int index) const { return SweepX(index, modeRow_.step, modeRow_.xOffset); }
 
-    const PlotModeSpec& modeRow_;
+    const PlotModeTraits& modeRow_;
     DrawingSurface& surface_;
     ValueView values_;
     Sample previous_;
@@ -95,7 +95,7 @@ class XyDrawing : public SweepDrawing {
 // gap.
 class BitStepsDrawing : public SweepDrawing {
   public:
-    BitStepsDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface, const ValueView& values)
+    BitStepsDrawing(const PlotModeTraits& modeRow, DrawingSurface& surface, const ValueView& values)
         : modeRow_(modeRow), surface_(surface), values_(values) {}
 
     void first(const Sample& sample) override {
@@ -118,7 +118,7 @@ class BitStepsDrawing : public SweepDrawing {
     }
 
   private:
-    const PlotModeSpec& modeRow_;
+    const PlotModeTraits& modeRow_;
     DrawingSurface& surface_;
     ValueView values_;
     int previous_ = 0;
@@ -127,8 +127,8 @@ class BitStepsDrawing : public SweepDrawing {
 
 }  // namespace
 
-std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface,
-                                               const ValueView& values) {
+std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeTraits& modeRow,
+                                               DrawingSurface& surface, const ValueView& values) {
     switch (modeRow.style) {
         case TraceStyle::Line:
             return std::make_unique<LineDrawing>(modeRow, surface, values);

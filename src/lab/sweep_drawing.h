@@ -28,7 +28,8 @@ class SweepDrawing {
     virtual void resume(int index, const Sample& sample) = 0;
 };
 
-std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeSpec& modeRow, DrawingSurface& surface,
+std::unique_ptr<SweepDrawing> MakeSweepDrawing(const PlotModeTraits& modeRow,
+                                               DrawingSurface& surface,
                                                const ValueView& values = {});
 
 }  // namespace lab

@@ -7,7 +7,7 @@
 
 namespace lab {
 
-std::optional<TimeAxis> TimeAxisOf(const PlotModeSpec& modeRow,
+std::optional<TimeAxis> TimeAxisOf(const PlotModeTraits& modeRow,
                                    std::optional<double> sampleMillis) {
     if (modeRow.style == TraceStyle::XyCurve || !(modeRow.step > 0)) return std::nullopt;
     // Whole samples: 88 pixels hold 50 steps of 1.76 and 25 of 3.52.

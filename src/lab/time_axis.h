@@ -25,7 +25,8 @@ struct TimeAxis {
 
 // The axis of `modeRow` with samples `sampleMillis` apart (timed modes; none, or not above 0,
 // leaves them without one).
-std::optional<TimeAxis> TimeAxisOf(const PlotModeSpec& modeRow, std::optional<double> sampleMillis);
+std::optional<TimeAxis> TimeAxisOf(const PlotModeTraits& modeRow,
+                                   std::optional<double> sampleMillis);
 
 // The time from sample to sample of a kept sweep: the one its schedule asked for, or where
 // it asked for none (no pause, or samples read from a file) the mean of its rows' steps.

@@ -8,21 +8,21 @@ namespace {
 
 constexpr int kPercent = 100;
 
-bool IsBitMode(const PlotModeSpec& modeRow) {
+bool IsBitMode(const PlotModeTraits& modeRow) {
     return modeRow.style == TraceStyle::BitSteps;
 }
 
 }  // namespace
 
-bool CanTrigger(const PlotModeSpec& modeRow) {
+bool CanTrigger(const PlotModeTraits& modeRow) {
     return IsTimed(modeRow);
 }
 
-int TriggerTraceCount(const PlotModeSpec& modeRow) {
+int TriggerTraceCount(const PlotModeTraits& modeRow) {
     return IsBitMode(modeRow) ? kMaxTraces : modeRow.valuesPerSample;
 }
 
-std::optional<int> TriggerValue(const PlotModeSpec& modeRow, const Sample& sample, int trace) {
+std::optional<int> TriggerValue(const PlotModeTraits& modeRow, const Sample& sample, int trace) {
     if (IsBitMode(modeRow)) {
         if (!sample.answered(0)) return std::nullopt;
         return (sample.values[0] >> trace & 1) != 0 ? 255 : 0;
@@ -32,7 +32,7 @@ std::optional<int> TriggerValue(const PlotModeSpec& modeRow, const Sample& sampl
     return sample.values[static_cast<std::size_t>(trace)];
 }
 
-int TriggerLevel(const PlotModeSpec& modeRow, const TriggerSettings& settings) {
+int TriggerLevel(const PlotModeTraits& modeRow, const TriggerSettings& settings) {
     return IsBitMode(modeRow) ? kBitTriggerLevel : settings.level;
 }
 
@@ -57,7 +57,8 @@ bool EdgeDetector::feed(int value, int level, TriggerEdge edge) {
     return fired;
 }
 
-TriggerWatch::TriggerWatch(const PlotModeSpec& modeRow, const TriggerSettings& settings, int count)
+TriggerWatch::TriggerWatch(const PlotModeTraits& modeRow, const TriggerSettings& settings,
+                           int count)
     : modeRow_(modeRow),
       settings_(settings),
       count_(std::max(1, count)),

@@ -48,14 +48,14 @@ struct TriggerSettings {
 };
 
 // The modes a trigger works in: those that ask the board for every sample.
-bool CanTrigger(const PlotModeSpec& modeRow);
+bool CanTrigger(const PlotModeTraits& modeRow);
 // How many traces a trigger of the mode can watch: its values, or the eight bits.
-int TriggerTraceCount(const PlotModeSpec& modeRow);
+int TriggerTraceCount(const PlotModeTraits& modeRow);
 // The watched trace's value in `sample`, 0 to 255 (a bit as 0 or 255); none when the board
 // did not answer it.
-std::optional<int> TriggerValue(const PlotModeSpec& modeRow, const Sample& sample, int trace);
+std::optional<int> TriggerValue(const PlotModeTraits& modeRow, const Sample& sample, int trace);
 // The level the watched trace crosses: the settings' level, or a bit's middle.
-int TriggerLevel(const PlotModeSpec& modeRow, const TriggerSettings& settings);
+int TriggerLevel(const PlotModeTraits& modeRow, const TriggerSettings& settings);
 // The samples of a sweep of `count` that go before the trigger point: the pre-trigger share,
 // rounded down, at most all but one.
 int PretriggerSamples(int count, int percent);
@@ -85,7 +85,7 @@ struct TimedSample {
 // watch says when the sweep begins and with which samples.
 class TriggerWatch {
   public:
-    TriggerWatch(const PlotModeSpec& modeRow, const TriggerSettings& settings, int count);
+    TriggerWatch(const PlotModeTraits& modeRow, const TriggerSettings& settings, int count);
 
     // A sample taken while waiting, with the trigger as it is set now. True when the sweep
     // begins: an edge came after enough samples, Auto waited a whole sweep, or the trigger
@@ -101,7 +101,7 @@ class TriggerWatch {
     int waited() const { return waited_; }
 
   private:
-    const PlotModeSpec& modeRow_;
+    const PlotModeTraits& modeRow_;
     TriggerSettings settings_;
     int count_;
     int pretrigger_;

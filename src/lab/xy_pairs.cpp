@@ -4,11 +4,11 @@
 namespace lab {
 
 bool HasXyPairs(const SampleRecord& record) {
-    return record.mode == SpecOf(PlotMode::Ad01).caption && !record.rows.empty();
+    return record.mode == TraitsOf(PlotMode::Ad01).caption && !record.rows.empty();
 }
 
 SampleRecord XyPairsOf(const SampleRecord& record) {
-    SampleRecord pairs = EmptyRecordOf(SpecOf(PlotMode::Xy));
+    SampleRecord pairs = EmptyRecordOf(TraitsOf(PlotMode::Xy));
     if (!HasXyPairs(record)) return pairs;
     pairs.timed = record.timed;
     pairs.scheduledMillis = record.scheduledMillis;

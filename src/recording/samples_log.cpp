@@ -9,7 +9,7 @@ constexpr const char* kLineEnd = "\r\n";
 
 }  // namespace
 
-SamplesLog::SamplesLog(const lab::PlotModeSpec& modeRow, LogOutput& output)
+SamplesLog::SamplesLog(const lab::PlotModeTraits& modeRow, LogOutput& output)
     : modeRow_(modeRow), record_(lab::EmptyRecordOf(modeRow)), output_(output) {
     output_.write(lab::SamplesCsvHeader(record_) + kLineEnd);
 }

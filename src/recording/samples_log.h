@@ -16,7 +16,7 @@ namespace recording {
 class SamplesLog {
   public:
     // Writes the header of `modeRow`'s samples to `output`.
-    SamplesLog(const lab::PlotModeSpec& modeRow, LogOutput& output);
+    SamplesLog(const lab::PlotModeTraits& modeRow, LogOutput& output);
 
     // Writes `sample`, taken at `takenAtMillis` on the plot clock, as the next row, and
     // flushes when a second has passed since the last flush. False once a write has failed.
@@ -26,7 +26,7 @@ class SamplesLog {
     int unanswered() const { return unanswered_; }
 
   private:
-    const lab::PlotModeSpec& modeRow_;
+    const lab::PlotModeTraits& modeRow_;
     lab::SampleRecord record_;
     LogOutput& output_;
     int written_ = 0;

@@ -257,7 +257,7 @@ std::vector<Case> CoreTexts::fileCases() {
 std::vector<Case> CoreTexts::samplesCases() {
     // "AD0" is a timed mode: its samples file has the time first.
     const std::string header =
-        lab::SamplesCsvHeader(lab::EmptyRecordOf(lab::SpecOf(lab::PlotMode::Ad0)));
+        lab::SamplesCsvHeader(lab::EmptyRecordOf(lab::TraitsOf(lab::PlotMode::Ad0)));
     const std::string start = header + "\r\n";
     const std::string csv = file("readings.csv", "Volts;Seconds\r\n1,5;0,1\r\n");
     const std::string large = path("large.csv");
@@ -329,7 +329,7 @@ std::vector<Case> CoreTexts::recordingCases() {
     const std::string recorded = path("recorded.csv");
     recording::Recording recording(recorded, 0);
     for (const lab::PlotMode mode : {lab::PlotMode::Ad0, lab::PlotMode::Ad1}) {
-        lab::SampleRecord record = lab::EmptyRecordOf(lab::SpecOf(mode));
+        lab::SampleRecord record = lab::EmptyRecordOf(lab::TraitsOf(mode));
         record.rows.push_back(lab::SampleRow{});
         recording.addSample(record, 1);
     }

@@ -217,7 +217,7 @@ TEST(PlotCanvas, AnalogTracesInBlackRedGreenAndThePenLeftBlack) {
         {PlotMode::Ad012, {kBlackPixel, kRedPixel, kGreenPixel}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption));
+        SCOPED_TRACE(std::string(lab::TraitsOf(c.mode).caption));
         CanvasRun run([](int) { return Values(10, 20, 30); });
         run.run(c.mode);
         const int ys[3] = {354, 340, 326};
@@ -290,7 +290,7 @@ TEST(PlotCanvas, BitTracesAreSolidLinesAtEveryScale) {
     };
     for (const double scale : {0.8, 1.0, 1.6}) {
         for (const Case& c : {Case{PlotMode::Port, 891}, Case{PlotMode::Bits, 887}}) {
-            SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption) + " at scale " +
+            SCOPED_TRACE(std::string(lab::TraitsOf(c.mode).caption) + " at scale " +
                          std::to_string(scale));
             const int left = static_cast<int>(std::ceil(12 * scale));
             const int right = static_cast<int>((c.lastX + 1) * scale) - 1;

@@ -145,7 +145,7 @@ TEST(PlotViewer, TheFixedViewOfAKeptSweepIsTheLiveDrawingPixelForPixel) {
             ui::PlotCanvas again(nullptr, scale);
             lab::DrawKeptSweep(live.lastCycle.record(), {}, again);
             EXPECT_EQ(again.image(), live.canvas.image())
-                << lab::SpecOf(mode).caption << " at " << scale;
+                << lab::TraitsOf(mode).caption << " at " << scale;
         }
     }
 }
@@ -208,7 +208,7 @@ TEST(PlotViewer, AnOpenedFileDrawsWhatWasSaved) {
         opened.viewer.showOpened(lab::ReadSamplesFile(file.string()));
         EXPECT_TRUE(opened.viewer.viewCanvas().isVisible());
         EXPECT_EQ(opened.viewer.viewCanvas().image(), saved.canvas.image())
-            << lab::SpecOf(mode).caption;
+            << lab::TraitsOf(mode).caption;
         EXPECT_EQ(opened.lastCycle.record().rows.size(), saved.lastCycle.record().rows.size());
     }
     std::filesystem::remove(file);
@@ -321,7 +321,7 @@ TEST(PlotViewer, ThePulseAndEdgeFiguresFollowEachAnalogueTraceInItsColour) {
 // The samples drawn nearest to the centre of logical pixel column `x` on a canvas at
 // `scale`: a sweep's sample centred on its design pixel, a bit trace's level from its
 // sample's design pixel up to the next one's. More than one where they lie as near.
-std::vector<int> DrawnUnder(const lab::PlotModeSpec& mode, const lab::PlotView& view, int count,
+std::vector<int> DrawnUnder(const lab::PlotModeTraits& mode, const lab::PlotView& view, int count,
                             int x, double scale) {
     const double centre = (x + 0.5) / scale;  // in design pixels
     std::vector<int> under;
@@ -367,7 +367,7 @@ TEST(PlotViewer, TheCursorsAndThePointerTakeTheSampleDrawnUnderThePointerAtEvery
         ViewedPlot plot(Wavy, c.scale);
         plot.run(c.mode);
         if (c.zoomNotches > 0) plot.wheel({400, 200}, c.zoomNotches);
-        const lab::PlotModeSpec& mode = lab::SpecOf(c.mode);
+        const lab::PlotModeTraits& mode = lab::TraitsOf(c.mode);
         const lab::SampleRecord& record = plot.lastCycle.record();
         const auto count = static_cast<int>(record.rows.size());
         const int left = ui::ScaledPixels(lab::kFrameLeft + 1, c.scale);
@@ -384,7 +384,7 @@ TEST(PlotViewer, TheCursorsAndThePointerTakeTheSampleDrawnUnderThePointerAtEvery
             plot.click({x, 150});
             if (!hoverRight || !Holds(under, plot.viewer.cursors().first())) ++misses;
         }
-        EXPECT_EQ(misses, 0) << lab::SpecOf(c.mode).caption << " at " << c.scale << ", "
+        EXPECT_EQ(misses, 0) << lab::TraitsOf(c.mode).caption << " at " << c.scale << ", "
                              << c.zoomNotches << " notches";
     }
 }
@@ -452,7 +452,7 @@ TEST(PlotViewer, KeysPlaceAndMoveTheCursorsAndZoomAroundThem) {
         QTest::keyClick(&plot.canvas, key, modifiers);
     };
     const auto x = [&](std::optional<int> index) {
-        return lab::ViewX(lab::SpecOf(PlotMode::Ad0), plot.viewer.view(), *index);
+        return lab::ViewX(lab::TraitsOf(PlotMode::Ad0), plot.viewer.view(), *index);
     };
     const lab::PlotCursors& cursors = plot.viewer.cursors();
     struct Step {
@@ -652,8 +652,8 @@ TEST(PlotXyView, OtherModesShowNoXyView) {
         EXPECT_TRUE(plot.viewer.xyCanvas().isVisible());
         plot.run(mode);
         plain.run(mode);
-        EXPECT_FALSE(plot.viewer.xyCanvas().isVisible()) << lab::SpecOf(mode).caption;
-        EXPECT_EQ(plot.shown(), plain.shown()) << lab::SpecOf(mode).caption;
+        EXPECT_FALSE(plot.viewer.xyCanvas().isVisible()) << lab::TraitsOf(mode).caption;
+        EXPECT_EQ(plot.shown(), plain.shown()) << lab::TraitsOf(mode).caption;
     }
 }
 
@@ -823,7 +823,7 @@ TEST(PlotValueZoom, OnlyTheAskingModesZoomTheirValuesAndNotWhileASweepRuns) {
         ViewedPlot plot(Wavy);
         plot.run(c.mode);
         Wheel(plot, {400, 200}, 3, Qt::ControlModifier);
-        EXPECT_EQ(!plot.viewer.view().values.isFixed(), c.zooms) << lab::SpecOf(c.mode).caption;
+        EXPECT_EQ(!plot.viewer.view().values.isFixed(), c.zooms) << lab::TraitsOf(c.mode).caption;
     }
     ViewedPlot running(Wavy);
     running.run(PlotMode::Ad0);

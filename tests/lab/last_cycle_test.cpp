@@ -48,7 +48,7 @@ TEST(SamplesCsv, OneRowPerSampleWithTimeIndexAndOneColumnPerTrace) {
         {PlotMode::Xy, "Index,Y,X\r\n0,0,0\r\n1,1,2\r\n2,2,4\r\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CsvOfRun(c.mode, 2, rising), c.csv) << lab::SpecOf(c.mode).caption;
+        EXPECT_EQ(CsvOfRun(c.mode, 2, rising), c.csv) << lab::TraitsOf(c.mode).caption;
 }
 
 TEST(SamplesCsv, BitModesHaveOneColumnPerBit) {

@@ -57,21 +57,21 @@ constexpr ModeRow kRows[] = {
 };
 // clang-format on
 
-std::string ColoursOf(const lab::PlotModeSpec& spec) {
+std::string ColoursOf(const lab::PlotModeTraits& traits) {
     std::string text;
-    for (int value = 0; value < spec.valuesPerSample; ++value) {
-        const lab::Rgb colour = spec.traceColors.at(static_cast<std::size_t>(value));
+    for (int value = 0; value < traits.valuesPerSample; ++value) {
+        const lab::Rgb colour = traits.traceColors.at(static_cast<std::size_t>(value));
         text += (text.empty() ? "" : " ") + std::to_string(colour.red) + "," +
                 std::to_string(colour.green) + "," + std::to_string(colour.blue);
     }
     return text;
 }
 
-std::string ColumnsOf(const lab::PlotModeSpec& spec) {
+std::string ColumnsOf(const lab::PlotModeTraits& traits) {
     std::string text;
-    for (int trace = 0; trace < spec.traceCount; ++trace)
+    for (int trace = 0; trace < traits.traceCount; ++trace)
         text.append(text.empty() ? "" : ",")
-            .append(spec.traceNames.at(static_cast<std::size_t>(trace)));
+            .append(traits.traceNames.at(static_cast<std::size_t>(trace)));
     return text;
 }
 
@@ -79,42 +79,42 @@ TEST(PlotModes, EachOfTheNineModesHasItsRow) {
     ASSERT_EQ(std::size(kRows), lab::kAllPlotModes.size());
     for (std::size_t i = 0; i < std::size(kRows); ++i) {
         const ModeRow& row = kRows[i];
-        const lab::PlotModeSpec& spec = lab::SpecOf(row.mode);
+        const lab::PlotModeTraits& traits = lab::TraitsOf(row.mode);
         SCOPED_TRACE(std::string(row.caption));
         EXPECT_EQ(lab::kAllPlotModes[i], row.mode) << "the buttons' order";
-        EXPECT_EQ(spec.mode, row.mode) << "the row of another mode";
-        EXPECT_EQ(spec.caption, row.caption);
-        EXPECT_EQ(spec.requests, row.letters);
-        EXPECT_EQ(lab::IsTimed(spec), !row.letters.empty());
-        EXPECT_EQ(spec.valuesPerSample, row.values);
-        EXPECT_EQ(spec.samples, row.samples);
-        EXPECT_EQ(std::min(spec.samples, spec.drawnSamples), row.drawn);
-        EXPECT_EQ(spec.discards, row.discards);
-        EXPECT_EQ(spec.stopsReadoutTimer, !row.keepsReadout);
-        EXPECT_EQ(spec.style, row.style);
-        EXPECT_EQ(spec.penWidth, row.penWidth);
-        EXPECT_EQ(ColoursOf(spec), row.colours);
-        EXPECT_EQ(ColumnsOf(spec), row.columns);
+        EXPECT_EQ(traits.mode, row.mode) << "the row of another mode";
+        EXPECT_EQ(traits.caption, row.caption);
+        EXPECT_EQ(traits.requests, row.letters);
+        EXPECT_EQ(lab::IsTimed(traits), !row.letters.empty());
+        EXPECT_EQ(traits.valuesPerSample, row.values);
+        EXPECT_EQ(traits.samples, row.samples);
+        EXPECT_EQ(std::min(traits.samples, traits.drawnSamples), row.drawn);
+        EXPECT_EQ(traits.discards, row.discards);
+        EXPECT_EQ(traits.stopsReadoutTimer, !row.keepsReadout);
+        EXPECT_EQ(traits.style, row.style);
+        EXPECT_EQ(traits.penWidth, row.penWidth);
+        EXPECT_EQ(ColoursOf(traits), row.colours);
+        EXPECT_EQ(ColumnsOf(traits), row.columns);
     }
 }
 
 TEST(PlotModes, WhatOnlySomeModesDo) {
     for (const PlotMode mode : lab::kAllPlotModes) {
-        const lab::PlotModeSpec& spec = lab::SpecOf(mode);
-        SCOPED_TRACE(std::string(spec.caption));
-        EXPECT_EQ(spec.setsLongReadTimeout, mode == PlotMode::Plotter);
-        EXPECT_EQ(spec.fillsDataTable, mode == PlotMode::Plotter);
-        EXPECT_EQ(spec.letsEventsRunAfterFirstSample, mode == PlotMode::Plotter);
-        EXPECT_EQ(spec.pausesBetweenDiscards, mode == PlotMode::Ad012);
-        EXPECT_EQ(spec.colorsEachTrace, mode == PlotMode::Ad01 || mode == PlotMode::Ad012);
+        const lab::PlotModeTraits& traits = lab::TraitsOf(mode);
+        SCOPED_TRACE(std::string(traits.caption));
+        EXPECT_EQ(traits.setsLongReadTimeout, mode == PlotMode::Plotter);
+        EXPECT_EQ(traits.fillsDataTable, mode == PlotMode::Plotter);
+        EXPECT_EQ(traits.letsEventsRunAfterFirstSample, mode == PlotMode::Plotter);
+        EXPECT_EQ(traits.pausesBetweenDiscards, mode == PlotMode::Ad012);
+        EXPECT_EQ(traits.colorsEachTrace, mode == PlotMode::Ad01 || mode == PlotMode::Ad012);
     }
 }
 
 TEST(PlotModes, ACaptionFindsItsModeAndNoOtherTextFindsOne) {
     for (const ModeRow& row : kRows)
-        EXPECT_EQ(lab::SpecOfCaption(row.caption), &lab::SpecOf(row.mode)) << row.caption;
+        EXPECT_EQ(lab::TraitsOfCaption(row.caption), &lab::TraitsOf(row.mode)) << row.caption;
     for (const std::string_view text : {"", "ad0", "AD0 ", "Plotter3", "Bit 0..7"})
-        EXPECT_EQ(lab::SpecOfCaption(text), nullptr) << '"' << text << '"';
+        EXPECT_EQ(lab::TraitsOfCaption(text), nullptr) << '"' << text << '"';
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(PlotRun, EachModeTakesItsSamplesAfterItsDiscards) {
         {PlotMode::Port, 501, {"discard"}, {"Timer1 off", "Timer2 off"}, {}, "width 1"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption));
+        SCOPED_TRACE(std::string(lab::TraitsOf(c.mode).caption));
         PlotBench bench;
         bench.run(c.mode);
         EXPECT_EQ(bench.source.taken(), c.samples);
@@ -101,7 +101,7 @@ TEST(PlotRun, AStopRequestEndsTheRunAtOnceWithoutDrawingOrKeepingTheSampleInHand
     for (PlotMode mode :
          {PlotMode::Plotter, PlotMode::Plotter2, PlotMode::Xy, PlotMode::Bits, PlotMode::Ad0,
           PlotMode::Ad1, PlotMode::Ad01, PlotMode::Ad012, PlotMode::Port}) {
-        SCOPED_TRACE(std::string(lab::SpecOf(mode).caption));
+        SCOPED_TRACE(std::string(lab::TraitsOf(mode).caption));
         PlotBench bench;
         bench.repeatTime = "1";
         bench.sampleTime = "0,2";
@@ -123,7 +123,7 @@ TEST(PlotRun, TheSampleInHandLeavesNoMarkOnAGridDrawnWhileItWasRead) {
     // The Kestrum menu item draws the grid afresh while a sample is read; the sample must not
     // be drawn from the old pen position onto the new grid.
     for (PlotMode mode : {PlotMode::Ad0, PlotMode::Ad012, PlotMode::Port, PlotMode::Plotter}) {
-        SCOPED_TRACE(std::string(lab::SpecOf(mode).caption));
+        SCOPED_TRACE(std::string(lab::TraitsOf(mode).caption));
         PlotBench bench;
         bench.source.whileTaking = [&](int n) {
             if (n != 40) return;
@@ -158,7 +158,7 @@ TEST(PlotRun, LongTimeFieldsEndAtOnceOnAStopRequestWithNoRequestAfterIt) {
                                      {"1e308", "1e308", timed}};
     for (const Case& c : cases) {
         for (PlotMode mode : c.modes) {
-            SCOPED_TRACE(std::string(lab::SpecOf(mode).caption) + " repeat \"" + c.repeatTime +
+            SCOPED_TRACE(std::string(lab::TraitsOf(mode).caption) + " repeat \"" + c.repeatTime +
                          "\" s/div \"" + c.sampleTime + "\"");
             PlotBench bench;
             bench.repeatTime = c.repeatTime;
@@ -194,7 +194,7 @@ TEST(PlotRun, SavedSamplesAreTheSamplesDrawn) {
         {PlotMode::Ad01, 500, 499},    {PlotMode::Ad012, 500, 499},    {PlotMode::Port, 501, 500},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption));
+        SCOPED_TRACE(std::string(lab::TraitsOf(c.mode).caption));
         PlotBench bench;
         bench.source.values = [](int n) { return Values(n % 256, (n * 7) % 256, (n * 3) % 256); };
         bench.run(c.mode);
@@ -251,7 +251,7 @@ TEST(PlotRun, RepeatTimeDecidesHowManyCyclesRun) {
 
 TEST(PlotRun, AStreamingModeStopsWaitingForASilentBoardOnAStopRequest) {
     for (PlotMode mode : {PlotMode::Plotter, PlotMode::Plotter2, PlotMode::Xy, PlotMode::Bits}) {
-        SCOPED_TRACE(std::string(lab::SpecOf(mode).caption));
+        SCOPED_TRACE(std::string(lab::TraitsOf(mode).caption));
         PlotBench bench;
         bench.repeatTime = "1";
         bench.dataTable.fill(7);
@@ -353,7 +353,7 @@ TEST(PlotRun, NoOtherModeWritesTheDataTable) {
                           PlotMode::Ad1, PlotMode::Ad01, PlotMode::Ad012, PlotMode::Port}) {
         PlotBench bench;
         bench.run(mode);
-        EXPECT_EQ(bench.dataTable, editor::DataTable{}) << lab::SpecOf(mode).caption;
+        EXPECT_EQ(bench.dataTable, editor::DataTable{}) << lab::TraitsOf(mode).caption;
     }
 }
 
@@ -376,7 +376,7 @@ TEST(PlotRun, EachSampleKeptIsHandedOnTheMomentItIsTaken) {
         {PlotMode::Xy, 300, 300},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption) + " stop at " +
+        SCOPED_TRACE(std::string(lab::TraitsOf(c.mode).caption) + " stop at " +
                      std::to_string(c.stopWhileReading));
         PlotBench bench;
         std::vector<Handed> handed;

@@ -34,7 +34,7 @@ struct TurnsBench {
     std::function<void(int n)> duringSample;
     PlotTurns turns{
         bench.stopRequested, [this](PlotMode mode) {
-            const std::string caption(lab::SpecOf(mode).caption);
+            const std::string caption(lab::TraitsOf(mode).caption);
             log.push_back("begin " + caption + " at " + std::to_string(bench.source.taken()));
             bench.run(mode);
             log.push_back("end " + caption + " at " + std::to_string(bench.source.taken()));

@@ -30,7 +30,7 @@ TEST(KeptSweepDrawing, TheFixedViewDrawsWhatTheSweepDrew) {
         bench.run(mode);
         lab_test::RecordingSurface again;
         lab::DrawKeptSweep(bench.lastCycle.record(), {}, again);
-        EXPECT_EQ(again.calls, bench.surface.calls) << lab::SpecOf(mode).caption;
+        EXPECT_EQ(again.calls, bench.surface.calls) << lab::TraitsOf(mode).caption;
     }
 }
 
@@ -48,7 +48,7 @@ TEST(KeptSweepDrawing, AStoppedSweepDrawsItsKeptSamplesOnly) {
 }
 
 TEST(PlotView, ZoomStaysBetweenOneAndTwentyFiveAndKeepsThePointedSampleInPlace) {
-    const lab::PlotModeSpec& ad0 = lab::SpecOf(PlotMode::Ad0);
+    const lab::PlotModeTraits& ad0 = lab::TraitsOf(PlotMode::Ad0);
     lab::PlotView view;
     for (int notch = 0; notch < 40; ++notch)
         view = lab::ZoomedAround(ad0, view, 1.25, 400);
@@ -68,7 +68,7 @@ TEST(PlotView, ZoomStaysBetweenOneAndTwentyFiveAndKeepsThePointedSampleInPlace) 
 }
 
 TEST(PlotView, PanningStopsWhereTheSweepEnds) {
-    const lab::PlotModeSpec& ad0 = lab::SpecOf(PlotMode::Ad0);
+    const lab::PlotModeTraits& ad0 = lab::TraitsOf(PlotMode::Ad0);
     const lab::PlotView zoomed = lab::ZoomedAround(ad0, {}, 4, 12);
     EXPECT_EQ(zoomed.shift, 0);
     EXPECT_EQ(lab::PannedBy(ad0, zoomed, 50).shift, 0);  // the sweep's start stays at the left
@@ -79,7 +79,7 @@ TEST(PlotView, PanningStopsWhereTheSweepEnds) {
 }
 
 TEST(PlotView, XyIsNeitherZoomedNorPannedAndItsNearestSampleIsInThePlane) {
-    const lab::PlotModeSpec& xy = lab::SpecOf(PlotMode::Xy);
+    const lab::PlotModeTraits& xy = lab::TraitsOf(PlotMode::Xy);
     EXPECT_EQ(lab::ZoomedAround(xy, {}, 5, 300), lab::PlotView{});
     lab::SampleRecord record;
     for (int i = 0; i < 3; ++i) {
@@ -96,7 +96,7 @@ TEST(KeptSweepDrawing, AZoomedViewDrawsTheSamplesInTheFrameAndOneEitherSide) {
     lab_test::PlotBench bench;
     bench.source.values = Wavy;
     bench.run(PlotMode::Ad0);
-    const lab::PlotModeSpec& ad0 = lab::SpecOf(PlotMode::Ad0);
+    const lab::PlotModeTraits& ad0 = lab::TraitsOf(PlotMode::Ad0);
     const lab::PlotView view = lab::PannedBy(ad0, lab::ZoomedAround(ad0, {}, 10, 12), -2000);
     lab_test::RecordingSurface zoomed;
     lab::DrawKeptSweep(bench.lastCycle.record(), view, zoomed);

@@ -148,7 +148,7 @@ TEST_F(PlotWireTest, TimedModesAskForEverySample) {
     };
     std::string expected;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption));
+        SCOPED_TRACE(std::string(lab::TraitsOf(c.mode).caption));
         lab::RunPlot(c.mode, context);
         for (int i = 0; i < c.samples; ++i)
             expected += c.perSample;

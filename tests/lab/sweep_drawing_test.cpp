@@ -123,7 +123,7 @@ TEST(SweepDrawing, AnalogTracesTakeTheirColoursAndLeaveThePenBlack) {
         {PlotMode::Plotter2, {"move 13,354", "line 17,354", "move 13,340", "line 17,340"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption));
+        SCOPED_TRACE(std::string(lab::TraitsOf(c.mode).caption));
         PlotBench bench;
         bench.source.values = [](int) { return Values(10, 20, 30); };
         const std::vector<std::string> calls = SweepCalls(bench, c.mode);
@@ -147,7 +147,7 @@ TEST(SweepDrawing, TimedTracesEndAtTheirLastSample) {
     for (const Case& c : cases) {
         PlotBench bench;
         const std::vector<std::string> calls = SweepCalls(bench, c.mode);
-        EXPECT_EQ(calls.back(), c.last) << lab::SpecOf(c.mode).caption;
+        EXPECT_EQ(calls.back(), c.last) << lab::TraitsOf(c.mode).caption;
     }
     PlotBench bench;
     const std::vector<std::string> calls = SweepCalls(bench, PlotMode::Ad01);

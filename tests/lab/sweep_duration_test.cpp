@@ -40,7 +40,7 @@ TEST(SweepDuration, ASweepOffItsScheduleByMoreThanTwoPercentTellsBothTimes) {
         {PlotMode::Plotter, "0,2", 6.48, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption) + " " + c.sampleTime);
+        SCOPED_TRACE(std::string(lab::TraitsOf(c.mode).caption) + " " + c.sampleTime);
         PlotBench bench;
         bench.sampleTime = c.sampleTime;
         bench.source.takeMillis = c.takeMillis;

@@ -48,7 +48,7 @@ class SweepTest : public testing::Test {
 };
 
 TEST_F(SweepTest, TakesTheCountAskedForOnTheSchedule) {
-    const lab::PlotModeSpec& ad0 = lab::SpecOf(lab::PlotMode::Ad0);
+    const lab::PlotModeTraits& ad0 = lab::TraitsOf(lab::PlotMode::Ad0);
     source.values = [](int n) { return lab::Sample{{n % 256, 0, 0}}; };
     ASSERT_TRUE(lab::RunSweep(ad0, source, 1200, sink, timing(10)));  // more than its 500
     EXPECT_EQ(sink.starts, 1);
@@ -65,7 +65,7 @@ TEST_F(SweepTest, TakesTheCountAskedForOnTheSchedule) {
 }
 
 TEST_F(SweepTest, UntilStoppedRunsUntilAStopRequestAndAsksNoMoreAfterIt) {
-    const lab::PlotModeSpec& ad0 = lab::SpecOf(lab::PlotMode::Ad0);
+    const lab::PlotModeTraits& ad0 = lab::TraitsOf(lab::PlotMode::Ad0);
     sink.onKept = [&](int index) {
         if (index == 2999) stopRequested = true;
     };
@@ -79,14 +79,14 @@ TEST_F(SweepTest, AStreamingModeThatGetsNoBytesEndsOnAStopWithoutStarting) {
     clock.onEvents = [&] {
         if (clock.now() > 1500) stopRequested = true;
     };
-    EXPECT_FALSE(lab::RunSweep(lab::SpecOf(lab::PlotMode::Plotter), source, lab::kUntilStopped,
+    EXPECT_FALSE(lab::RunSweep(lab::TraitsOf(lab::PlotMode::Plotter), source, lab::kUntilStopped,
                                sink, timing(4)));
     EXPECT_EQ(sink.starts, 0);
     EXPECT_EQ(source.taken(), 0);
 }
 
 TEST(SampleRows, AreWrittenOneByOneAsTheWholeRecordWritesThem) {
-    const lab::PlotModeSpec& ports = lab::SpecOf(lab::PlotMode::Port);
+    const lab::PlotModeTraits& ports = lab::TraitsOf(lab::PlotMode::Port);
     lab::SampleRecord record = lab::EmptyRecordOf(ports);
     record.rows.push_back(lab::MakeSampleRow(ports, 0, 0, lab::Sample{{0b10000101, 0, 0}}));
     record.rows.push_back(lab::MakeSampleRow(ports, 4.0005, 1, lab::Sample{{2, 0, 0}}));

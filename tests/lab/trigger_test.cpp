@@ -97,16 +97,16 @@ TEST(Trigger, PretriggerSamplesAreTheShareRoundedDownAndLeaveTheTriggerSample) {
 
 TEST(Trigger, WorksInTheAskingModesOnly) {
     for (PlotMode mode : lab::kAllPlotModes) {
-        const lab::PlotModeSpec& row = lab::SpecOf(mode);
+        const lab::PlotModeTraits& row = lab::TraitsOf(mode);
         EXPECT_EQ(lab::CanTrigger(row), !row.requests.empty()) << row.caption;
     }
-    EXPECT_EQ(lab::TriggerTraceCount(lab::SpecOf(PlotMode::Ad012)), 3);
-    EXPECT_EQ(lab::TriggerTraceCount(lab::SpecOf(PlotMode::Port)), 8);
+    EXPECT_EQ(lab::TriggerTraceCount(lab::TraitsOf(PlotMode::Ad012)), 3);
+    EXPECT_EQ(lab::TriggerTraceCount(lab::TraitsOf(PlotMode::Port)), 8);
 }
 
 TEST(Trigger, ABitReadsAsItsLevelAndAnUnansweredValueAsNone) {
-    const lab::PlotModeSpec& port = lab::SpecOf(PlotMode::Port);
-    const lab::PlotModeSpec& ad01 = lab::SpecOf(PlotMode::Ad01);
+    const lab::PlotModeTraits& port = lab::TraitsOf(PlotMode::Port);
+    const lab::PlotModeTraits& ad01 = lab::TraitsOf(PlotMode::Ad01);
     EXPECT_EQ(lab::TriggerValue(port, Values(0b100), 2), 255);
     EXPECT_EQ(lab::TriggerValue(port, Values(0b100), 1), 0);
     EXPECT_EQ(lab::TriggerValue(ad01, Values(7, 9), 1), 9);
@@ -184,7 +184,7 @@ TEST_F(TriggeredRun, EverySweepOpensWithThePretriggerSamplesAndCrossesTheLevelAt
         {PlotMode::Port, 4, TriggerEdge::Falling, 0, 50},
     };
     for (const Case& c : cases) {
-        const lab::PlotModeSpec& row = lab::SpecOf(c.mode);
+        const lab::PlotModeTraits& row = lab::TraitsOf(c.mode);
         SCOPED_TRACE(std::string(row.caption) + " trace " + std::to_string(c.trace) + " level " +
                      std::to_string(c.level) + " " + std::to_string(c.percent) + " %");
         holder = std::make_unique<PlotBench>();
@@ -425,8 +425,8 @@ TEST_F(TriggeredRun, AGapInTheWatchedTraceIsPassedOver) {
 
 TEST_F(TriggeredRun, TheModesWithoutRequestsAndTriggerOffRunAsWithoutATrigger) {
     for (PlotMode mode : {PlotMode::Plotter, PlotMode::Xy, PlotMode::Ad0, PlotMode::Port}) {
-        SCOPED_TRACE(std::string(lab::SpecOf(mode).caption));
-        const bool timed = lab::CanTrigger(lab::SpecOf(mode));
+        SCOPED_TRACE(std::string(lab::TraitsOf(mode).caption));
+        const bool timed = lab::CanTrigger(lab::TraitsOf(mode));
         PlotBench plain;
         plain.sampleTime = "0,2";
         plain.source.takeMillis = 0.5;

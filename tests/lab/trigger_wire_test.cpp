@@ -82,7 +82,7 @@ TEST_F(TriggerWireTest, TheBoardsSignalsCrossTheLevelAtTheTriggerPointOnTheEdgeA
         {PlotMode::Port, TriggerMode::Single, TriggerEdge::Falling, 3, 0, 50},
     };
     for (const Case& c : cases) {
-        const lab::PlotModeSpec& row = lab::SpecOf(c.mode);
+        const lab::PlotModeTraits& row = lab::TraitsOf(c.mode);
         SCOPED_TRACE(std::string(row.caption) + " level " + std::to_string(c.level));
         const lab::SampleRecord& record = run(c.mode, {.mode = c.trigger,
                                                        .edge = c.edge,

@@ -77,7 +77,7 @@ TEST(UnansweredSamples, EveryTraceStyleLeavesAGapWithNoLineIntoOrOutOfIt) {
         {PlotMode::Plotter2, lab::kStreamedStep, 13}, {PlotMode::Bits, lab::kStreamedStep, 12},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption));
+        SCOPED_TRACE(std::string(lab::TraitsOf(c.mode).caption));
         PlotBench bench;
         bench.source.values = [](int n) {
             const lab::Sample sample = Values(100, 50, 200);
@@ -180,7 +180,7 @@ TEST(UnansweredSamples, ThePlottersDataTableKeepsWhatTheReadGave) {
 }
 
 lab::SampleRecord RecordOf(PlotMode mode, const std::vector<lab::Sample>& samples) {
-    const lab::PlotModeSpec& modeRow = lab::SpecOf(mode);
+    const lab::PlotModeTraits& modeRow = lab::TraitsOf(mode);
     lab::SampleRecord record = lab::EmptyRecordOf(modeRow);
     for (std::size_t i = 0; i < samples.size(); ++i)
         record.rows.push_back(lab::MakeSampleRow(modeRow, 4.0 * static_cast<double>(i),
@@ -213,7 +213,7 @@ TEST(UnansweredSamples, TheSamplesFileLeavesTheFieldEmptyAndReadsItBackSo) {
          "Index,Y,X\r\n0,9,\r\n1,1,2\r\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(lab::SpecOf(c.mode).caption));
+        SCOPED_TRACE(std::string(lab::TraitsOf(c.mode).caption));
         const lab::SampleRecord record = RecordOf(c.mode, c.samples);
         std::string header = lab::SamplesCsvHeader(record);
         ASSERT_TRUE(c.text.starts_with(header)) << header;
@@ -222,7 +222,7 @@ TEST(UnansweredSamples, TheSamplesFileLeavesTheFieldEmptyAndReadsItBackSo) {
         ASSERT_EQ(read.rows.size(), record.rows.size());
         for (std::size_t i = 0; i < read.rows.size(); ++i) {
             EXPECT_EQ(read.rows[i].unanswered, record.rows[i].unanswered) << "row " << i;
-            const lab::Sample back = lab::SampleOf(lab::SpecOf(c.mode), read.rows[i]);
+            const lab::Sample back = lab::SampleOf(lab::TraitsOf(c.mode), read.rows[i]);
             EXPECT_EQ(back.unanswered, c.samples[i].unanswered) << "row " << i;
         }
         EXPECT_EQ(lab::SamplesCsvText(read), c.text);
@@ -296,7 +296,7 @@ TEST(UnansweredSamples, ThePointerAndTheCursorsPassOverTheGaps) {
         samples[static_cast<std::size_t>(i)] = Unanswered(Values(0), {0});
     samples[0] = Unanswered(Values(0), {0});
     const lab::SampleRecord record = RecordOf(PlotMode::Ad0, samples);
-    const lab::PlotModeSpec& ad0 = lab::SpecOf(PlotMode::Ad0);
+    const lab::PlotModeTraits& ad0 = lab::TraitsOf(PlotMode::Ad0);
     const auto x = [&](int index) { return lab::ViewX(ad0, {}, index); };
     struct Case {
         const char* what;
@@ -318,7 +318,7 @@ TEST(UnansweredSamples, ThePointerAndTheCursorsPassOverTheGaps) {
     EXPECT_TRUE(lab::AnySampleShows(record, ad0));
 
     // "XY" in the plane: the point of a pair that lacks a value is never taken.
-    const lab::PlotModeSpec& xy = lab::SpecOf(PlotMode::Xy);
+    const lab::PlotModeTraits& xy = lab::TraitsOf(PlotMode::Xy);
     const lab::SampleRecord pairs =
         RecordOf(PlotMode::Xy, {Values(255, 0), Unanswered(Values(0, 255), {0}), Values(0, 200)});
     EXPECT_EQ(lab::NearestShownSample(pairs, xy, {}, lab::XyX(255), lab::ValueY(0)), 2);

@@ -157,18 +157,18 @@ TEST(TimeAxis, ATimedSweepLastsTenColumnsOfFiftySampleTimes) {
     };
     for (const Case& c : cases) {
         const std::optional<lab::TimeAxis> axis =
-            lab::TimeAxisOf(lab::SpecOf(c.mode), c.sampleMillis);
-        ASSERT_EQ(axis.has_value(), c.axis.has_value()) << lab::SpecOf(c.mode).caption;
+            lab::TimeAxisOf(lab::TraitsOf(c.mode), c.sampleMillis);
+        ASSERT_EQ(axis.has_value(), c.axis.has_value()) << lab::TraitsOf(c.mode).caption;
         if (!axis) continue;
         EXPECT_EQ(axis->unit, c.axis->unit);
-        EXPECT_NEAR(axis->perColumn, c.axis->perColumn, 1e-9) << lab::SpecOf(c.mode).caption;
+        EXPECT_NEAR(axis->perColumn, c.axis->perColumn, 1e-9) << lab::TraitsOf(c.mode).caption;
     }
-    EXPECT_NEAR(lab::TimeAxisOf(lab::SpecOf(PlotMode::Ad0), 4)->end(), 2000, 1e-9);
-    EXPECT_EQ(lab::TimeAxisOf(lab::SpecOf(PlotMode::Plotter), std::nullopt)->end(), 250);
+    EXPECT_NEAR(lab::TimeAxisOf(lab::TraitsOf(PlotMode::Ad0), 4)->end(), 2000, 1e-9);
+    EXPECT_EQ(lab::TimeAxisOf(lab::TraitsOf(PlotMode::Plotter), std::nullopt)->end(), 250);
 }
 
 TEST(TimeAxis, AKeptSweepTellsItsSampleTimeByItsScheduleOrItsRows) {
-    lab::SampleRecord record = lab::EmptyRecordOf(lab::SpecOf(lab::PlotMode::Ad0));
+    lab::SampleRecord record = lab::EmptyRecordOf(lab::TraitsOf(lab::PlotMode::Ad0));
     EXPECT_EQ(lab::SampleMillisOf(record), std::nullopt);
     for (int i = 0; i < 5; ++i)
         record.rows.push_back({.timeMillis = 6.0 * i, .index = i});
@@ -177,7 +177,7 @@ TEST(TimeAxis, AKeptSweepTellsItsSampleTimeByItsScheduleOrItsRows) {
     EXPECT_EQ(lab::SampleMillisOf(record), 4.0);
     record.scheduledMillis = 0;  // asked for no pause: the rows tell
     EXPECT_EQ(lab::SampleMillisOf(record), 6.0);
-    lab::SampleRecord streamed = lab::EmptyRecordOf(lab::SpecOf(lab::PlotMode::Plotter));
+    lab::SampleRecord streamed = lab::EmptyRecordOf(lab::TraitsOf(lab::PlotMode::Plotter));
     streamed.rows.push_back({.index = 0});
     streamed.rows.push_back({.index = 1});
     EXPECT_EQ(lab::SampleMillisOf(streamed), std::nullopt);

@@ -52,10 +52,10 @@ TEST(XyPairs, OnlyASweepOfAd01HasPairs) {
     for (const PlotMode mode : {PlotMode::Ad0, PlotMode::Ad1, PlotMode::Ad012, PlotMode::Port,
                                 PlotMode::Plotter2, PlotMode::Xy}) {
         const lab::SampleRecord record = RecordOfRun(mode, 3, ramp);
-        EXPECT_FALSE(lab::HasXyPairs(record)) << lab::SpecOf(mode).caption;
-        EXPECT_TRUE(lab::XyPairsOf(record).rows.empty()) << lab::SpecOf(mode).caption;
+        EXPECT_FALSE(lab::HasXyPairs(record)) << lab::TraitsOf(mode).caption;
+        EXPECT_TRUE(lab::XyPairsOf(record).rows.empty()) << lab::TraitsOf(mode).caption;
     }
-    EXPECT_FALSE(lab::HasXyPairs(lab::EmptyRecordOf(lab::SpecOf(PlotMode::Ad01))));
+    EXPECT_FALSE(lab::HasXyPairs(lab::EmptyRecordOf(lab::TraitsOf(PlotMode::Ad01))));
     EXPECT_TRUE(lab::HasXyPairs(RecordOfRun(PlotMode::Ad01, 3, ramp)));
 }
 

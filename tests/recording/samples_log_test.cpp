@@ -46,7 +46,7 @@ std::string LogFileOf(const TempFolder& folder, lab::PlotMode mode,
                       const std::vector<Taken>& samples) {
     const std::string path = folder / "log.csv";
     LogOutput output(path);
-    SamplesLog log(lab::SpecOf(mode), output);
+    SamplesLog log(lab::TraitsOf(mode), output);
     for (const Taken& taken : samples)
         EXPECT_TRUE(log.add(taken.atMillis, taken.sample));
     output.finish();
@@ -104,7 +104,7 @@ TEST(SamplesLog, ItsFileOfOneSweepOpensAsSavedSamples) {
 TEST(SamplesLog, CountsTheRowsAndThoseWithAValueTheBoardDidNotAnswer) {
     TempFolder folder;
     LogOutput output(folder / "log.csv");
-    SamplesLog log(lab::SpecOf(lab::PlotMode::Ad012), output);
+    SamplesLog log(lab::TraitsOf(lab::PlotMode::Ad012), output);
     log.add(0, Values(1, 2, 3));
     log.add(4, WithUnanswered(WithUnanswered(Values(1, 2, 3), 0), 2));
     log.add(8, WithUnanswered(Values(1, 2, 3), 1));
@@ -119,7 +119,7 @@ TEST(SamplesLog, FlushesItsRowsOnceASecond) {
     TempFolder folder;
     const std::string path = folder / "log.csv";
     LogOutput output(path);
-    SamplesLog log(lab::SpecOf(lab::PlotMode::Ad0), output);
+    SamplesLog log(lab::TraitsOf(lab::PlotMode::Ad0), output);
     const std::string header = "Time (ms),Index,AD0\r\n";
     struct Step {
         double atMillis;
@@ -160,7 +160,7 @@ TEST(LogOutput, AWriteThatFailsIsKeptWithItsReasonAndEndsTheLog) {
     if (::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0)
         GTEST_SKIP() << "no device node can be made here";
     LogOutput output(full);
-    SamplesLog log(lab::SpecOf(lab::PlotMode::Ad0), output);
+    SamplesLog log(lab::TraitsOf(lab::PlotMode::Ad0), output);
     EXPECT_TRUE(output.ok());  // the header waits in the buffer
     EXPECT_FALSE(log.add(1000, Values(1)));
     EXPECT_FALSE(output.ok());

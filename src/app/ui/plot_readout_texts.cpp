@@ -92,12 +92,12 @@ QString ValueWithUnit(const lab::ValueScale& values, std::optional<int> counts) 
     return PlotReadout::tr("%1 V").arg(Figure(values, counts));
 }
 
-QString Position(const lab::PlotModeSpec& modeRow, std::optional<double> position) {
+QString Position(const lab::PlotModeTraits& modeRow, std::optional<double> position) {
     if (lab::IsTimed(modeRow)) return Millis(position);
     return position ? PlotReadout::tr("#%1").arg(QString::number(std::lround(*position))) : kNone;
 }
 
-bool IsBits(const lab::PlotModeSpec& modeRow) {
+bool IsBits(const lab::PlotModeTraits& modeRow) {
     return modeRow.style == lab::TraceStyle::BitSteps;
 }
 
@@ -106,7 +106,7 @@ std::optional<double> FrequencyOf(const std::optional<double>& periodMillis) {
     return lab::FrequencyOf(*periodMillis);
 }
 
-QString BitMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow) {
+QString BitMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeTraits& modeRow) {
     const QString duty = PlotReadout::tr("duty %1").arg(Percent(m.duty));
     if (lab::IsTimed(modeRow))
         return duty + QStringLiteral("  ") +
@@ -116,7 +116,7 @@ QString BitMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& 
     return duty + QStringLiteral("  ") + PlotReadout::tr("T %1").arg(period);
 }
 
-QString AnalogueMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow,
+QString AnalogueMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeTraits& modeRow,
                             const lab::ValueScale& values) {
     QString text =
         PlotReadout::tr("%1  min %2  max %3  mean %4  p-p %5")
@@ -130,7 +130,7 @@ QString AnalogueMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeS
 }
 
 // RMS in every analogue mode; pulse widths and edge times in the timed ones, in ms.
-QString PulseMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeSpec& modeRow,
+QString PulseMeasurement(const lab::TraceMeasurement& m, const lab::PlotModeTraits& modeRow,
                          const lab::ValueScale& values) {
     QString text = PlotReadout::tr("%1  rms %2")
                        .arg(NameIn(values, m.name), OptionalFigure(values, m.rms, kMeanDecimals));
@@ -146,7 +146,7 @@ std::optional<int> AnsweredValue(const lab::SampleRow& row, int trace) {
     return row.traces[static_cast<std::size_t>(trace)];
 }
 
-QString NoAnswerText(const lab::PlotModeSpec& modeRow, std::string_view name) {
+QString NoAnswerText(const lab::PlotModeTraits& modeRow, std::string_view name) {
     if (IsBits(modeRow)) return PlotReadout::tr("no answer");
     return PlotReadout::tr("%1  no answer").arg(Utf8Text(name));
 }
@@ -162,14 +162,14 @@ QString BitsOf(const lab::SampleRow& row) {
 
 }  // namespace
 
-QColor TraceColor(const lab::PlotModeSpec& modeRow, int trace) {
+QColor TraceColor(const lab::PlotModeTraits& modeRow, int trace) {
     if (!modeRow.colorsEachTrace || trace >= lab::kMaxValuesPerSample) return Qt::black;
     const lab::Rgb rgb = modeRow.traceColors[static_cast<std::size_t>(trace)];
     return {rgb.red, rgb.green, rgb.blue};
 }
 
 std::vector<ReadoutLine> SampleTexts(const lab::SampleRecord& record,
-                                     const lab::PlotModeSpec& modeRow, int index,
+                                     const lab::PlotModeTraits& modeRow, int index,
                                      const lab::ValueScale& values) {
     std::vector<ReadoutLine> lines;
     if (index < 0 || static_cast<std::size_t>(index) >= record.rows.size()) return lines;
@@ -193,7 +193,7 @@ std::vector<ReadoutLine> SampleTexts(const lab::SampleRecord& record,
 }
 
 std::vector<ReadoutLine> CursorTexts(const lab::CursorReadout& readout,
-                                     const lab::PlotModeSpec& modeRow,
+                                     const lab::PlotModeTraits& modeRow,
                                      const lab::ValueScale& scale) {
     std::vector<ReadoutLine> lines;
     const bool timed = lab::IsTimed(modeRow);
@@ -226,7 +226,7 @@ std::vector<ReadoutLine> SweepTimeTexts(const lab::SweepDuration& duration) {
 }
 
 std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasurement>& measurements,
-                                          const lab::PlotModeSpec& modeRow,
+                                          const lab::PlotModeTraits& modeRow,
                                           const lab::ValueScale& values) {
     std::vector<ReadoutLine> lines;
     for (std::size_t trace = 0; trace < measurements.size(); ++trace) {
@@ -239,7 +239,7 @@ std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasuremen
 }
 
 std::vector<ReadoutLine> PulseTexts(const std::vector<lab::TraceMeasurement>& measurements,
-                                    const lab::PlotModeSpec& modeRow,
+                                    const lab::PlotModeTraits& modeRow,
                                     const lab::ValueScale& values) {
     std::vector<ReadoutLine> lines;
     if (IsBits(modeRow)) return lines;
@@ -250,7 +250,7 @@ std::vector<ReadoutLine> PulseTexts(const std::vector<lab::TraceMeasurement>& me
 }
 
 void AddAnswerTexts(std::vector<ReadoutLine>& strip, const lab::SampleRecord& record,
-                    const lab::PlotModeSpec& modeRow) {
+                    const lab::PlotModeTraits& modeRow) {
     const int unanswered = lab::UnansweredSamples(record);
     if (unanswered == 0) return;
     for (std::size_t trace = 0; trace < strip.size(); ++trace) {

@@ -32,25 +32,25 @@ struct ReadoutLine {
 // The sample `index` of `record`: its time (or number) and each trace's value ("—" for a
 // value the board did not answer).
 std::vector<ReadoutLine> SampleTexts(const lab::SampleRecord& record,
-                                     const lab::PlotModeSpec& modeRow, int index,
+                                     const lab::PlotModeTraits& modeRow, int index,
                                      const lab::ValueScale& values = {});
 
 // t1, t2, Δt and 1/Δt, then each trace's values at both cursors and their difference.
 std::vector<ReadoutLine> CursorTexts(const lab::CursorReadout& readout,
-                                     const lab::PlotModeSpec& modeRow,
+                                     const lab::PlotModeTraits& modeRow,
                                      const lab::ValueScale& values = {});
 
 // One line per trace: min, max, mean and peak to peak, and for a timed mode period,
 // frequency and duty cycle ("—" where there is none). A bit trace: duty cycle and frequency
 // (period in samples for "Bit 0...7", which has no times).
 std::vector<ReadoutLine> MeasurementTexts(const std::vector<lab::TraceMeasurement>& measurements,
-                                          const lab::PlotModeSpec& modeRow,
+                                          const lab::PlotModeTraits& modeRow,
                                           const lab::ValueScale& values = {});
 // The further figures of the analogue traces, a line each after the strip's lines: the RMS,
 // and in the timed modes the pulse widths high and low and the rise and fall times (10 to
 // 90 %), "—" where the signal does not support them. None for the bit modes.
 std::vector<ReadoutLine> PulseTexts(const std::vector<lab::TraceMeasurement>& measurements,
-                                    const lab::PlotModeSpec& modeRow,
+                                    const lab::PlotModeTraits& modeRow,
                                     const lab::ValueScale& values = {});
 
 // The strip of a sweep with gaps: a trace the board answered in none of its samples reads
@@ -58,12 +58,12 @@ std::vector<ReadoutLine> PulseTexts(const std::vector<lab::TraceMeasurement>& me
 // many samples got no answer ("12 of 500 samples got no answer"). The strip of a sweep
 // answered throughout stays as it is.
 void AddAnswerTexts(std::vector<ReadoutLine>& strip, const lab::SampleRecord& record,
-                    const lab::PlotModeSpec& modeRow);
+                    const lab::PlotModeTraits& modeRow);
 // The sweep's real time, and the time the grid claims for it unless its schedule had no
 // pauses.
 std::vector<ReadoutLine> SweepTimeTexts(const lab::SweepDuration& duration);
 
-QColor TraceColor(const lab::PlotModeSpec& modeRow, int trace);
+QColor TraceColor(const lab::PlotModeTraits& modeRow, int trace);
 
 // What a screen reader says of the plot: `sweep` (its mode and what it showed), then the
 // strip's lines after "Measurements:" and the cursors' after "Cursors:", where they show.

@@ -175,23 +175,23 @@ bool PlotScale::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void PlotScale::modeBegins(const lab::PlotModeSpec& modeRow, std::optional<double> sampleMillis) {
+void PlotScale::modeBegins(const lab::PlotModeTraits& modeRow, std::optional<double> sampleMillis) {
     takeContent(&modeRow, sampleMillis);
 }
 
 // Nothing to do while neither the scale nor volts show, so that a plain run costs nothing.
 void PlotScale::refresh() {
     const lab::SampleRecord& record = kept_.record();
-    const lab::PlotModeSpec* mode = lab::SpecOfCaption(record.mode);
+    const lab::PlotModeTraits* mode = lab::TraitsOfCaption(record.mode);
     if (mode == nullptr || record.rows.empty()) {
         takeContent(content_.mode, content_.sampleMillis);
         return;
     }
-    if (xyShown_ && lab::HasXyPairs(record)) mode = &lab::SpecOf(lab::PlotMode::Xy);
+    if (xyShown_ && lab::HasXyPairs(record)) mode = &lab::TraitsOf(lab::PlotMode::Xy);
     takeContent(mode, lab::SampleMillisOf(record));
 }
 
-void PlotScale::takeContent(const lab::PlotModeSpec* mode, std::optional<double> sampleMillis) {
+void PlotScale::takeContent(const lab::PlotModeTraits* mode, std::optional<double> sampleMillis) {
     if (!shown_ && !voltsAsked_ && !content_.values.inVolts()) {
         content_.mode = mode;
         content_.sampleMillis = sampleMillis;

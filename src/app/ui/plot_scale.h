@@ -42,7 +42,7 @@ struct ScaleLabel {
 // What the scale shows: the sweep's mode (none before the first), its sample time, the
 // values' unit and the stretch of the value axis in view.
 struct ScaleContent {
-    const lab::PlotModeSpec* mode = nullptr;
+    const lab::PlotModeTraits* mode = nullptr;
     std::optional<double> sampleMillis;
     lab::ValueScale values;
     QString note;  // why volts were asked for and counts show, or nothing
@@ -83,7 +83,7 @@ class PlotScale : public QWidget {
     void keepAbove(QWidget& widget);
 
     // A plot run of `modeRow` begins, its samples `sampleMillis` apart.
-    void modeBegins(const lab::PlotModeSpec& modeRow, std::optional<double> sampleMillis);
+    void modeBegins(const lab::PlotModeTraits& modeRow, std::optional<double> sampleMillis);
     // The kept sweep (a sweep done, a file opened) or the board's reference changed.
     void refresh();
 
@@ -97,7 +97,7 @@ class PlotScale : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void takeContent(const lab::PlotModeSpec* mode, std::optional<double> sampleMillis);
+    void takeContent(const lab::PlotModeTraits* mode, std::optional<double> sampleMillis);
     void layOut();
     QRect boxAround(const QString& text, QPoint anchor, Qt::Alignment alignment) const;
     int rowBottom() const;

@@ -210,12 +210,12 @@ QImage PlotViewer::seenPicture(const std::vector<QWidget*>& alsoShown) const {
     return picture;
 }
 
-const lab::PlotModeSpec* PlotViewer::keptMode() const {
-    return lab::SpecOfCaption(kept_.record().mode);
+const lab::PlotModeTraits* PlotViewer::keptMode() const {
+    return lab::TraitsOfCaption(kept_.record().mode);
 }
 
 bool PlotViewer::valuesZoomable() const {
-    const lab::PlotModeSpec* mode = keptMode();
+    const lab::PlotModeTraits* mode = keptMode();
     return zoomable() && lab::CanZoomValues(*mode);
 }
 
@@ -234,7 +234,7 @@ void PlotViewer::panValues(double dy) {
 }
 
 bool PlotViewer::zoomable() const {
-    const lab::PlotModeSpec* mode = keptMode();
+    const lab::PlotModeTraits* mode = keptMode();
     return !running() && !showsXy() && mode != nullptr && lab::CanZoom(*mode) &&
            !kept_.record().rows.empty();
 }
@@ -315,7 +315,7 @@ void PlotViewer::mouseMoved(QPointF at, bool leftHeld) {
         (dragging_ || (at.toPoint() - *pressedAt_).manhattanLength() >= kDragStart)) {
         dragging_ = true;
         const QPoint point = designPoint(at);
-        const lab::PlotModeSpec* mode = keptMode();
+        const lab::PlotModeTraits* mode = keptMode();
         lab::PlotView view = lab::PannedBy(*mode, view_, point.x() - dragX_);
         if (lab::CanZoomValues(*mode))
             view.values = lab::ValuesPannedBy(view.values, point.y() - dragY_);
@@ -327,7 +327,7 @@ void PlotViewer::mouseMoved(QPointF at, bool leftHeld) {
 }
 
 void PlotViewer::clicked(QPointF at) {
-    const lab::PlotModeSpec* mode = keptMode();
+    const lab::PlotModeTraits* mode = keptMode();
     if (mode == nullptr || !lab::CanZoom(*mode) || showsXy()) return;
     const QPointF pointed = pointedAt(at);
     const int index =
@@ -361,7 +361,7 @@ void PlotViewer::wheeled(QPointF at, int angle, Qt::KeyboardModifiers modifiers)
 
 void PlotViewer::hoverAt(QPointF at) {
     if (showsXy()) return hoverXyAt(at);
-    const lab::PlotModeSpec* mode = keptMode();
+    const lab::PlotModeTraits* mode = keptMode();
     const lab::SampleRecord& record = kept_.record();
     if (mode == nullptr) return;
     const QPointF pointed = pointedAt(at);
@@ -385,7 +385,7 @@ void PlotViewer::hoverAt(QPointF at) {
 void PlotViewer::hoverXyAt(QPointF at) {
     const lab::SampleRecord& record = kept_.record();
     const QPointF pointed = pointedAt(at);
-    const int index = lab::NearestShownSample(record, lab::SpecOf(lab::PlotMode::Xy), {},
+    const int index = lab::NearestShownSample(record, lab::TraitsOf(lab::PlotMode::Xy), {},
                                               pointed.x(), pointed.y());
     if (index < 0) {
         overlay_->setHover({}, {}, std::nullopt);
@@ -448,7 +448,7 @@ bool PlotViewer::keyPressed(const QKeyEvent& key) {
 }
 
 int PlotViewer::middleSample() const {
-    const lab::PlotModeSpec* mode = keptMode();
+    const lab::PlotModeTraits* mode = keptMode();
     if (mode == nullptr || !lab::CanZoom(*mode) || showsXy()) return -1;
     return lab::NearestSample(kept_.record(), *mode, view_,
                               (lab::kFrameLeft + lab::kFrameRight) / 2, 0);
@@ -521,7 +521,7 @@ void PlotViewer::setSweepDescription(const QString& sweep) {
 }
 
 void PlotViewer::describe() {
-    const lab::PlotModeSpec* mode = keptMode();
+    const lab::PlotModeTraits* mode = keptMode();
     const lab::SampleRecord& record = kept_.record();
     const bool perBit = mode != nullptr && mode->style == lab::TraceStyle::BitSteps;
     std::vector<QString> strip;
@@ -574,7 +574,7 @@ void PlotViewer::redrawXy() {
 
 // The XY view has no time axis for the cursors to stand on: they rest while it shows.
 void PlotViewer::refreshCursors() {
-    const lab::PlotModeSpec* mode = keptMode();
+    const lab::PlotModeTraits* mode = keptMode();
     if (!cursors_.any() || mode == nullptr || showsXy()) {
         overlay_->setCursors(std::nullopt, std::nullopt, {});
         describe();
@@ -590,7 +590,7 @@ void PlotViewer::refreshCursors() {
 }
 
 void PlotViewer::refreshStrip() {
-    const lab::PlotModeSpec* mode = keptMode();
+    const lab::PlotModeTraits* mode = keptMode();
     if (!measurementsShown_ || mode == nullptr) {
         overlay_->setStrip({}, false);
     } else {

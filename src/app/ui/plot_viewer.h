@@ -111,7 +111,7 @@ class PlotViewer : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    const lab::PlotModeSpec* keptMode() const;
+    const lab::PlotModeTraits* keptMode() const;
     bool zoomable() const;
     bool valuesZoomable() const;
     void zoomValues(double factor, double aroundY);

@@ -217,7 +217,7 @@ void TriggerControls::buildBar(QWidget* panel) {
     positionBox_->setAccessibleName(tr("Share of the sweep before the trigger point"));
     positionBox_->setToolTip(tr("How much of the sweep shows what came before the trigger point"));
     layout->addWidget(positionBox_);
-    setTraceNames(lab::SpecOf(lab::PlotMode::Ad012));
+    setTraceNames(lab::TraitsOf(lab::PlotMode::Ad012));
     connect(traceBox_, &QComboBox::currentIndexChanged, bar_,
             [this] { RunGuarded([this] { placeBar(); }); });
     placeBar();
@@ -269,7 +269,7 @@ lab::TriggerSettings TriggerControls::settings() const {
             .pretriggerPercent = positionBox_->value()};
 }
 
-void TriggerControls::setTraceNames(const lab::PlotModeSpec& modeRow) {
+void TriggerControls::setTraceNames(const lab::PlotModeTraits& modeRow) {
     const int chosen = std::max(0, traceBox_->currentIndex());
     const int count = lab::TriggerTraceCount(modeRow);
     QSignalBlocker quiet(traceBox_);
@@ -279,7 +279,7 @@ void TriggerControls::setTraceNames(const lab::PlotModeSpec& modeRow) {
     traceBox_->setCurrentIndex(chosen < count ? chosen : 0);
 }
 
-void TriggerControls::modeBegins(const lab::PlotModeSpec& modeRow) {
+void TriggerControls::modeBegins(const lab::PlotModeTraits& modeRow) {
     if (!lab::CanTrigger(modeRow)) return;
     bitMode_ = modeRow.style == lab::TraceStyle::BitSteps;
     setTraceNames(modeRow);

@@ -78,7 +78,7 @@ class TriggerControls : public QObject {
 
     // A plot run of `modeRow` begins: the trace box names its traces (keeping the choice
     // where the mode has it) and the level marker shows for the analogue modes.
-    void modeBegins(const lab::PlotModeSpec& modeRow);
+    void modeBegins(const lab::PlotModeTraits& modeRow);
     void showWaiting(bool waiting);
     // The value axis's view changed: the marker stands where the level now is drawn, and
     // hides while the level lies outside the frame.
@@ -97,7 +97,7 @@ class TriggerControls : public QObject {
     void buildBar(QWidget* panel);
     void placeBar();
     void showParts();
-    void setTraceNames(const lab::PlotModeSpec& modeRow);
+    void setTraceNames(const lab::PlotModeTraits& modeRow);
 
     double scale_;
     bool on_ = false;
