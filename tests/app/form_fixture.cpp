@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form_fixture.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 
 #include "app/program_list_box.h"
 #include "app/ui/handler_guard.h"
+#include "app/ui/plot_export_menu.h"
 
 namespace testing_app {
 namespace {
@@ -85,6 +89,12 @@ std::vector<std::string> FormTest::lines() const {
 
 int FormTest::selected() const {
     return form_->ListBox1->selected();
+}
+
+QAction& FormTest::plotMenuEntry(const QString& text) {
+    for (QAction* action : form().plotMenu().menu().actions())
+        if (action->text() == text) return *action;
+    throw std::runtime_error("no entry " + text.toStdString());
 }
 
 }  // namespace testing_app

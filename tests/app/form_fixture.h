@@ -19,6 +19,8 @@
 #include "app/t_form1.h"
 #include "app/ui/save_question.h"
 
+class QAction;
+
 namespace testing_app {
 
 class FormTest : public testing::Test {
@@ -37,6 +39,8 @@ class FormTest : public testing::Test {
     void click(int buttonNumber);
     std::vector<std::string> lines() const;  // ListBox1, markers included
     int selected() const;
+    // The entry of the plot's right-click menu that reads `text`; raises where there is none.
+    QAction& plotMenuEntry(const QString& text);
 
     std::string directory() const { return workDir_.path().toStdString(); }
     std::vector<std::string> errors;  // messages the error report would have shown

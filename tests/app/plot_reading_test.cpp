@@ -52,11 +52,6 @@ class PlotReadingTest : public FormTest {
         form().Edit10->setText("0");
     }
 
-    QAction& entry(const QString& text) {
-        for (QAction* action : form().plotMenu().menu().actions())
-            if (action->text() == text) return *action;
-        throw std::runtime_error("no entry " + text.toStdString());
-    }
     // A sweep of "AD0" on a port that is not open: 500 samples without an answer, at once.
     void sweep() { QTest::mouseClick(form().Button70, Qt::LeftButton); }
     // An "AD0" sweep that the board answered, 4 ms a sample, opened as its samples file;
@@ -75,7 +70,7 @@ class PlotReadingTest : public FormTest {
     }
     void open(const std::string& path) {
         dialogs.answers.push_back({true, path, 1});
-        entry("Open samples...").trigger();
+        plotMenuEntry("Open samples...").trigger();
     }
     std::string path(const std::string& name) const { return directory() + "/" + name; }
     // The pointer rests on the plot at `at`.
@@ -91,7 +86,7 @@ class PlotReadingTest : public FormTest {
 
 TEST_F(PlotReadingTest, TheStripsChoiceIsKeptInTheUsersViewSettingsNotInKestrumIni) {
     ASSERT_FALSE(form().plotViewer().measurementsShown());  // off until chosen
-    entry("Measurements").trigger();
+    plotMenuEntry("Measurements").trigger();
     EXPECT_TRUE(form().plotViewer().measurementsShown());
     const std::string viewSettings = directory() + "/view-config/kestrum/view.ini";
     EXPECT_EQ(FileText(viewSettings), "measurements=1\n");
@@ -101,8 +96,8 @@ TEST_F(PlotReadingTest, TheStripsChoiceIsKeptInTheUsersViewSettingsNotInKestrumI
     createForm();
     EXPECT_TRUE(form().plotViewer().measurementsShown());
     form().plotMenu().setDialogRunner(&dialogs);
-    EXPECT_TRUE(entry("Measurements").isChecked());
-    entry("Measurements").trigger();
+    EXPECT_TRUE(plotMenuEntry("Measurements").isChecked());
+    plotMenuEntry("Measurements").trigger();
     EXPECT_EQ(FileText(viewSettings), "measurements=0\n");
     EXPECT_TRUE(errors.empty());
 }
@@ -120,9 +115,9 @@ TEST_F(PlotReadingTest, ThePulseAndEdgeFiguresShowUnderTheStripAndTheirChoiceIsK
     std::ofstream(path("trapezoid.csv"), std::ios::binary) << csv;
     open(path("trapezoid.csv"));
     ASSERT_TRUE(errors.empty());
-    QAction& pulses = entry("Pulse and edge figures");
+    QAction& pulses = plotMenuEntry("Pulse and edge figures");
     EXPECT_FALSE(pulses.isVisible());  // only with the strip
-    entry("Measurements").trigger();
+    plotMenuEntry("Measurements").trigger();
     EXPECT_TRUE(pulses.isVisible());
     EXPECT_FALSE(pulses.isChecked());
     ASSERT_EQ(form().plotViewer().overlay().stripLines().size(), 1U);
@@ -130,7 +125,8 @@ TEST_F(PlotReadingTest, ThePulseAndEdgeFiguresShowUnderTheStripAndTheirChoiceIsK
     const std::vector<ui::ReadoutLine>& strip = form().plotViewer().overlay().stripLines();
     ASSERT_EQ(strip.size(), 2U);
     EXPECT_TRUE(strip[1].text.startsWith("AD0  rms 14")) << strip[1].text.toStdString();
-    EXPECT_TRUE(strip[1].text.contains("rise 64.0 ms  fall 32.0 ms")) << strip[1].text.toStdString();
+    EXPECT_TRUE(strip[1].text.contains("rise 64.0 ms  fall 32.0 ms"))
+        << strip[1].text.toStdString();
     const std::string viewSettings = directory() + "/view-config/kestrum/view.ini";
     EXPECT_EQ(FileText(viewSettings), "measurements=1\npulse_measurements=1\n");
 
@@ -138,8 +134,8 @@ TEST_F(PlotReadingTest, ThePulseAndEdgeFiguresShowUnderTheStripAndTheirChoiceIsK
     createForm();
     form().plotMenu().setDialogRunner(&dialogs);
     EXPECT_TRUE(form().plotViewer().pulseMeasurementsShown());
-    EXPECT_TRUE(entry("Pulse and edge figures").isChecked());
-    entry("Pulse and edge figures").trigger();
+    EXPECT_TRUE(plotMenuEntry("Pulse and edge figures").isChecked());
+    plotMenuEntry("Pulse and edge figures").trigger();
     EXPECT_EQ(FileText(viewSettings), "measurements=1\n");
     EXPECT_TRUE(errors.empty());
 }
@@ -182,8 +178,8 @@ TEST_F(PlotReadingTest, ARecordingWhoseLastRowWasCutOpensWithANote) {
     auto* number = form().findChild<QLabel*>("SweepNumberHint");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->text(), "Sweep 1 of 3 (PgUp, PgDn)");
-    entry("Next sweep").trigger();
-    entry("Next sweep").trigger();
+    plotMenuEntry("Next sweep").trigger();
+    plotMenuEntry("Next sweep").trigger();
     EXPECT_EQ(number->text(), "Sweep 3 of 3 (PgUp, PgDn)");
     const std::vector<lab::SampleRow>& rows = form().state().lastCycle.record().rows;
     ASSERT_EQ(rows.size(), 4U);
@@ -209,7 +205,7 @@ TEST_F(PlotReadingTest, SavingIntoANamedPipeIsRefusedAndThePipeStays) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const char* entryText : {"Save samples...", "Save picture..."}) {
         dialogs.answers.push_back({true, pipe, 1});
-        entry(entryText).trigger();
+        plotMenuEntry(entryText).trigger();
         EXPECT_EQ(errors,
                   (std::vector<std::string>{"\"" + pipe + "\" is a named pipe, not a file"}))
             << entryText;
@@ -234,7 +230,7 @@ TEST_F(PlotReadingTest, AnOpenedBitFileShowsWithTheBitsNamesAndSavesAgainAsItWas
               QColor(0, 0, 0));
 
     dialogs.answers.push_back({true, path("again.csv"), 1});
-    entry("Save samples...").trigger();
+    plotMenuEntry("Save samples...").trigger();
     EXPECT_EQ(FileText(path("again.csv")), csv);
 
     sweep();  // a sweep takes the plot back
@@ -293,11 +289,11 @@ TEST_F(PlotReadingTest, TheFocusedPlotTakesTheCursorAndZoomKeys) {
 }
 
 TEST_F(PlotReadingTest, SavePictureSavesTheCursorsAndTheStripAsShown) {
-    entry("Measurements").trigger();
+    plotMenuEntry("Measurements").trigger();
     answeredSweep(100);
     QTest::mouseClick(form().Panel1Canvas, Qt::LeftButton, {}, {400, 200});
     dialogs.answers.push_back({true, path("seen.png"), 1});
-    entry("Save picture...").trigger();
+    plotMenuEntry("Save picture...").trigger();
     const QImage saved(QString::fromStdString(path("seen.png")), "PNG");
     ASSERT_FALSE(saved.isNull());
     const QImage canvas = form().Panel1Canvas->image();
@@ -314,7 +310,7 @@ TEST_F(PlotReadingTest, SavePictureSavesTheCursorsAndTheStripAsShown) {
 // at sample 300, the pointer and a click over the gap take its nearer edge, the strip counts
 // the gap, and "Save samples..." writes the empty fields again.
 TEST_F(PlotReadingTest, ASweepWithAGapIsDrawnMeasuredAndSavedAroundIt) {
-    entry("Measurements").trigger();
+    plotMenuEntry("Measurements").trigger();
     const std::string csv = answeredSweep(100, 200, 300);
     const QImage drawn = form().plotViewer().viewCanvas().image();
     const auto x = [](int index) { return lab::SweepX(index, lab::kTimedStep, 12); };
@@ -345,7 +341,7 @@ TEST_F(PlotReadingTest, ASweepWithAGapIsDrawnMeasuredAndSavedAroundIt) {
     EXPECT_EQ(form().plotViewer().cursors().first(), 300);
 
     dialogs.answers.push_back({true, path("again.csv"), 1});
-    entry("Save samples...").trigger();
+    plotMenuEntry("Save samples...").trigger();
     EXPECT_EQ(FileText(path("again.csv")), csv);
     EXPECT_TRUE(errors.empty());
 }
@@ -354,7 +350,7 @@ TEST_F(PlotReadingTest, ASweepWithAGapIsDrawnMeasuredAndSavedAroundIt) {
 // the plot, a strip that names the missing answers, no sample under the pointer or a cursor,
 // and a samples file with every value field empty.
 TEST_F(PlotReadingTest, ASweepWithoutAnswersDrawsNothingAndSaysWhy) {
-    entry("Measurements").trigger();
+    plotMenuEntry("Measurements").trigger();
     sweep();
     const QImage canvas = form().Panel1Canvas->image();
     for (const int x : {12, 60, 420, 890})
@@ -375,7 +371,7 @@ TEST_F(PlotReadingTest, ASweepWithoutAnswersDrawsNothingAndSaysWhy) {
     EXPECT_FALSE(form().plotViewer().cursors().any());
 
     dialogs.answers.push_back({true, path("silent.csv"), 1});
-    entry("Save samples...").trigger();
+    plotMenuEntry("Save samples...").trigger();
     const std::vector<std::string> lines = [&] {
         std::vector<std::string> split;
         std::istringstream text(FileText(path("silent.csv")));

@@ -77,16 +77,11 @@ class PlotScaleTest : public FormTest {
         form().Edit10->setText("0,2");
     }
 
-    QAction& entry(const QString& text) {
-        for (QAction* action : form().plotMenu().menu().actions())
-            if (action->text() == text) return *action;
-        throw std::runtime_error("no entry " + text.toStdString());
-    }
     std::string path(const std::string& name) const { return directory() + "/" + name; }
     void open(const std::string& name, const std::string& csv) {
         std::ofstream(path(name), std::ios::binary) << csv;
         dialogs.answers.push_back({true, path(name), 1});
-        entry("Open samples...").trigger();
+        plotMenuEntry("Open samples...").trigger();
         ASSERT_TRUE(errors.empty()) << errors.front();
     }
     void chooseBoard(const std::string& board, int adcPosition) {
@@ -120,13 +115,13 @@ class PlotScaleTest : public FormTest {
 TEST_F(PlotScaleTest, OffAtStartTheScaleLiesOverTheCanvasWhenShownAndNeverInIt) {
     open("sweep.csv", TwoTraceSweep());
     EXPECT_FALSE(scale().isVisible());
-    EXPECT_FALSE(entry("Scale").isChecked());
-    EXPECT_FALSE(entry("Volts").isChecked());
+    EXPECT_FALSE(plotMenuEntry("Scale").isChecked());
+    EXPECT_FALSE(plotMenuEntry("Volts").isChecked());
     const QImage live = form().Panel1Canvas->image().copy();
     const QImage viewed = form().plotViewer().viewCanvas().image().copy();
     const QImage seenBefore = form().plotViewer().seenPicture({});
 
-    entry("Scale").trigger();
+    plotMenuEntry("Scale").trigger();
     ASSERT_TRUE(scale().isVisible());
     ASSERT_FALSE(scale().labels().empty());
     EXPECT_EQ(form().Panel1Canvas->image(), live);
@@ -158,7 +153,7 @@ TEST_F(PlotScaleTest, OffAtStartTheScaleLiesOverTheCanvasWhenShownAndNeverInIt) 
             ASSERT_TRUE(onALabel) << x << "," << y << where;
         }
     EXPECT_GT(painted, 0);
-    entry("Scale").trigger();
+    plotMenuEntry("Scale").trigger();
     EXPECT_FALSE(scale().isVisible());
     const QImage after = form().plotViewer().seenPicture({});
     ASSERT_EQ(after.size(), seenBefore.size());
@@ -317,13 +312,13 @@ TEST_F(PlotScaleTest, VoltsGoIntoTheReadoutsAndTheSavedSamplesAndCountsStayAsThe
     open("sweep.csv", csv);
     form().plotViewer().setMeasurementsShown(true);
     dialogs.answers.push_back({true, path("counts.csv"), 1});
-    entry("Save samples...").trigger();
+    plotMenuEntry("Save samples...").trigger();
     EXPECT_EQ(FileText(path("counts.csv")), csv);  // byte for byte as before
     const std::string stripInCounts =
         form().plotViewer().overlay().stripLines()[1].text.toStdString();
     EXPECT_EQ(stripInCounts.rfind("AD1  min 51  max 51  mean 51.0  p-p 0", 0), 0U) << stripInCounts;
 
-    entry("Volts").trigger();
+    plotMenuEntry("Volts").trigger();
     const std::vector<ui::ReadoutLine>& strip = form().plotViewer().overlay().stripLines();
     ASSERT_GE(strip.size(), 2U);
     EXPECT_EQ(strip[1].text.toStdString().rfind(
@@ -342,7 +337,7 @@ TEST_F(PlotScaleTest, VoltsGoIntoTheReadoutsAndTheSavedSamplesAndCountsStayAsThe
     EXPECT_EQ(hover[2].text.toStdString(), "AD1 0.220 V");
 
     dialogs.answers.push_back({true, path("volts.csv"), 1});
-    entry("Save samples...").trigger();
+    plotMenuEntry("Save samples...").trigger();
     const std::string volts = FileText(path("volts.csv"));
     EXPECT_EQ(volts.substr(0, volts.find("\r\n", volts.find("\r\n") + 2) + 2),
               "Time (ms),Index,AD0,AD1,AD0 (V),AD1 (V)\r\n0.000,0,0,51,0.000,0.220\r\n");
@@ -361,9 +356,9 @@ TEST_F(PlotScaleTest, TheChoicesAreKeptInViewIniOnceTheUserMakesThem) {
     EXPECT_EQ(FileText(viewSettings), "");  // nothing chosen, nothing written
     createForm();
     form().plotMenu().setDialogRunner(&dialogs);
-    entry("Scale").trigger();
+    plotMenuEntry("Scale").trigger();
     EXPECT_EQ(FileText(viewSettings), "measurements=0\nscale=1\n");
-    entry("Volts").trigger();
+    plotMenuEntry("Volts").trigger();
     EXPECT_EQ(FileText(viewSettings), "measurements=0\nscale=1\nvolts=1\n");
 
     form().close();
@@ -372,10 +367,10 @@ TEST_F(PlotScaleTest, TheChoicesAreKeptInViewIniOnceTheUserMakesThem) {
     form().plotMenu().setDialogRunner(&dialogs);
     EXPECT_TRUE(form().plotScale().shown());
     EXPECT_TRUE(form().plotScale().voltsAsked());
-    EXPECT_TRUE(entry("Scale").isChecked());
-    EXPECT_TRUE(entry("Volts").isChecked());
-    entry("Scale").trigger();
-    entry("Volts").trigger();
+    EXPECT_TRUE(plotMenuEntry("Scale").isChecked());
+    EXPECT_TRUE(plotMenuEntry("Volts").isChecked());
+    plotMenuEntry("Scale").trigger();
+    plotMenuEntry("Volts").trigger();
     EXPECT_EQ(FileText(viewSettings), "measurements=0\n");
     EXPECT_TRUE(errors.empty());
 }
@@ -386,14 +381,14 @@ TEST_F(PlotScaleTest, TheXyViewLabelsAd1AcrossAndIsKeptInViewIni) {
     const std::string viewSettings = directory() + "/view-config/kestrum/view.ini";
     const QString xy = QStringLiteral("XY view: AD0 against AD1");
     open("sweep.csv", TwoTraceSweep());
-    entry("Scale").trigger();
-    EXPECT_FALSE(entry(xy).isChecked());
+    plotMenuEntry("Scale").trigger();
+    EXPECT_FALSE(plotMenuEntry(xy).isChecked());
     EXPECT_FALSE(form().plotViewer().xyCanvas().isVisible());
     const std::vector<std::string> timed = Texts(scale().labels());
     EXPECT_NE(std::find(timed.begin(), timed.end(), "2000 ms"), timed.end());
     const QImage live = form().Panel1Canvas->image().copy();
 
-    entry(xy).trigger();
+    plotMenuEntry(xy).trigger();
     EXPECT_TRUE(form().plotViewer().xyCanvas().isVisible());
     EXPECT_EQ(form().Panel1Canvas->image(), live);
     EXPECT_EQ(FileText(viewSettings), "measurements=0\nscale=1\nxy=1\n");
@@ -414,9 +409,9 @@ TEST_F(PlotScaleTest, TheXyViewLabelsAd1AcrossAndIsKeptInViewIni) {
     form().close();
     createForm();
     form().plotMenu().setDialogRunner(&dialogs);
-    EXPECT_TRUE(entry(xy).isChecked());
+    EXPECT_TRUE(plotMenuEntry(xy).isChecked());
     EXPECT_TRUE(form().plotViewer().xyShown());
-    entry(xy).trigger();
+    plotMenuEntry(xy).trigger();
     EXPECT_EQ(FileText(viewSettings), "measurements=0\nscale=1\n");
     EXPECT_TRUE(errors.empty());
 }
@@ -427,8 +422,8 @@ TEST_F(PlotScaleTest, TheXyViewLabelsAd1AcrossAndIsKeptInViewIni) {
 // canvas keeps what the sweep drew; "Reset zoom" brings all back.
 TEST_F(PlotScaleTest, TheLabelsAndTheTriggersMarkerFollowTheValuesZoom) {
     open("sweep.csv", TwoTraceSweep());
-    entry("Scale").trigger();
-    entry("Trigger").trigger();
+    plotMenuEntry("Scale").trigger();
+    plotMenuEntry("Trigger").trigger();
     ui::TriggerLevelMarker& marker = form().triggerControls().marker();
     form().triggerControls().levelBox().setValue(100);
     const std::vector<std::string> fixedLabels = Texts(scale().labels());
@@ -483,7 +478,7 @@ TEST_F(PlotScaleTest, TheLabelsAndTheTriggersMarkerFollowTheValuesZoom) {
     form().triggerControls().levelBox().setValue(static_cast<int>(view.lowCounts()) + 1);
     EXPECT_TRUE(marker.isVisible());
 
-    entry("Reset zoom").trigger();
+    plotMenuEntry("Reset zoom").trigger();
     EXPECT_TRUE(form().plotViewer().view().isFixed());
     EXPECT_EQ(Texts(scale().labels()), fixedLabels);
     EXPECT_NEAR(marker.geometry().center().y(),
@@ -503,9 +498,9 @@ TEST_F(PlotScaleTest, TheMenusZoomEntriesZoomAroundWhereTheMenuOpened) {
         QApplication::sendEvent(form().Panel1Canvas, &rightClick);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        const bool enabled = entry(text).isEnabled();
+        const bool enabled = plotMenuEntry(text).isEnabled();
         menu->close();
-        if (enabled) entry(text).trigger();
+        if (enabled) plotMenuEntry(text).trigger();
     };
     const double pointed = lab::CountsAtViewY({}, at.y() / designScale());
     choose("Zoom out on values");  // nothing to zoom out of

@@ -96,10 +96,10 @@ class RecordingOnVirtualBoard : public testing_app::FormTest {
             if (action->text() == text) return *action;
         throw std::runtime_error("no entry " + text.toStdString());
     }
-    QAction& plotEntry(const QString& text) { return entry(form().plotMenu().menu(), text); }
+    QAction& plotMenuEntry(const QString& text) { return entry(form().plotMenu().menu(), text); }
     void recordPlotInto(const std::string& path) {
         dialogs.answers.push_back({true, path, 1});
-        plotEntry("Record to file...").trigger();
+        plotMenuEntry("Record to file...").trigger();
     }
     QLabel& indicator() { return *form().findChild<QLabel*>("RecordingIndicator"); }
 
@@ -133,7 +133,7 @@ class RecordingOnVirtualBoard : public testing_app::FormTest {
 TEST_F(RecordingOnVirtualBoard, ThreeSweepsOfAd0MakeFifteenHundredRowsOfTheKeptSamples) {
     recordPlotInto(path("three"));  // ".csv" is added
     ASSERT_TRUE(errors.empty()) << errors[0];
-    EXPECT_EQ(plotEntry("Stop recording").text(), "Stop recording");
+    EXPECT_EQ(plotMenuEntry("Stop recording").text(), "Stop recording");
     bool indicatorShown = false;
     const std::vector<std::vector<int>> kept = runAd0([&](std::size_t sweeps) {
         indicatorShown = indicatorShown || (indicator().isVisible() &&
@@ -143,8 +143,8 @@ TEST_F(RecordingOnVirtualBoard, ThreeSweepsOfAd0MakeFifteenHundredRowsOfTheKeptS
     ASSERT_EQ(kept.size(), 3U);
     EXPECT_TRUE(indicatorShown);
     EXPECT_TRUE(indicator().text().contains("\u25CF")) << indicator().text().toStdString();
-    plotEntry("Stop recording").trigger();
-    EXPECT_EQ(plotEntry("Record to file...").text(), "Record to file...");
+    plotMenuEntry("Stop recording").trigger();
+    EXPECT_EQ(plotMenuEntry("Record to file...").text(), "Record to file...");
     EXPECT_FALSE(indicator().isVisible());
     form().finishRecordings();  // the last rows written
 
@@ -188,7 +188,7 @@ TEST_F(RecordingOnVirtualBoard, InVoltsEachRowGivesTheVoltsAfterTheCounts) {
     const std::vector<std::vector<int>> kept =
         runAd0([](std::size_t sweeps) { return sweeps < 2; });
     ASSERT_EQ(kept.size(), 2U);
-    plotEntry("Stop recording").trigger();
+    plotMenuEntry("Stop recording").trigger();
     form().finishRecordings();
 
     const std::string text = FileText(path("volts.csv"));
@@ -315,7 +315,7 @@ TEST_F(RecordingOnVirtualBoard, AFailingDiskEndsTheRecordingWithItsMessageAndThe
         EXPECT_NE(shown.find("Cannot write &quot;" + file + "&quot;: " + fault.reason),
                   std::string::npos)
             << shown;
-        EXPECT_EQ(plotEntry("Record to file...").text(), "Record to file...");
+        EXPECT_EQ(plotMenuEntry("Record to file...").text(), "Record to file...");
         std::ostringstream text;
         text << held.rdbuf();
         ExpectValidToItsLastRow(text.str(), fault.name);
@@ -349,8 +349,8 @@ TEST_F(RecordingOnVirtualBoard, AWriterStalledOnPurposeShowsTheRowsDropped) {
     EXPECT_TRUE(indicator().text().contains(QLocale::system().toString(counted) + " rows dropped"))
         << indicator().text().toStdString();
     // Stopping never waits for the disk: the writer is still stuck in its write.
-    plotEntry("Stop recording").trigger();
-    EXPECT_EQ(plotEntry("Record to file...").text(), "Record to file...");
+    plotMenuEntry("Stop recording").trigger();
+    EXPECT_EQ(plotMenuEntry("Record to file...").text(), "Record to file...");
     EXPECT_TRUE(indicator().text().contains("rows dropped")) << "the user is still told";
     EXPECT_FALSE(form().plotRecording()->finished());
     ::close(reader);  // the blocked write now fails, and the writer's thread ends
@@ -389,11 +389,11 @@ TEST_F(RecordingOnVirtualBoard, AnOpenedRecordingShowsOneSweepAtATime) {
     recordPlotInto(path("three.csv"));
     const std::vector<std::vector<int>> kept =
         runAd0([](std::size_t sweeps) { return sweeps < 3; });
-    plotEntry("Stop recording").trigger();
+    plotMenuEntry("Stop recording").trigger();
     form().finishRecordings();
     ASSERT_EQ(kept.size(), 3U);
     dialogs.answers.push_back({true, path("three.csv"), 1});
-    plotEntry("Open samples...").trigger();
+    plotMenuEntry("Open samples...").trigger();
     ASSERT_TRUE(errors.empty()) << errors[0];
     auto* number = form().findChild<QLabel*>("SweepNumberHint");
     const auto shown = [this] {
@@ -411,11 +411,11 @@ TEST_F(RecordingOnVirtualBoard, AnOpenedRecordingShowsOneSweepAtATime) {
     QTest::keyClick(form().windowHandle(), Qt::Key_PageDown);
     EXPECT_EQ(shown(), kept[1]);
     EXPECT_EQ(number->text(), "Sweep 2 of 3 (PgUp, PgDn)");
-    plotEntry("Next sweep").trigger();
+    plotMenuEntry("Next sweep").trigger();
     EXPECT_EQ(shown(), kept[2]);
-    plotEntry("Next sweep").trigger();  // the last stays
+    plotMenuEntry("Next sweep").trigger();  // the last stays
     EXPECT_EQ(shown(), kept[2]);
-    plotEntry("Previous sweep").trigger();
+    plotMenuEntry("Previous sweep").trigger();
     QTest::keyClick(form().windowHandle(), Qt::Key_PageUp);
     EXPECT_EQ(shown(), kept[0]);
     QTest::keyClick(form().windowHandle(), Qt::Key_PageUp);  // the first stays
@@ -462,7 +462,7 @@ TEST_F(RecordingOnVirtualBoard, ARecordedSinePlayedByTheBoardMeasuresTheSameFreq
         form().MenuItem2->trigger();
         recordPlotInto(path("sine.csv"));
         QTest::mouseClick(form().Button70, Qt::LeftButton);
-        plotEntry("Stop recording").trigger();
+        plotMenuEntry("Stop recording").trigger();
         form().finishRecordings();
         recorded = lab::ReadSweepsFile(path("sine.csv"));
         if (!OnTime(recorded.front().record.rows, 3 * kSampleMillis)) recorded.clear();
@@ -531,14 +531,9 @@ class RecordingWithACountingBoard : public testing_app::FormTest {
         form().Edit21->setText("0,1");
     }
 
-    QAction& plotEntry(const QString& text) {
-        for (QAction* action : form().plotMenu().menu().actions())
-            if (action->text() == text) return *action;
-        throw std::runtime_error("no entry " + text.toStdString());
-    }
     void recordPlotInto(const std::string& file) {
         dialogs.answers.push_back({true, file, 1});
-        plotEntry("Record to file...").trigger();
+        plotMenuEntry("Record to file...").trigger();
     }
     std::size_t rowsOfThisSweep() { return form().state().lastCycle.record().rows.size(); }
     double thisSweep() { return form().state().lastCycle.firstTimeMillis(); }
@@ -586,7 +581,7 @@ TEST_F(RecordingWithACountingBoard, StopRecordingKeepsEverySampleTakenIncludingT
         if (takenAtStop == 0 && sweeps == 2 && rowsOfThisSweep() >= 150) {
             takenAtStop = kSweepSamples + rowsOfThisSweep();
             sweepsAtStop = sweeps;
-            plotEntry("Stop recording").trigger();
+            plotMenuEntry("Stop recording").trigger();
             sinceStop.start();
         }
         // The plot goes on after the stop; what it takes then is not recorded.
